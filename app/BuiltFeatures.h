@@ -1,7 +1,6 @@
 #pragma once
 // The features the client is built with, as their libraries declared them
 // with vx_feature(); defined in the source vx_link_features writes.
-#include <QStringList>
 
 namespace vx::platform::mvc {
 class ClientContext;
@@ -12,8 +11,5 @@ namespace vx::app {
 // Calls every declared library's registration function, in declaration
 // order, handing each the client's context.
 void registerBuiltFeatures(platform::mvc::ClientContext& context);
-
-// The qualified names of the feature commands those functions declare.
-QStringList builtFeatureCommands();
 
 } // namespace vx::app

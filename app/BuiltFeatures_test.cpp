@@ -4,6 +4,7 @@
 #include "attendee/infra/control/AttendeeInitAllCommand.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/infra/view/LocationNavigation.h"
+#include "attendee/infra/view/LocationPlaceholderModule.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/mvc/ClientContext.h"
@@ -16,38 +17,70 @@
 namespace vx::app {
 namespace {
 
-QStringList names(const QList<platform::mvc::CommandClass>& commands)
+QStringList shortNames(const QList<platform::mvc::CommandClass>& commands)
 {
-    QStringList out;
+    QStringList names;
     for (const auto& command : commands)
-        out << command.name();
-    return out;
+        names << command.name().section(QLatin1Char('.'), -1);
+    return names;
 }
 
-// A command a library declares in its vx_feature line is the one its
-// registration function declares, and it runs in its place of the init-all
-// order on every device kind it belongs to.
-TEST(BuiltFeatures, EveryDeclaredCommandRunsInItsPlaceOfTheOrder)
+const QStringList ALL_ON_PHONE{
+    "MainAttendeeCommand", "MobileStageWebViewCommand", "MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
+    "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand", "NowLiveAttendeeCommand",
+    "TopBarAttendeeCommand", "SearchContentWindowCommand", "DirectoryAttendeeCommand", "SystemLanguageCommand",
+    "FilesAttendeeCommand",
+    "NetworkingAttendeeCommand", "ProfileCommand", "PromotionAttendeeCommand", "ChatCommand", "SpeakerCommand",
+    "MonitoringAttendeeCommand", "AgendaAttendeeCommand", "BriefcaseAttendeeCommand", "ForumAttendeeCommand",
+    "AnnouncementCommand", "WarningsCommand", "TwitterAttendeeCommand", "SupportCommand", "WhatsNewAttendeeCommand",
+    "PersonalMapCommand", "QuizSurveyCommand", "HelpScreenCommand", "AboutWindowCommand", "YammerAttendeeCommand",
+    "SearchUserSuggestionsCommand"};
+const QStringList PHONE_ONLY{"MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
+                             "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand"};
+const QStringList NOT_STANDALONE{"TopBarAttendeeCommand", "SearchContentWindowCommand", "DirectoryAttendeeCommand",
+                                 "NetworkingAttendeeCommand"};
+
+QStringList without(QStringList list, const QStringList& removed)
 {
+    for (const QString& name : removed)
+        list.removeAll(name);
+    return list;
+}
+
+struct OrderCase {
+    const char* scenario;
+    bool isPhone;
+    bool isStandalone;
+    int count;
+    QStringList expected;
+};
+
+class InitAllOrder : public ::testing::TestWithParam<OrderCase> {};
+
+// The features as main() registers them give each device kind and launch
+// kind its feature commands in the one fixed order, leaving out only its
+// exceptions, and their declarations hold no fault.
+TEST_P(InitAllOrder, RunsTheFeatureCommandsInTheFixedOrder)
+{
+    const OrderCase& c = GetParam();
     platform::mvc::ClientContext context;
     registerBuiltFeatures(context);
-    const QStringList declared = builtFeatureCommands();
-    ASSERT_FALSE(declared.isEmpty());
-    for (const bool phone : {true, false}) {
-        const QStringList order = attendee::AttendeeInitAllCommand::featureOrder(phone, false);
-        const auto& built = context.get<attendee::FeatureCommands>();
-        const QStringList running = names(attendee::AttendeeInitAllCommand::featureCommands(built, phone, false));
-        for (const QString& command : declared) {
-            EXPECT_FALSE(built.find(command).isNull()) << qPrintable(command);
-            if (!order.contains(command)) {
-                EXPECT_TRUE(phone || attendee::AttendeeInitAllCommand::featureOrder(true, false).contains(command))
-                    << qPrintable(command) << " is in no order";
-                continue;
-            }
-            EXPECT_TRUE(running.contains(command)) << qPrintable(command) << (phone ? " on phones" : " on tablets");
-        }
-    }
+    const auto& declared = context.get<attendee::FeatureCommands>();
+    EXPECT_EQ(attendee::AttendeeInitAllCommand::order(declared).faults, QStringList());
+    const QStringList names =
+        shortNames(attendee::AttendeeInitAllCommand::featureCommands(declared, c.isPhone, c.isStandalone));
+    EXPECT_EQ(names.size(), c.count);
+    EXPECT_EQ(names, c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ByDeviceAndLaunch, InitAllOrder,
+    ::testing::Values(OrderCase{"phone", true, false, 32, ALL_ON_PHONE},
+                      OrderCase{"phoneStandalone", true, true, 28, without(ALL_ON_PHONE, NOT_STANDALONE)},
+                      OrderCase{"tablet", false, false, 28, without(ALL_ON_PHONE, PHONE_ONLY)},
+                      OrderCase{"tabletStandalone", false, true, 24,
+                                without(without(ALL_ON_PHONE, PHONE_ONLY), NOT_STANDALONE)}),
+    [](const auto& info) { return std::string(info.param.scenario); });
 
 // Every webcast the assembled client opens runs a command in each slot of
 // its start-up on the device in force: a slot that no built feature fills
@@ -84,20 +117,29 @@ TEST(BuiltFeatures, TheBoothsGetTheirParts)
     EXPECT_NE(parts.createScripted(&background), nullptr);
 }
 
-// Every location kind the navigation opens has its module in the client.
+// Every location kind the navigation opens has its module in the client, in
+// each design variant, and every webcast its phone module: none is left to
+// the placeholder.
 TEST(BuiltFeatures, EveryLocationKindHasItsModule)
 {
     platform::mvc::ClientContext context;
     registerBuiltFeatures(context);
+    const auto& modules = context.get<infra::ModuleRegistry>();
+    const auto opened = [&modules](const char* kind, const char* subLocation, bool custom, bool phone) {
+        return attendee::LocationNavigation::moduleFor(modules, QString::fromLatin1(kind),
+                                                       QString::fromLatin1(subLocation), custom, phone);
+    };
     const char* kinds[] = {"BOOTH", "MAIN_HALL", "CONFERENCE_HALL", "LOUNGE", "MODERATED_CHAT", "RESOURCE_CENTER",
                            "JOB_CENTER", "LIVE_WEBCAST", "ON_DEMAND_WEBCAST", "EXHIBITION_HALL", "COURSES_HALL", "COURSE"};
     for (const char* kind : kinds)
         for (const bool custom : {false, true}) {
-            const QString name = attendee::LocationNavigation::moduleNameFor(QString::fromLatin1(kind), {}, custom);
-            EXPECT_FALSE(name.isEmpty()) << kind;
-            EXPECT_FALSE(context.get<infra::ModuleRegistry>().find(name).isNull()) << kind << ": " << qPrintable(name);
+            const infra::ModuleType module = opened(kind, "", custom, false);
+            EXPECT_FALSE(module.isNull()) << kind;
+            EXPECT_NE(module.name(), attendee::LocationPlaceholderModule::NAME) << kind << (custom ? " customised" : "");
         }
-    EXPECT_FALSE(context.get<infra::ModuleRegistry>().find(QStringLiteral("PhoneWebcastModule")).isNull());
+    EXPECT_NE(opened("COURSE", "ACTIVITY", false, false).name(), opened("COURSE", "", false, false).name());
+    for (const char* kind : {"LIVE_WEBCAST", "ON_DEMAND_WEBCAST", "COURSE"})
+        EXPECT_NE(opened(kind, "ACTIVITY", false, true).name(), attendee::LocationPlaceholderModule::NAME) << kind;
 }
 
 } // namespace

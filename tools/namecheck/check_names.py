@@ -8,10 +8,13 @@ own every value they hold, and come first. In the sources a string counts as
 a name when it carries a class's qualified name (`"show_poll_com.kestrova.Class"`,
 a registry name `"com.kestrova.Class"`) or when a constant is named after its
 own value (`SHOW_POLL = "SHOW_POLL"`). Values are read from `QStringLiteral`,
-with the string macros the headers define for their postfixes, and from the
-literal a class gives `VX_QUALIFIED_CLASS`. Every other place that writes the
-same value, as a constant or inline, is printed as path:line: value, beside
-the place that defines it first, and the check exits with 1.
+with the string macros the headers define for their postfixes, from the
+literal a class gives `VX_QUALIFIED_CLASS`, from plain character constants
+(`const char* X = "..."`, `constexpr const char* X`, `const char X[]`) and
+from the literal handed to a declaration helper (`declared("...")`). Every
+other place that writes the same value, as a constant or inline, is printed
+as path:line: value, beside the place that defines it first, and the check
+exits with 1.
 
 Tests and test support are left out: they write names to check them.
 """
@@ -35,6 +38,11 @@ _MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)[ \t]+((?:" + _STRING + r"[
 _LITERAL = re.compile(r"QStringLiteral\(\s*((?:(?:" + _STRING + r"|[A-Z_][A-Z0-9_]*)\s*)+)\)")
 _QUALIFIED_CLASS = re.compile(r"\bVX_QUALIFIED_CLASS\(\s*(" + _STRING + r")\s*\)")
 _CONSTANT = re.compile(r"\bconst\s+QString\s+(\w+)\s*=\s*$")
+# const char* X = "a" "b"; with static, inline, constexpr or a const pointer.
+_CHARS = re.compile(r"\b(?:(?:static|inline|constexpr)\s+)*(?:const\s+)?char\s*(?:\*\s*(?:const\s+)?(\w+)|(\w+)\s*\[\s*\])"
+                    r"\s*=\s*((?:" + _STRING + r"\s*)+);")
+# A name handed to a helper that declares it: declared("com.kestrova.X", ...).
+_DECLARED = re.compile(r"\bdeclared\(\s*(" + _STRING + r")")
 _SCREAMING = re.compile(r"[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+")
 
 
@@ -82,6 +90,11 @@ def writings(path, text, known_macros):
         yield path, text.count("\n", 0, m.start()) + 1, "".join(value), constant.group(1) if constant else None, whole
     for m in _QUALIFIED_CLASS.finditer(text):
         yield path, text.count("\n", 0, m.start()) + 1, _unquote(m.group(1)), "QUALIFIED_NAME", True
+    for m in _CHARS.finditer(text):
+        value = "".join(_unquote(p) for p in re.findall(_STRING, m.group(3)))
+        yield path, text.count("\n", 0, m.start()) + 1, value, m.group(1) or m.group(2), True
+    for m in _DECLARED.finditer(text):
+        yield path, text.count("\n", 0, m.start()) + 1, _unquote(m.group(1)), None, False
 
 
 def table_writings(path, text):

@@ -32,6 +32,15 @@ class CopiesTest(unittest.TestCase):
             # a registry name
             'static inline const QString NAME = QStringLiteral("com.kestrova.common.poll.PollsNotificationNames");\n'
             'static inline const QString OTHER = QStringLiteral("com.kestrova.common.poll.PollsNotificationNames");\n',
+            # kept as a plain character constant
+            'const char* SHOW_IT = "SHOW_POLL";\n',
+            'static constexpr const char* CLOSE = "close_com.kestrova.common.poll.PollsNotificationNames";\n',
+            'const char* const CLOSE = "close"\n    "_com.kestrova.common.poll.PollsNotificationNames";\n',
+            'inline constexpr char CLOSE[] = "close_com.kestrova.common.poll.PollsNotificationNames";\n',
+            # a registry name kept twice as character constants
+            'constexpr const char* A = "com.kestrova.x.Y";\nconstexpr const char* B = "com.kestrova.x.Y";\n',
+            # handed to a declaration helper
+            'declared("SHOW_POLL", ON_PHONES),\n',
         ]
         for text in cases:
             with self.subTest(text=text):
@@ -47,6 +56,11 @@ class CopiesTest(unittest.TestCase):
             # a longer name built on the owner's value
             'static inline const QString SHOW_POLL_X = QStringLiteral("SHOW_POLL") + POSTFIX;\n',
             '// QStringLiteral("SHOW_POLL") in a comment\n',
+            # words that are no names, kept as character constants twice
+            'static constexpr const char* CHANGE = "change";\nconst char* OTHER = "change";\n',
+            # a character constant that refers to the owner's
+            'constexpr const char* SHOW = PollsNotificationNames::Qualified::SHOW_POLL;\n',
+            '// const char* X = "SHOW_POLL"; in a comment\n',
         ]
         for text in cases:
             with self.subTest(text=text):
@@ -81,6 +95,13 @@ class TableTest(unittest.TestCase):
             'VX_QUALIFIED_CLASS("com.kestrova.x.Y")\nstatic inline const QString NAME = QStringLiteral("com.kestrova.x.Y");\n',
             # a postfixed value of the table written out whole
             'send(QStringLiteral("showFilescom.kestrova.webcast.files.FilesNotificationNames"));\n',
+            # a registry name of the table kept as a character constant
+            'const char* mediator = "com.kestrova.attendee.files.view.mediators.FilesViewMediator";\n',
+            # a class's registry name kept again as a character constant
+            'VX_QUALIFIED_CLASS("com.kestrova.x.Y")\nconstexpr const char* NAME = "com.kestrova.x.Y";\n',
+            # a class's registry name handed to a declaration helper
+            'VX_QUALIFIED_CLASS("com.kestrova.x.Y")\nsteps << declared("com.kestrova.x.Y");\n',
+            'declared(\n    "com.kestrova.attendee.files.view.mediators.FilesViewMediator", NOT_STANDALONE)\n',
         ]
         for text in cases:
             with self.subTest(text=text):

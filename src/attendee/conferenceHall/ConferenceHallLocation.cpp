@@ -5,14 +5,19 @@
 #include "attendee/infra/features/FeatureCommands.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/mvc/ClientContext.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee::conferenceHall {
 
 void registerConferenceHall(platform::mvc::ClientContext& context)
 {
-    const QString name = QStringLiteral("ConferenceHallModule");
-    context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<ConferenceHallModule>(name));
-    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<ConferenceHallAttendeeCommand>());
+    context.get<infra::ModuleRegistry>().registerModule(
+        infra::LocationKey{flashproxy::LocationTypeConstants::CONFERENCE_HALL},
+        infra::ModuleType::of<ConferenceHallModule>(ConferenceHallModule::NAME));
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<ConferenceHallAttendeeCommand>(),
+        .only = FeatureCommand::ON_PHONES,
+        .screenOf = flashproxy::LocationTypeConstants::CONFERENCE_HALL});
 }
 
 } // namespace vx::attendee::conferenceHall

@@ -3,13 +3,14 @@
 #include "attendee/courseOverview/view/modules/CourseOverviewModule.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/mvc/ClientContext.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee::courseOverview {
 
 void registerCourseOverview(platform::mvc::ClientContext& context)
 {
-    const QString name = QStringLiteral("CourseOverviewModule");
-    context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<CourseOverviewModule>(name));
+    context.get<infra::ModuleRegistry>().registerModule(infra::LocationKey{flashproxy::LocationTypeConstants::COURSE},
+                                                        infra::ModuleType::of<CourseOverviewModule>(CourseOverviewModule::NAME));
 }
 
 } // namespace vx::attendee::courseOverview

@@ -3,14 +3,16 @@
 #include "attendee/coursesHall/view/modules/CoursesHallModule.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/mvc/ClientContext.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee::coursesHall {
 
 void registerCoursesHall(platform::mvc::ClientContext& context)
 {
     // Its command is bound by the module while it is on stage.
-    const QString name = QStringLiteral("CoursesHallModule");
-    context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<CoursesHallModule>(name));
+    context.get<infra::ModuleRegistry>().registerModule(
+        infra::LocationKey{flashproxy::LocationTypeConstants::COURSES_HALL},
+        infra::ModuleType::of<CoursesHallModule>(CoursesHallModule::NAME));
 }
 
 } // namespace vx::attendee::coursesHall

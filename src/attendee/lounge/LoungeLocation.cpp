@@ -3,13 +3,14 @@
 #include "attendee/lounge/view/LoungeModule.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/mvc/ClientContext.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee::lounge {
 
 void registerLounge(platform::mvc::ClientContext& context)
 {
-    const QString name = QStringLiteral("LoungeModule");
-    context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<LoungeModule>(name));
+    context.get<infra::ModuleRegistry>().registerModule(infra::LocationKey{flashproxy::LocationTypeConstants::LOUNGE},
+                                                        infra::ModuleType::of<LoungeModule>(LoungeModule::NAME));
 }
 
 } // namespace vx::attendee::lounge

@@ -4,6 +4,7 @@
 #include "attendee/booth/view/module/BoothModule.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/mvc/ClientContext.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee::booth {
 
@@ -17,8 +18,8 @@ constexpr double BACKGROUND_TEMPLATE = 1500;
 void registerBooth(platform::mvc::ClientContext& context)
 {
     context.get<BoothParts>().addBackgroundTemplate(BACKGROUND_TEMPLATE);
-    const QString name = QStringLiteral("BoothModule");
-    context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<BoothModule>(name));
+    context.get<infra::ModuleRegistry>().registerModule(infra::LocationKey{flashproxy::LocationTypeConstants::BOOTH},
+                                                        infra::ModuleType::of<BoothModule>(BoothModule::NAME));
 }
 
 } // namespace vx::attendee::booth

@@ -4,13 +4,15 @@
 #include "attendee/infra/features/FeatureCommands.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "platform/mvc/ClientContext.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee::booth {
 
 void registerBoothFullyCustomized(platform::mvc::ClientContext& context)
 {
-    const QString name = QStringLiteral("BoothFullyCustomizedModule");
-    context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<BoothFullyCustomizedModule>(name));
+    context.get<infra::ModuleRegistry>().registerModule(
+        infra::LocationKey{flashproxy::LocationTypeConstants::BOOTH, infra::LocationVariant::FullyCustomized},
+        infra::ModuleType::of<BoothFullyCustomizedModule>(BoothFullyCustomizedModule::NAME));
 }
 
 } // namespace vx::attendee::booth

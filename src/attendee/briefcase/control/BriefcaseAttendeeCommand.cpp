@@ -1,4 +1,5 @@
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "attendee/agenda/control/AgendaAttendeeCommand.h"
 #include "attendee/briefcase/control/BriefcaseAttendeeCommand.h"
 
 #include "attendee/briefcase/BriefcaseNotificationNames.h"
@@ -143,6 +144,11 @@ void BriefcaseAttendeeCommand::addJobToBriefcase(const platform::mvc::Notificati
                                  job->holderPK);
 }
 
-void registerBriefcase(platform::mvc::ClientContext& context) { context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<BriefcaseAttendeeCommand>()); }
+void registerBriefcase(platform::mvc::ClientContext& context)
+{
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<BriefcaseAttendeeCommand>(),
+        .follows = {QString::fromLatin1(agenda::AgendaAttendeeCommand::QUALIFIED_NAME)}});
+}
 
 } // namespace vx::attendee::briefcase

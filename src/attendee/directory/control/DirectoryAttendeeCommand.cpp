@@ -4,6 +4,8 @@
 #include "attendee/directory/view/mediators/DirectoryViewMediator.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/infra/view/AttendeeInterface.h"
+#include "attendee/searchContent/SearchContentCommandNames.h"
+#include "attendee/topbar/control/TopBarAttendeeCommand.h"
 #include "common/infra/model/EntityPK.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/ClientContext.h"
@@ -31,7 +33,13 @@ void DirectoryAttendeeCommand::registerMediators(QWidget* applicationFrame)
 
 void registerDirectory(platform::mvc::ClientContext& context)
 {
-    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<DirectoryAttendeeCommand>());
+    // After the content search, whose window the top bar opens: the two
+    // hear the top bar in that order.
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<DirectoryAttendeeCommand>(),
+        .only = FeatureCommand::NOT_STANDALONE,
+        .follows = {QString::fromLatin1(topbar::TopBarAttendeeCommand::QUALIFIED_NAME),
+                    searchContent::SearchContentCommandNames::SEARCH_CONTENT_WINDOW_COMMAND}});
 }
 
 } // namespace vx::attendee::directory

@@ -52,7 +52,7 @@ QWidget* titleBand(const QColor& colour, QWidget* parent)
 ExhibitionHallModule::ExhibitionHallModule(QWidget* parent, const ExhibitionHallStyle& style)
     : BaseModule(parent), _st(style)
 {
-    setObjectName(QStringLiteral("ExhibitionHallModule"));
+    setObjectName(NAME);
 }
 
 ExhibitionHallModule::~ExhibitionHallModule() = default;

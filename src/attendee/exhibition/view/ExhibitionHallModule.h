@@ -30,6 +30,9 @@ class ExhibitorsChevron;
 class ExhibitionHallModule : public BaseModule {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("ExhibitionHallModule");
+
     static inline const QString EXHIBITION_HALL = QStringLiteral("exhibitionHall");
     static inline const QString MEDIA_WALL = QStringLiteral("mediaWall");
 

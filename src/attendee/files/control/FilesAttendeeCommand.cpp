@@ -13,6 +13,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/systemlang/SystemLanguageCommandNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
@@ -151,6 +152,11 @@ void FilesAttendeeCommand::viewFile(const std::shared_ptr<flashproxy::LinkFDTO>&
         facade()->sendNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, address);
 }
 
-void registerFiles(platform::mvc::ClientContext& context) { context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<FilesAttendeeCommand>()); }
+void registerFiles(platform::mvc::ClientContext& context)
+{
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<FilesAttendeeCommand>(),
+        .follows = {vx::common::systemlang::SystemLanguageCommandNames::SYSTEM_LANGUAGE_COMMAND}});
+}
 
 } // namespace vx::attendee::files

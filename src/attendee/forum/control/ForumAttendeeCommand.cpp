@@ -1,5 +1,6 @@
 #include "attendee/forum/control/ForumAttendeeCommand.h"
 
+#include "attendee/agenda/control/AgendaAttendeeCommand.h"
 #include "attendee/forum/view/components/AttendeeForumHeader.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "common/forum/view/components/ForumStyle.h"
@@ -122,6 +123,11 @@ void ForumAttendeeCommand::registerVisibleFeatureHandleReturn()
     createPopup(popup);
 }
 
-void registerForum(platform::mvc::ClientContext& context) { context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<ForumAttendeeCommand>()); }
+void registerForum(platform::mvc::ClientContext& context)
+{
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<ForumAttendeeCommand>(),
+        .follows = {QString::fromLatin1(agenda::AgendaAttendeeCommand::QUALIFIED_NAME)}});
+}
 
 } // namespace vx::attendee::forum

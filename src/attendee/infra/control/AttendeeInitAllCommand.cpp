@@ -21,6 +21,7 @@
 #include "common/warnings/control/WarningsCommand.h"
 #include "mobile/phone/attendee/control/PhoneMainTopBarAttendeeCommand.h"
 #include "platform/mvc/ClientContext.h"
+#include "platform/logging/Log.h"
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/RunningDevice.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
@@ -31,74 +32,49 @@ using platform::mvc::CommandClass;
 
 namespace {
 
-enum Only : unsigned { EVERYWHERE = 0, ON_PHONES = 1, NOT_STANDALONE = 2 };
-
-struct Step {
-    QString command;
-    unsigned only = EVERYWHERE;
-    // On phones, the location type whose plain screen stands for the feature
-    // while it is not built.
-    QString plainScreen = {};
-    // The command itself when this library links its feature.
-    CommandClass own = {};
-};
-
 template <typename Command>
-Step own(unsigned only = EVERYWHERE)
+FeatureCommand own(unsigned only = FeatureCommand::EVERYWHERE)
 {
-    const auto command = CommandClass::of<Command>();
-    return Step{command.name(), only, {}, command};
+    return FeatureCommand{.command = CommandClass::of<Command>(), .only = only};
 }
 
-Step declared(const char* command, unsigned only = EVERYWHERE, const QString& plainScreen = {})
+CommandClass plainScreenFor(const QString& locationType);
+
+// The place of a phone location's screen, which the location's feature
+// fills when it is built.
+FeatureCommand screen(const QString& locationType)
 {
-    return Step{QString::fromLatin1(command), only, plainScreen};
+    return FeatureCommand{.command = plainScreenFor(locationType), .only = FeatureCommand::ON_PHONES,
+                          .screenOf = locationType};
 }
 
-// The order of the passes. The main command comes first: its proxies and its
-// LOCATION_CHANGED binding must exist before any other feature registers
-// anything. The now-live command registers the venue-structure stub the
-// phone navigation calls at start.
-const QList<Step>& order()
+// The base's own steps, in their order. The main command comes first, and
+// every feature command after it: its proxies and its LOCATION_CHANGED
+// binding must exist before any other feature registers anything. The
+// now-live command registers the venue-structure stub the phone navigation
+// calls at start.
+const QList<FeatureCommand>& ownSteps()
 {
     using flashproxy::LocationTypeConstants;
-    static const QList<Step> steps{
+    static const QList<FeatureCommand> steps{
         own<MainAttendeeCommand>(),
-        declared("com.kestrova.common.mobileStageWebView.control.MobileStageWebViewCommand"),
-        declared("com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand", ON_PHONES,
-                 LocationTypeConstants::MAIN_HALL),
-        declared("com.kestrova.attendee.conferenceHall.control.ConferenceHallAttendeeCommand", ON_PHONES,
-                 LocationTypeConstants::CONFERENCE_HALL),
-        declared("com.kestrova.attendee.resourceJobCenter.control.ResourceJobCenterAttendeeCommand", ON_PHONES,
-                 LocationTypeConstants::RESOURCE_CENTER),
-        own<mobile::PhoneMainTopBarAttendeeCommand>(ON_PHONES),
+        screen(LocationTypeConstants::MAIN_HALL),
+        screen(LocationTypeConstants::CONFERENCE_HALL),
+        screen(LocationTypeConstants::RESOURCE_CENTER),
+        own<mobile::PhoneMainTopBarAttendeeCommand>(FeatureCommand::ON_PHONES),
         own<nowLive::NowLiveAttendeeCommand>(),
-        own<topbar::TopBarAttendeeCommand>(NOT_STANDALONE),
-        // The top bar's content search opens the search window, which the top bar cannot name.
-        declared("com.kestrova.attendee.searchContent.control.SearchContentWindowCommand", NOT_STANDALONE),
-        declared("com.kestrova.attendee.directory.control.DirectoryAttendeeCommand", NOT_STANDALONE),
+        own<topbar::TopBarAttendeeCommand>(FeatureCommand::NOT_STANDALONE),
         own<common::systemlang::SystemLanguageCommand>(),
-        declared("com.kestrova.attendee.files.control.FilesAttendeeCommand"),
-        declared("com.kestrova.attendee.networking.control.NetworkingAttendeeCommand", NOT_STANDALONE),
-        declared("com.kestrova.common.profile.control.ProfileCommand"),
         own<promotion::PromotionAttendeeCommand>(),
-        declared("com.kestrova.common.chat.control.ChatCommand"),
         own<speakerView::SpeakerCommand>(),
         own<monitoring::MonitoringAttendeeCommand>(),
         own<agenda::AgendaAttendeeCommand>(),
-        declared("com.kestrova.attendee.briefcase.control.BriefcaseAttendeeCommand"),
-        declared("com.kestrova.attendee.forum.control.ForumAttendeeCommand"),
         own<common::announcements::AnnouncementCommand>(),
         own<common::warnings::WarningsCommand>(),
-        declared("com.kestrova.attendee.twitter.control.TwitterAttendeeCommand"),
         own<common::support::SupportCommand>(),
-        declared("com.kestrova.attendee.whatsNew.control.WhatsNewAttendeeCommand"),
         own<personalMap::PersonalMapCommand>(),
-        declared("com.kestrova.attendee.quizSurvey.control.QuizSurveyCommand"),
         own<common::helpScreen::HelpScreenCommand>(),
         own<AboutWindowCommand>(),
-        declared("com.kestrova.attendee.yammer.control.YammerAttendeeCommand"),
-        declared("com.kestrova.attendee.searchUserSuggestions.control.SearchUserSuggestionsCommand"),
     };
     return steps;
 }
@@ -134,37 +110,105 @@ CommandClass plainScreenFor(const QString& locationType)
     });
 }
 
-QList<const Step*> stepsFor(bool isPhone, bool isStandaloneLocation)
+// A step of the order being computed: the base's own run in their order,
+// each feature as soon as what it follows has run.
+struct Node {
+    FeatureCommand step;
+    bool own = false;
+    QList<int> after;
+};
+
+bool isPlainScreen(const FeatureCommand& step)
 {
-    QList<const Step*> steps;
-    for (const Step& step : order()) {
-        if (((step.only & ON_PHONES) && !isPhone) || ((step.only & NOT_STANDALONE) && isStandaloneLocation))
-            continue;
-        steps << &step;
+    return step.command.name() == QString::fromLatin1(PlainLocationScreenCommand::QUALIFIED_NAME);
+}
+
+QString nameOf(const FeatureCommand& step)
+{
+    return isPlainScreen(step) ? QStringLiteral("the plain screen of ") + step.screenOf : step.command.name();
+}
+
+QList<Node> nodesOf(const FeatureCommands& declared, QStringList& faults)
+{
+    QList<Node> nodes;
+    for (const FeatureCommand& step : ownSteps()) {
+        Node node{step, true, {}};
+        if (!nodes.isEmpty())
+            node.after << int(nodes.size()) - 1;
+        nodes << node;
     }
-    return steps;
+    for (const FeatureCommand& step : declared.ordered()) {
+        const auto place = std::find_if(nodes.begin(), nodes.end(), [&](const Node& n) {
+            return n.own && !step.screenOf.isEmpty() && n.step.screenOf == step.screenOf;
+        });
+        if (place != nodes.end() && isPlainScreen(place->step)) {
+            place->step = step;
+            continue;
+        }
+        if (!step.screenOf.isEmpty())
+            faults << QStringLiteral("%1 makes the screen of %2, which has no place or has one already")
+                          .arg(step.command.name(), step.screenOf);
+        nodes << Node{step, false, {0}};
+    }
+    QHash<QString, int> byName;
+    for (int i = 0; i < nodes.size(); ++i)
+        byName.insert(nodes[i].step.command.name(), i);
+    for (Node& node : nodes)
+        for (const QString& name : node.step.follows) {
+            if (const auto it = byName.constFind(name); it != byName.cend())
+                node.after << *it;
+            else
+                faults << QStringLiteral("%1 follows %2, which nobody declared").arg(node.step.command.name(), name);
+        }
+    return nodes;
 }
 
 } // namespace
 
-QStringList AttendeeInitAllCommand::featureOrder(bool isPhone, bool isStandaloneLocation)
+AttendeeInitAllCommand::Order AttendeeInitAllCommand::order(const FeatureCommands& declared)
 {
-    QStringList names;
-    for (const Step* step : stepsFor(isPhone, isStandaloneLocation))
-        names << step->command;
-    return names;
+    Order result;
+    const QList<Node> nodes = nodesOf(declared, result.faults);
+    QList<bool> placed(nodes.size(), false);
+    const auto ready = [&](const Node& n) {
+        return std::all_of(n.after.begin(), n.after.end(), [&](int i) { return placed[i]; });
+    };
+    for (qsizetype left = nodes.size(); left > 0; --left) {
+        // Of the steps free to run, a feature before the base's next own
+        // step, and features in the order they were declared.
+        int next = -1;
+        for (const bool own : {false, true}) {
+            for (int i = 0; i < nodes.size() && next < 0; ++i)
+                if (!placed[i] && nodes[i].own == own && ready(nodes[i]))
+                    next = i;
+            if (next >= 0)
+                break;
+        }
+        if (next < 0) {
+            QStringList cycle;
+            for (int i = 0; i < nodes.size(); ++i)
+                if (!placed[i]) {
+                    cycle << nameOf(nodes[i].step);
+                    result.steps << nodes[i].step;
+                }
+            result.faults << QStringLiteral("these follow each other in a cycle: ") + cycle.join(QStringLiteral(", "));
+            break;
+        }
+        placed[next] = true;
+        result.steps << nodes[next].step;
+    }
+    return result;
 }
 
 QList<CommandClass> AttendeeInitAllCommand::featureCommands(const FeatureCommands& declared, bool isPhone,
                                                             bool isStandaloneLocation)
 {
     QList<CommandClass> list;
-    for (const Step* step : stepsFor(isPhone, isStandaloneLocation)) {
-        CommandClass command = step->own.isNull() ? declared.find(step->command) : step->own;
-        if (command.isNull() && !step->plainScreen.isEmpty())
-            command = plainScreenFor(step->plainScreen);
-        if (!command.isNull())
-            list << command;
+    for (const FeatureCommand& step : order(declared).steps) {
+        if (((step.only & FeatureCommand::ON_PHONES) && !isPhone)
+            || ((step.only & FeatureCommand::NOT_STANDALONE) && isStandaloneLocation))
+            continue;
+        list << step.command;
     }
     return list;
 }
@@ -175,6 +219,11 @@ void AttendeeInitAllCommand::initializeMacroCommand()
     const auto vars = own->retrieveProxyAs<infra::FlashVarsProxyI>(infra::InfraModelProxiesNames::FLASH_VARS_PROXY);
     const bool standalone = vars && vars->isStandaloneLocation();
     const FeatureCommands& declared = own->context().get<FeatureCommands>();
+    // The order still runs: a follow nobody declared is left out, a cycle
+    // runs in declaration order.
+    for (const QString& fault : order(declared).faults)
+        platform::logging::Log::getLogger(QString::fromLatin1(QUALIFIED_NAME))
+            .error(QStringLiteral("The init-all order: {0}"), fault);
     for (const CommandClass& command : featureCommands(declared, platform::runtime::RunningDevice::isPhone(), standalone))
         addSubCommand(command);
 }

@@ -4,13 +4,16 @@
 #include "attendee/infra/features/AboutWindowCommand.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
+#include "attendee/topbar/control/TopBarAttendeeCommand.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
+#include "common/systemlang/SystemLanguageCommandNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/ClientContext.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "testsupport/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -36,21 +39,6 @@ QStringList shortNames(const QList<platform::mvc::CommandClass>& commands)
     return shortNames(names);
 }
 
-const QStringList ALL_ON_PHONE{
-    "MainAttendeeCommand", "MobileStageWebViewCommand", "MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
-    "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand", "NowLiveAttendeeCommand",
-    "TopBarAttendeeCommand", "SearchContentWindowCommand", "DirectoryAttendeeCommand", "SystemLanguageCommand",
-    "FilesAttendeeCommand",
-    "NetworkingAttendeeCommand", "ProfileCommand", "PromotionAttendeeCommand", "ChatCommand", "SpeakerCommand",
-    "MonitoringAttendeeCommand", "AgendaAttendeeCommand", "BriefcaseAttendeeCommand", "ForumAttendeeCommand",
-    "AnnouncementCommand", "WarningsCommand", "TwitterAttendeeCommand", "SupportCommand", "WhatsNewAttendeeCommand",
-    "PersonalMapCommand", "QuizSurveyCommand", "HelpScreenCommand", "AboutWindowCommand", "YammerAttendeeCommand",
-    "SearchUserSuggestionsCommand"};
-const QStringList PHONE_ONLY{"MainHallAttendeeCommand", "ConferenceHallAttendeeCommand",
-                             "ResourceJobCenterAttendeeCommand", "PhoneMainTopBarAttendeeCommand"};
-const QStringList NOT_STANDALONE{"TopBarAttendeeCommand", "SearchContentWindowCommand", "DirectoryAttendeeCommand",
-                                 "NetworkingAttendeeCommand"};
-
 QStringList without(QStringList list, const QStringList& removed)
 {
     for (const QString& name : removed)
@@ -58,33 +46,24 @@ QStringList without(QStringList list, const QStringList& removed)
     return list;
 }
 
-struct OrderCase {
-    const char* scenario;
-    bool isPhone;
-    bool isStandalone;
-    int count;
-    QStringList expected;
+struct Fake : platform::mvc::SimpleCommand {
+    QString qualifiedClassName() const override { return QStringLiteral("Fake"); }
 };
 
-class InitAllOrder : public ::testing::TestWithParam<OrderCase> {};
-
-// Each device kind and launch kind has its feature commands in the one fixed order, leaving out only its exceptions.
-TEST_P(InitAllOrder, RunsTheFeatureCommandsInTheFixedOrder)
+platform::mvc::CommandClass fake(const char* name)
 {
-    const OrderCase& c = GetParam();
-    const QStringList names = shortNames(AttendeeInitAllCommand::featureOrder(c.isPhone, c.isStandalone));
-    EXPECT_EQ(names.size(), c.count);
-    EXPECT_EQ(names, c.expected);
+    return platform::mvc::CommandClass(QString::fromLatin1(name), [] { return std::make_shared<Fake>(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByDeviceAndLaunch, InitAllOrder,
-    ::testing::Values(OrderCase{"phone", true, false, 32, ALL_ON_PHONE},
-                      OrderCase{"phoneStandalone", true, true, 28, without(ALL_ON_PHONE, NOT_STANDALONE)},
-                      OrderCase{"tablet", false, false, 28, without(ALL_ON_PHONE, PHONE_ONLY)},
-                      OrderCase{"tabletStandalone", false, true, 24,
-                                without(without(ALL_ON_PHONE, PHONE_ONLY), NOT_STANDALONE)}),
-    [](const auto& info) { return std::string(info.param.scenario); });
+QString ownName(const char* qualifiedName)
+{
+    return QString::fromLatin1(qualifiedName);
+}
+
+QStringList faultsOf(const FeatureCommands& declared)
+{
+    return AttendeeInitAllCommand::order(declared).faults;
+}
 
 class InitAllPass : public ::testing::Test {
 protected:
@@ -162,17 +141,18 @@ TEST(InitAllBuiltCommands, DeclaredFeaturesRunInTheirPlaceAndAbsentOnesAreLeftOu
     EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(none, false, false)), own);
     EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(none, true, false)), ownOnPhone);
 
-    struct Fake : platform::mvc::SimpleCommand {
-        QString qualifiedClassName() const override { return QStringLiteral("Fake"); }
-    };
-    const auto fake = [](const char* name) {
-        return platform::mvc::CommandClass(QString::fromLatin1(name), [] { return std::make_shared<Fake>(); });
-    };
     const char* hall = "com.kestrova.attendee.mainhall.control.MainHallAttendeeCommand";
     const char* directory = "com.kestrova.attendee.directory.control.DirectoryAttendeeCommand";
+    const FeatureCommand hallScreen{.command = fake(hall),
+                                    .only = FeatureCommand::ON_PHONES,
+                                    .screenOf = flashproxy::LocationTypeConstants::MAIN_HALL};
+    const FeatureCommand directoryPanel{.command = fake(directory),
+                                        .only = FeatureCommand::NOT_STANDALONE,
+                                        .follows = {ownName(topbar::TopBarAttendeeCommand::QUALIFIED_NAME)}};
     FeatureCommands declared;
-    declared.declare(fake(hall));
-    declared.declare(fake(directory));
+    declared.declare(hallScreen);
+    declared.declare(directoryPanel);
+    EXPECT_EQ(faultsOf(declared), QStringList());
 
     QStringList phone = ownOnPhone;
     phone[1] = "MainHallAttendeeCommand";
@@ -188,9 +168,99 @@ TEST(InitAllBuiltCommands, DeclaredFeaturesRunInTheirPlaceAndAbsentOnesAreLeftOu
               without(own, {"TopBarAttendeeCommand"}));
 
     FeatureCommands directoryOnly;
-    directoryOnly.declare(fake(directory));
+    directoryOnly.declare(directoryPanel);
     EXPECT_EQ(shortNames(AttendeeInitAllCommand::featureCommands(directoryOnly, true, false)).at(1),
               "PlainLocationScreenCommand");
+}
+
+struct Declared {
+    const char* name;
+    QStringList follows = {};
+    QString screenOf = {};
+};
+
+struct SortCase {
+    const char* scenario;
+    QList<Declared> declared;
+    // The declared commands in the order they run on phones, and the step
+    // just before the first of them.
+    QStringList expected;
+    const char* after;
+    // A piece of the one fault the declarations hold, if any.
+    const char* fault = nullptr;
+};
+
+class InitAllSort : public ::testing::TestWithParam<SortCase> {};
+
+// The order follows what the features declare: each runs as soon as what it
+// follows has run, before the base's next own step; ties keep declaration
+// order; a follow nobody declared or a cycle is a fault, and the commands
+// still run.
+TEST_P(InitAllSort, OrdersTheDeclaredCommands)
+{
+    const SortCase& c = GetParam();
+    FeatureCommands declared;
+    QStringList fakes;
+    for (const Declared& d : c.declared) {
+        declared.declare(FeatureCommand{.command = fake(d.name), .follows = d.follows, .screenOf = d.screenOf});
+        fakes << shortNames(QStringList{QString::fromLatin1(d.name)});
+    }
+    const QStringList order = shortNames(AttendeeInitAllCommand::featureCommands(declared, true, false));
+    QStringList ran;
+    for (const QString& name : order)
+        if (fakes.contains(name) && !ran.contains(name))
+            ran << name;
+    EXPECT_EQ(ran, c.expected);
+    ASSERT_FALSE(ran.isEmpty());
+    EXPECT_EQ(order.at(order.indexOf(ran.first()) - 1), QString::fromLatin1(c.after));
+    const QStringList faults = faultsOf(declared);
+    if (!c.fault) {
+        EXPECT_EQ(faults, QStringList());
+        return;
+    }
+    ASSERT_EQ(faults.size(), 1) << qPrintable(faults.join(u'\n'));
+    EXPECT_TRUE(faults.first().contains(QString::fromLatin1(c.fault))) << qPrintable(faults.first());
+}
+
+const QString SYSTEM_LANGUAGE = common::systemlang::SystemLanguageCommandNames::SYSTEM_LANGUAGE_COMMAND;
+const QString TOP_BAR = ownName(topbar::TopBarAttendeeCommand::QUALIFIED_NAME);
+const QString ABOUT = ownName(AboutWindowCommand::QUALIFIED_NAME);
+
+INSTANTIATE_TEST_SUITE_P(
+    Declarations, InitAllSort,
+    ::testing::Values(
+        SortCase{"rightAfterWhatItFollows", {{"t.A", {SYSTEM_LANGUAGE}}}, {"A"}, "SystemLanguageCommand"},
+        SortCase{"rightAfterTheMainCommandWhenItFollowsNothing", {{"t.A"}}, {"A"}, "MainAttendeeCommand"},
+        SortCase{"tiesInDeclarationOrder", {{"t.B", {TOP_BAR}}, {"t.A", {TOP_BAR}}}, {"B", "A"}, "TopBarAttendeeCommand"},
+        SortCase{"afterALaterDeclaredFeature", {{"t.A", {TOP_BAR, "t.B"}}, {"t.B", {TOP_BAR}}}, {"B", "A"},
+                 "TopBarAttendeeCommand"},
+        SortCase{"afterTheLatestOfWhatItFollows", {{"t.A", {ABOUT, TOP_BAR}}}, {"A"}, "AboutWindowCommand"},
+        SortCase{"inThePlaceOfItsLocationsScreen", {{"t.A", {}, flashproxy::LocationTypeConstants::CONFERENCE_HALL}},
+                 {"A"}, "PlainLocationScreenCommand"},
+        SortCase{"unknownFollowIsAFault", {{"t.A", {TOP_BAR, "t.Missing"}}}, {"A"}, "TopBarAttendeeCommand",
+                 "t.Missing"},
+        SortCase{"cycleIsAFaultAndRunsAtTheEnd", {{"t.A", {"t.B"}}, {"t.B", {"t.A"}}}, {"A", "B"},
+                 "AboutWindowCommand", "cycle"},
+        SortCase{"secondScreenOfALocationIsAFault",
+                 {{"t.A", {}, flashproxy::LocationTypeConstants::MAIN_HALL},
+                  {"t.B", {}, flashproxy::LocationTypeConstants::MAIN_HALL}},
+                 {"B", "A"}, "MainAttendeeCommand", "t.B"}),
+    [](const auto& info) { return std::string(info.param.scenario); });
+
+// A second declaration of a command replaces the first in its place; a
+// command declared to be found by name leaves the order.
+TEST(InitAllSortDeclarations, ARedeclarationReplacesTheFirstInItsPlace)
+{
+    FeatureCommands declared;
+    declared.declare(FeatureCommand{.command = fake("t.A"), .follows = {TOP_BAR}});
+    declared.declare(FeatureCommand{.command = fake("t.B"), .follows = {TOP_BAR}});
+    declared.declare(FeatureCommand{.command = fake("t.A"), .follows = {TOP_BAR}});
+    QStringList order = shortNames(AttendeeInitAllCommand::featureCommands(declared, false, false));
+    EXPECT_EQ(order.mid(order.indexOf("TopBarAttendeeCommand") + 1, 2), (QStringList{"A", "B"}));
+    declared.declare(fake("t.A"));
+    order = shortNames(AttendeeInitAllCommand::featureCommands(declared, false, false));
+    EXPECT_FALSE(order.contains("A"));
+    EXPECT_FALSE(declared.find(QStringLiteral("t.A")).isNull());
 }
 
 // The commands pass runs the feature commands declared into its facade's
@@ -213,9 +283,9 @@ TEST_F(InitAllPass, CommandsPassRunsTheFeaturesOfItsFacadesContext)
     const char* directory = "com.kestrova.attendee.directory.control.DirectoryAttendeeCommand";
     const char* files = "com.kestrova.attendee.files.control.FilesAttendeeCommand";
     testsupport::TestContext context;
-    context->get<FeatureCommands>().declare(counted(directory));
+    context->get<FeatureCommands>().declare(FeatureCommand{.command = counted(directory)});
     platform::mvc::ClientContext other;
-    other.get<FeatureCommands>().declare(counted(files));
+    other.get<FeatureCommands>().declare(FeatureCommand{.command = counted(files)});
 
     facade->registerCommand(infra::InfraControlNotificationNames::REGISTER_COMMANDS,
                             platform::mvc::CommandClass::of<AttendeeInitAllCommand>());

@@ -61,11 +61,6 @@ void AttendeeMediator::setAttendee(AttendeeInterface* attendee)
     setViewComponent(_attendeeView.data());
 }
 
-QString AttendeeMediator::moduleNameFor(const QString& type, const QString& subLocationPK, bool fullyCustomized)
-{
-    return LocationNavigation::moduleNameFor(type, subLocationPK, fullyCustomized);
-}
-
 const platform::mvc::NotificationTable<AttendeeMediator>& AttendeeMediator::notifications()
 {
     using Self = AttendeeMediator;

@@ -46,10 +46,6 @@ public:
     static constexpr qint64 IS_CHANGE_LOCATION_TIME_OUT = 60 * 1000;
     // Sent with USER_INACTIVE.
     static constexpr int INACTIVITY_TIME_OUT = 30 * 60 * 1000;
-    // The name under which a location type's module class is looked up in
-    // the module registry before the placeholder is taken.
-    static QString moduleNameFor(const QString& locationType, const QString& subLocationPK, bool fullyCustomized);
-
     AttendeeMediator(infra::EntityPK pk, AttendeeInterface* attendee);
     ~AttendeeMediator() override;
 

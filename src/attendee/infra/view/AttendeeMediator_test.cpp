@@ -165,7 +165,7 @@ protected:
         // Another fixture may have left its busy indicator behind.
         mobile::screensInUse().setBusyIndicator({});
         FakeModule::made = FakeModule::destroyed = 0;
-        registerFake(QStringLiteral("MainHallModule"));
+        registerFake(LocationTypeConstants::MAIN_HALL);
         facade = infra::ApplicationFacade::getInstance();
     }
     void TearDown() override
@@ -177,10 +177,11 @@ protected:
         platform::runtime::StorageDirectory::setOverride({});
     }
     static mobile::MobileAccessLayer& access() { return mobile::MobileAccessLayer::manager(); }
-    // A fake module under the name, in the test's own context.
-    void registerFake(const QString& name)
+    // A fake module for the location type, in the test's own context.
+    void registerFake(const QString& locationType)
     {
-        context->get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<FakeModule>(name));
+        context->get<infra::ModuleRegistry>().registerModule(infra::LocationKey{locationType},
+                                                             infra::ModuleType::of<FakeModule>(locationType));
     }
 
     // The session, the stubs, the main command's bookkeeping and the mediator over a created frame.
@@ -354,7 +355,7 @@ TEST_F(Navigation, ChangeGuardDropsOverlappingChangesUntilTheSwitchTimesOut)
 // warning, and enters the hall again without leaving it in the history.
 TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
 {
-    registerFake(QStringLiteral("LoungeModule"));
+    registerFake(LocationTypeConstants::LOUNGE);
     auto logs = std::make_shared<WarningCapture>();
     platform::logging::Log::addTarget(logs);
     struct Case {
@@ -447,7 +448,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
 // The way back that fails too stays where it is: one return, not back and forth.
 TEST_F(Navigation, FailedWayBackDoesNotGoBackAgain)
 {
-    registerFake(QStringLiteral("LoungeModule"));
+    registerFake(LocationTypeConstants::LOUNGE);
     start(false);
     enterFirstLocation();
     facade->sendNotification(Names::LOCATION_CHANGED);
@@ -510,11 +511,27 @@ TEST_F(Navigation, PhoneBusyIndicatorEndsWithTheSwitch)
 // The design decides the variant and the promotion: fully customised only changes booth and main hall modules.
 TEST_F(Navigation, DesignAnswerChoosesVariantAndPromotion)
 {
-    EXPECT_EQ(AttendeeMediator::moduleNameFor(LocationTypeConstants::BOOTH, {}, true), QStringLiteral("BoothFullyCustomizedModule"));
-    EXPECT_EQ(AttendeeMediator::moduleNameFor(LocationTypeConstants::CONFERENCE_HALL, {}, true), QStringLiteral("ConferenceHallModule"));
-    EXPECT_EQ(AttendeeMediator::moduleNameFor(LocationTypeConstants::COURSE, QStringLiteral("W"), false), QStringLiteral("WebcastModule"));
-    EXPECT_EQ(AttendeeMediator::moduleNameFor(LocationTypeConstants::COURSE, {}, false), QStringLiteral("CourseOverviewModule"));
-    EXPECT_TRUE(AttendeeMediator::moduleNameFor(LocationTypeConstants::WELCOME_CENTER, {}, false).isEmpty());
+    infra::ModuleRegistry modules;
+    using infra::LocationVariant;
+    const auto put = [&modules](const QString& type, LocationVariant variant, const char* name) {
+        modules.registerModule(infra::LocationKey{type, variant},
+                               infra::ModuleType::of<FakeModule>(QString::fromLatin1(name)));
+    };
+    put(LocationTypeConstants::BOOTH, LocationVariant::Plain, "BoothModule");
+    put(LocationTypeConstants::BOOTH, LocationVariant::FullyCustomized, "BoothFullyCustomizedModule");
+    put(LocationTypeConstants::CONFERENCE_HALL, LocationVariant::Plain, "ConferenceHallModule");
+    put(LocationTypeConstants::COURSE, LocationVariant::Plain, "CourseOverviewModule");
+    put(LocationTypeConstants::COURSE, LocationVariant::SubLocation, "WebcastModule");
+    const auto chosen = [&modules](const QString& type, const QString& subLocation, bool customised) {
+        return LocationNavigation::moduleFor(modules, type, subLocation, customised).name();
+    };
+    EXPECT_EQ(chosen(LocationTypeConstants::BOOTH, {}, true), QStringLiteral("BoothFullyCustomizedModule"));
+    EXPECT_EQ(chosen(LocationTypeConstants::CONFERENCE_HALL, {}, true), QStringLiteral("ConferenceHallModule"));
+    EXPECT_EQ(chosen(LocationTypeConstants::COURSE, QStringLiteral("W"), false), QStringLiteral("WebcastModule"));
+    EXPECT_EQ(chosen(LocationTypeConstants::COURSE, {}, false), QStringLiteral("CourseOverviewModule"));
+    EXPECT_TRUE(LocationNavigation::moduleFor(modules, LocationTypeConstants::WELCOME_CENTER, {}, false).isNull());
+    // A type entered through a module that no feature registered gets the placeholder.
+    EXPECT_EQ(chosen(LocationTypeConstants::MAIN_HALL, {}, true), LocationPlaceholderModule::NAME);
 
     const QString hide = QStringLiteral("HIDE_PROMOTION_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");
     const QString show = QStringLiteral("SHOW_PROMOTION_com.kestrova.attendee.promotion.PromotionAttendeeNotificationNames");

@@ -42,8 +42,6 @@ using Names = AttendeeNotificationNames;
 
 namespace {
 
-const QString PHONE_WEBCAST_MODULE = QStringLiteral("PhoneWebcastModule");
-
 using vx::infra::caption;
 
 mobile::MobileAccessLayer& access()
@@ -64,14 +62,26 @@ bool isKeptForRegistered(const QString& type)
            || type == LocationTypeConstants::COURSE;
 }
 
-// The module registered under the name in the client's context, or the
-// placeholder until its subsystem registers one.
-infra::ModuleType moduleNamed(const AttendeeMediator& mediator, const QString& name)
+// The types entered through a location module; any other opens nothing.
+bool opensAModule(const QString& type)
 {
-    infra::ModuleType type = mediator.facade()->context().get<infra::ModuleRegistry>().find(name);
-    if (type.isNull())
-        type = infra::ModuleType::of<LocationPlaceholderModule>(LocationPlaceholderModule::NAME);
-    return type;
+    static const QStringList types{LocationTypeConstants::BOOTH,           LocationTypeConstants::MAIN_HALL,
+                                   LocationTypeConstants::CONFERENCE_HALL, LocationTypeConstants::LOUNGE,
+                                   LocationTypeConstants::MODERATED_CHAT,  LocationTypeConstants::RESOURCE_CENTER,
+                                   LocationTypeConstants::JOB_CENTER,      LocationTypeConstants::EXHIBITION_HALL,
+                                   LocationTypeConstants::COURSES_HALL,    LocationTypeConstants::COURSE};
+    return isWebcastType(type) || types.contains(type);
+}
+
+// A course entered at one of its activities plays the activity's webcast.
+bool isCourseActivity(const QString& type, const QString& subLocationPK)
+{
+    return type == LocationTypeConstants::COURSE && !subLocationPK.isEmpty();
+}
+
+const infra::ModuleRegistry& modulesOf(const AttendeeMediator& mediator)
+{
+    return mediator.facade()->context().get<infra::ModuleRegistry>();
 }
 
 } // namespace
@@ -84,29 +94,21 @@ LocationNavigation::~LocationNavigation()
         _effectContext->deleteLater();
 }
 
-QString LocationNavigation::moduleNameFor(const QString& type, const QString& subLocationPK, bool fullyCustomized)
+infra::ModuleType LocationNavigation::moduleFor(const infra::ModuleRegistry& modules, const QString& type,
+                                                const QString& subLocationPK, bool fullyCustomized, bool phone)
 {
-    if (type == LocationTypeConstants::BOOTH)
-        return fullyCustomized ? QStringLiteral("BoothFullyCustomizedModule") : QStringLiteral("BoothModule");
-    if (type == LocationTypeConstants::MAIN_HALL)
-        return fullyCustomized ? QStringLiteral("MainHallFullyCustomizedModule") : QStringLiteral("MainHallModule");
-    if (type == LocationTypeConstants::CONFERENCE_HALL)
-        return QStringLiteral("ConferenceHallModule");
-    if (type == LocationTypeConstants::LOUNGE)
-        return QStringLiteral("LoungeModule");
-    if (type == LocationTypeConstants::MODERATED_CHAT)
-        return QStringLiteral("ModeratedChatModule");
-    if (type == LocationTypeConstants::RESOURCE_CENTER || type == LocationTypeConstants::JOB_CENTER)
-        return QStringLiteral("ResourceJobCenterModule");
-    if (isWebcastType(type))
-        return QStringLiteral("WebcastModule");
-    if (type == LocationTypeConstants::EXHIBITION_HALL)
-        return QStringLiteral("ExhibitionHallModule");
-    if (type == LocationTypeConstants::COURSES_HALL)
-        return QStringLiteral("CoursesHallModule");
-    if (type == LocationTypeConstants::COURSE)
-        return subLocationPK.isEmpty() ? QStringLiteral("CourseOverviewModule") : QStringLiteral("WebcastModule");
-    return {};
+    if (!opensAModule(type))
+        return {};
+    using infra::LocationVariant;
+    LocationVariant variant = LocationVariant::Plain;
+    if (fullyCustomized && (type == LocationTypeConstants::BOOTH || type == LocationTypeConstants::MAIN_HALL))
+        variant = LocationVariant::FullyCustomized;
+    else if (isCourseActivity(type, subLocationPK))
+        variant = LocationVariant::SubLocation;
+    infra::ModuleType module = modules.find(infra::LocationKey{type, variant, phone});
+    if (module.isNull())
+        module = infra::ModuleType::of<LocationPlaceholderModule>(LocationPlaceholderModule::NAME);
+    return module;
 }
 
 // --- Start ----------------------------------------------------------------
@@ -207,7 +209,7 @@ void LocationNavigation::changeLocation(const std::shared_ptr<ChangeLocationPayl
         infra::SmartModuleLoader* loader = frame ? frame->locationLoader() : nullptr;
         if (_isWebcast) {
             if (loader)
-                loader->setSource(moduleNamed(_mediator, PHONE_WEBCAST_MODULE));
+                loader->setSource(moduleFor(modulesOf(_mediator), p->locationType, p->subLocationPK, false, true));
         } else {
             if (loader)
                 loader->clearSource();
@@ -225,8 +227,8 @@ void LocationNavigation::changeLocation(const std::shared_ptr<ChangeLocationPayl
 
 infra::ModuleType LocationNavigation::chooseModule(const ChangeLocationPayload& p)
 {
-    const QString name = moduleNameFor(p.locationType, p.subLocationPK, false);
-    if (name.isEmpty())
+    infra::ModuleType module = moduleFor(modulesOf(_mediator), p.locationType, p.subLocationPK, false);
+    if (module.isNull())
         return {};
     if (isKeptForRegistered(p.locationType) && !_mediator.isPrivileged()) {
         const auto vars = infra::sessionVariables(*_mediator.facade());
@@ -235,9 +237,8 @@ infra::ModuleType LocationNavigation::chooseModule(const ChangeLocationPayload& 
             return {};
         }
     }
-    _isWebcast = isWebcastType(p.locationType)
-                 || (p.locationType == LocationTypeConstants::COURSE && !p.subLocationPK.isEmpty());
-    return moduleNamed(_mediator, name);
+    _isWebcast = isWebcastType(p.locationType) || isCourseActivity(p.locationType, p.subLocationPK);
+    return module;
 }
 
 void LocationNavigation::venueStructureArrived(const std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO>& root)
@@ -259,10 +260,8 @@ void LocationNavigation::designArrived(const std::shared_ptr<flashproxy::locatio
     const auto main = _mediator.mainApplicationProxy();
     const auto pending = main ? main->pendingChangeLocation() : nullptr;
     const QString displayType = d ? d->locationDisplayType : QString();
-    if (displayType == LocationDisplayTypeConstants::FULLY_CUSTOMIZED && pending
-        && (pending->locationType == LocationTypeConstants::BOOTH
-            || pending->locationType == LocationTypeConstants::MAIN_HALL))
-        _targetModule = moduleNamed(_mediator, moduleNameFor(pending->locationType, pending->subLocationPK, true));
+    if (displayType == LocationDisplayTypeConstants::FULLY_CUSTOMIZED && pending)
+        _targetModule = moduleFor(modulesOf(_mediator), pending->locationType, pending->subLocationPK, true);
     if (displayType == LocationDisplayTypeConstants::MEDIA_WALL && d && !d->promotionalBoardEnabled)
         _mediator.sendNotification(PromotionAttendeeNotificationNames::HIDE_PROMOTION);
     else

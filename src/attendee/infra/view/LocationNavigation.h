@@ -40,7 +40,14 @@ public:
     LocationNavigation(const LocationNavigation&) = delete;
     LocationNavigation& operator=(const LocationNavigation&) = delete;
 
-    static QString moduleNameFor(const QString& locationType, const QString& subLocationPK, bool fullyCustomized);
+    // The module the navigation opens for a location: the one the
+    // location's feature registered for its type and variant, or the
+    // placeholder when none did; a null type for a type entered through no
+    // module. A fully customised design has a module of its own in booths
+    // and main halls; a course entered at its activity opens the
+    // activity's. On phones only a webcast's module is looked for.
+    static infra::ModuleType moduleFor(const infra::ModuleRegistry& modules, const QString& locationType,
+                                       const QString& subLocationPK, bool fullyCustomized, bool phone = false);
 
     // On a phone the venue structure first, elsewhere the session's initial location.
     void openFirstLocation();

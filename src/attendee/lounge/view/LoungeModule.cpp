@@ -48,7 +48,7 @@ QWidget* placeholder(const QString& name, const QString& text, QWidget* parent)
 
 LoungeModule::LoungeModule(QWidget* parent) : BaseModule(parent)
 {
-    setObjectName(QStringLiteral("LoungeModule"));
+    setObjectName(NAME);
 }
 
 LoungeModule::~LoungeModule() = default;

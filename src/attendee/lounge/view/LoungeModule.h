@@ -32,6 +32,9 @@ class LoungeForumsAndChatsList;
 class LoungeModule : public BaseModule {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("LoungeModule");
+
     static inline const QString STATE_EMPTY = QStringLiteral("empty");
     static inline const QString STATE_FORUMS_AND_CHATS = QStringLiteral("forumsAndChats");
     static inline const QString STATE_FORUMS_AND_LARGE_CHATS = QStringLiteral("forumsAndLargeChat");

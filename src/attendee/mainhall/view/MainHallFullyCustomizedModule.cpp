@@ -18,7 +18,7 @@ namespace vx::attendee::mainhall {
 
 MainHallFullyCustomizedModule::MainHallFullyCustomizedModule(QWidget* parent) : BaseModule(parent)
 {
-    setObjectName(QStringLiteral("MainHallFullyCustomizedModule"));
+    setObjectName(NAME);
 }
 
 MainHallFullyCustomizedModule::~MainHallFullyCustomizedModule() = default;

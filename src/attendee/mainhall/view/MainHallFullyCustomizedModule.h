@@ -27,6 +27,9 @@ struct LocationButtonData;
 class MainHallFullyCustomizedModule : public BaseModule, public MainHallModuleI {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("MainHallFullyCustomizedModule");
+
     // The jumbotron's place, in plain pixels.
     static constexpr int JUMBO_X = MainHallStyle::jumbotron.x();
     static constexpr int JUMBO_Y = MainHallStyle::jumbotron.y();

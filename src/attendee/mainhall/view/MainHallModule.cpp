@@ -17,7 +17,7 @@ using platform::ui::State;
 
 MainHallModule::MainHallModule(QWidget* parent) : BaseModule(parent)
 {
-    setObjectName(QStringLiteral("MainHallModule"));
+    setObjectName(NAME);
 }
 
 MainHallModule::~MainHallModule() = default;

@@ -20,6 +20,9 @@ namespace vx::attendee::mainhall {
 class MainHallModule : public BaseModule, public MainHallModuleI {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("MainHallModule");
+
     static inline const QString MEDIA_WALL = QStringLiteral("mediaWall");
     static inline const QString MAIN_HALL = QStringLiteral("mainHall");
 

@@ -14,6 +14,7 @@
 #include "attendee/networking/view/mediators/people/InviteFriendViewMediator.h"
 #include "attendee/networking/view/mediators/people/UserSmallCardViewMediator.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/systemlang/SystemLanguageCommandNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
@@ -109,7 +110,10 @@ void NetworkingAttendeeCommand::handleLinkedInConnectionStatusChangedMessage(
 
 void registerNetworking(platform::mvc::ClientContext& context)
 {
-    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<NetworkingAttendeeCommand>());
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<NetworkingAttendeeCommand>(),
+        .only = FeatureCommand::NOT_STANDALONE,
+        .follows = {vx::common::systemlang::SystemLanguageCommandNames::SYSTEM_LANGUAGE_COMMAND}});
 }
 
 } // namespace vx::attendee::networking

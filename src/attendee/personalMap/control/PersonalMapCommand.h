@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/personalMap/PersonalMapCommandNames.h"
 #include "common/infra/control/BaseSimpleCommand.h"
 
 namespace vx::attendee::personalMap {
@@ -7,7 +8,7 @@ namespace vx::attendee::personalMap {
 // Opens the personal map, unique under the global key and dominant, on
 // SHOW_PERSONAL_MAP_POPUP; registers the two services it reads.
 class PersonalMapCommand : public infra::BaseSimpleCommand {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.personalMap.control.PersonalMapCommand")
+    VX_QUALIFIED_CLASS(PersonalMapCommandNames::Qualified::PERSONAL_MAP_COMMAND)
 public:
     static inline const QString ICON = QStringLiteral("assets/attendee/personalMap/personal_map_icon.png");
 

@@ -2,6 +2,7 @@
 
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/personalMap/PersonalMapCommandNames.h"
 #include "attendee/quizSurvey/QuizSurveyNotificationNames.h"
 #include "attendee/quizSurvey/control/payloads/ShowQuizSurveyPayload.h"
 #include "attendee/quizSurvey/view/mediators/QuizSurveyViewMediator.h"
@@ -55,6 +56,11 @@ const platform::mvc::NotificationTable<QuizSurveyCommand>& QuizSurveyCommand::no
     return table;
 }
 
-void registerQuizSurvey(platform::mvc::ClientContext& context) { context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<QuizSurveyCommand>()); }
+void registerQuizSurvey(platform::mvc::ClientContext& context)
+{
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<QuizSurveyCommand>(),
+        .follows = {personalMap::PersonalMapCommandNames::PERSONAL_MAP_COMMAND}});
+}
 
 } // namespace vx::attendee::quizSurvey

@@ -22,6 +22,7 @@
 #include "proxy/flashproxy/features/booth/impl/BoothServiceProxy.h"
 #include "proxy/flashproxy/features/files/impl/FileServiceProxy.h"
 #include "proxy/flashproxy/features/video/impl/VideoServiceProxy.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 namespace vx::attendee::resourceJobCenter {
 
@@ -101,9 +102,14 @@ void ResourceJobCenterInitAllCommand::initializeMacroCommand()
 
 void registerResourceJobCenter(platform::mvc::ClientContext& context)
 {
-    const QString name = QStringLiteral("ResourceJobCenterModule");
-    context.get<infra::ModuleRegistry>().registerModule(name, infra::ModuleType::of<ResourceJobCenterModule>(name));
-    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>());
+    using flashproxy::LocationTypeConstants;
+    for (const QString& type : {LocationTypeConstants::RESOURCE_CENTER, LocationTypeConstants::JOB_CENTER})
+        context.get<infra::ModuleRegistry>().registerModule(
+            infra::LocationKey{type}, infra::ModuleType::of<ResourceJobCenterModule>(ResourceJobCenterModule::NAME));
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<ResourceJobCenterAttendeeCommand>(),
+        .only = FeatureCommand::ON_PHONES,
+        .screenOf = flashproxy::LocationTypeConstants::RESOURCE_CENTER});
 }
 
 } // namespace vx::attendee::resourceJobCenter

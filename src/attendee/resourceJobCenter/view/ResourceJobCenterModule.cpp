@@ -29,7 +29,7 @@ const ResourceJobCenterModuleStyle& ResourceJobCenterModuleStyle::standard()
 ResourceJobCenterModule::ResourceJobCenterModule(QWidget* parent, const ResourceJobCenterModuleStyle& style)
     : BaseModule(parent), _st(style)
 {
-    setObjectName(QStringLiteral("ResourceJobCenterModule"));
+    setObjectName(NAME);
 }
 
 ResourceJobCenterModule::~ResourceJobCenterModule() = default;

@@ -30,6 +30,9 @@ struct ResourceJobCenterModuleStyle {
 class ResourceJobCenterModule : public BaseModule {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("ResourceJobCenterModule");
+
     explicit ResourceJobCenterModule(QWidget* parent = nullptr,
                                      const ResourceJobCenterModuleStyle& style = ResourceJobCenterModuleStyle::standard());
     ~ResourceJobCenterModule() override;

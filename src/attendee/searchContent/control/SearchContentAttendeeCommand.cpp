@@ -6,6 +6,7 @@
 #include "attendee/searchContent/SearchContentAttendeeNotificationNames.h"
 #include "attendee/searchContent/view/components/SearchContentModule.h"
 #include "attendee/searchContent/view/mediators/SearchContentModuleMediator.h"
+#include "attendee/topbar/control/TopBarAttendeeCommand.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "platform/mvc/ClientContext.h"
@@ -94,7 +95,12 @@ void SearchContentWindowCommand::showWindow(const platform::mvc::Notification& n
 
 void registerSearchContent(platform::mvc::ClientContext& context)
 {
-    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<SearchContentWindowCommand>());
+    // The top bar's content search opens the search window, which the top
+    // bar cannot name.
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<SearchContentWindowCommand>(),
+        .only = FeatureCommand::NOT_STANDALONE,
+        .follows = {QString::fromLatin1(topbar::TopBarAttendeeCommand::QUALIFIED_NAME)}});
 }
 
 } // namespace vx::attendee::searchContent

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/searchContent/SearchContentCommandNames.h"
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/Command.h"
 #include "platform/mvc/NotificationTable.h"
@@ -38,7 +39,7 @@ protected:
 // window is one in the whole client: a second request brings it forward.
 class SearchContentWindowCommand
     : public infra::NotificationTableCommand<SearchContentWindowCommand, infra::BaseSimpleCommand> {
-    VX_QUALIFIED_CLASS("com.kestrova.attendee.searchContent.control.SearchContentWindowCommand")
+    VX_QUALIFIED_CLASS(SearchContentCommandNames::Qualified::SEARCH_CONTENT_WINDOW_COMMAND)
 public:
     void registerProxies() override {}
     void registerMediators(QWidget*) override {}

@@ -1,6 +1,7 @@
 #include "attendee/searchUserSuggestions/control/SearchUserSuggestionsCommand.h"
 
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/AboutWindowCommand.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/searchUserSuggestions/model/SearchUserSuggestionsProxy.h"
 #include "attendee/searchUserSuggestions/view/SearchUserSuggestionsViewMediator.h"
@@ -62,7 +63,9 @@ void SearchUserSuggestionsCommand::showSuggestions(const platform::mvc::Notifica
 
 void registerSearchUserSuggestions(platform::mvc::ClientContext& context)
 {
-    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<SearchUserSuggestionsCommand>());
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<SearchUserSuggestionsCommand>(),
+        .follows = {QString::fromLatin1(AboutWindowCommand::QUALIFIED_NAME)}});
 }
 
 } // namespace vx::attendee::searchUserSuggestions

@@ -17,6 +17,7 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/twitter/TwitterNotificationNames.h"
+#include "common/warnings/WarningsNotificationNames.h"
 #include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
@@ -186,7 +187,9 @@ void TwitterAttendeeCommand::openComposer(const QString& key, const QString& tex
 
 void registerTwitter(platform::mvc::ClientContext& context)
 {
-    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<TwitterAttendeeCommand>());
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<TwitterAttendeeCommand>(),
+        .follows = {vx::common::warnings::WarningsCommandNames::WARNINGS_COMMAND}});
 }
 
 } // namespace vx::attendee::twitter

@@ -6,6 +6,7 @@
 #include "attendee/infra/view/templates/BaseAdapter.h"
 #include "attendee/infra/view/templates/TemplateLayer.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "platform/mvc/ClientContext.h"
 #include "platform/ui/ImageView.h"
@@ -38,10 +39,22 @@ void WebcastModule::resizeEvent(QResizeEvent* event)
         if (layer) layer->setGeometry(rect());
 }
 
+QList<infra::LocationKey> WebcastModule::locations(bool phone)
+{
+    using flashproxy::LocationTypeConstants;
+    QList<infra::LocationKey> keys;
+    for (const QString& type : {LocationTypeConstants::LIVE_WEBCAST, LocationTypeConstants::ON_DEMAND_WEBCAST,
+                                LocationTypeConstants::EXTERNAL_WEBCAST, LocationTypeConstants::K31_EXTERNAL_WEBCAST})
+        keys << infra::LocationKey{type, infra::LocationVariant::Plain, phone};
+    keys << infra::LocationKey{LocationTypeConstants::COURSE, infra::LocationVariant::SubLocation, phone};
+    return keys;
+}
+
 void registerWebcast(platform::mvc::ClientContext& context)
 {
-    context.get<infra::ModuleRegistry>().registerModule(WebcastModule::NAME,
-                                                        infra::ModuleType::of<WebcastModule>(WebcastModule::NAME));
+    for (const infra::LocationKey& location : WebcastModule::locations(false))
+        context.get<infra::ModuleRegistry>().registerModule(location,
+                                                            infra::ModuleType::of<WebcastModule>(WebcastModule::NAME));
 }
 
 QWidget* WebcastModule::whiteBoardView()

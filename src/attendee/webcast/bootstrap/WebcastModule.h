@@ -17,6 +17,10 @@ namespace vx::platform::mvc {
 class ClientContext;
 }
 
+namespace vx::infra {
+struct LocationKey;
+}
+
 namespace vx::attendee::webcast {
 
 class WebcastAdapter;
@@ -33,6 +37,9 @@ class WebcastModule : public BaseModule,
     Q_OBJECT
 public:
     static inline const QString NAME = QStringLiteral("WebcastModule");
+    // The locations a webcast's module opens: every webcast type, and a
+    // course entered at its webcast activity; on phones the phone's module.
+    static QList<infra::LocationKey> locations(bool phone);
     static inline const QString NORMAL = QStringLiteral("Normal");
     static inline const QString FULLSCREEN = QStringLiteral("Fullscreen");
     static inline const QString& FULLSCREEN_ON = KestrovaWebcastMainI::FULLSCREEN_ON;

@@ -28,12 +28,14 @@ TEST(WebcastModuleTest, TheNavigationOpensItForWebcastLocations)
 {
     platform::mvc::ClientContext context;
     registerWebcast(context);
+    const auto& modules = context.get<infra::ModuleRegistry>();
     for (const char* type : {"LIVE_WEBCAST", "ON_DEMAND_WEBCAST", "EXTERNAL_WEBCAST", "K31_EXTERNAL_WEBCAST"}) {
-        const QString name = LocationNavigation::moduleNameFor(QString::fromLatin1(type), {}, false);
+        const QString name = LocationNavigation::moduleFor(modules, QString::fromLatin1(type), {}, false).name();
         EXPECT_EQ(name, WebcastModule::NAME) << type;
     }
-    EXPECT_EQ(LocationNavigation::moduleNameFor(QStringLiteral("COURSE"), QStringLiteral("ACT-1"), false), WebcastModule::NAME);
-    const infra::ModuleType type = context.get<infra::ModuleRegistry>().find(WebcastModule::NAME);
+    EXPECT_EQ(LocationNavigation::moduleFor(modules, QStringLiteral("COURSE"), QStringLiteral("ACT-1"), false).name(),
+              WebcastModule::NAME);
+    const infra::ModuleType type = modules.find(WebcastModule::NAME);
     ASSERT_FALSE(type.isNull());
     std::unique_ptr<QWidget> made(type.create());
     EXPECT_TRUE(qobject_cast<WebcastModule*>(made.get()));

@@ -11,6 +11,7 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/support/SupportCommandNames.h"
 #include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
@@ -132,6 +133,11 @@ void WhatsNewAttendeeCommand::contentError(const QString& message)
                       caption("attendee.whats.new.error.title", "Error"));
 }
 
-void registerWhatsNew(platform::mvc::ClientContext& context) { context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<WhatsNewAttendeeCommand>()); }
+void registerWhatsNew(platform::mvc::ClientContext& context)
+{
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<WhatsNewAttendeeCommand>(),
+        .follows = {vx::common::support::SupportCommandNames::SUPPORT_COMMAND}});
+}
 
 } // namespace vx::attendee::whatsNew

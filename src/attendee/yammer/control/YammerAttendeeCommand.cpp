@@ -1,6 +1,7 @@
 #include "attendee/yammer/control/YammerAttendeeCommand.h"
 
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/AboutWindowCommand.h"
 #include "attendee/infra/features/FeatureCommands.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
@@ -176,7 +177,9 @@ std::shared_ptr<platform::mvc::Mediator> createWebcastYammer(const QString& key,
 
 void registerYammer(platform::mvc::ClientContext& context)
 {
-    context.get<FeatureCommands>().declare(platform::mvc::CommandClass::of<YammerAttendeeCommand>());
+    context.get<FeatureCommands>().declare(FeatureCommand{
+        .command = platform::mvc::CommandClass::of<YammerAttendeeCommand>(),
+        .follows = {QString::fromLatin1(AboutWindowCommand::QUALIFIED_NAME)}});
 }
 
 } // namespace vx::attendee::yammer

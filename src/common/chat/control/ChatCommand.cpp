@@ -1,6 +1,7 @@
 #include "common/chat/control/ChatCommand.h"
 
 #include "attendee/infra/features/FeatureCommands.h"
+#include "attendee/promotion/control/PromotionAttendeeCommand.h"
 #include "brenmoor/chat/ChatProducerNotificationNames.h"
 #include "common/chat/model/BingTranslateProxy.h"
 #include "common/chat/model/ChatEntityPK.h"
@@ -477,7 +478,9 @@ void ChatCommand::purgeChatHandleOperationNotAllowedException(
 
 void registerChat(platform::mvc::ClientContext& context)
 {
-    context.get<attendee::FeatureCommands>().declare(platform::mvc::CommandClass::of<ChatCommand>());
+    context.get<attendee::FeatureCommands>().declare(attendee::FeatureCommand{
+        .command = platform::mvc::CommandClass::of<ChatCommand>(),
+        .follows = {QString::fromLatin1(attendee::promotion::PromotionAttendeeCommand::QUALIFIED_NAME)}});
 }
 
 } // namespace vx::common::chat

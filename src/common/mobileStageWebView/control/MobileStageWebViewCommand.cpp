@@ -29,7 +29,8 @@ void MobileStageWebViewCommand::registerMediators(QWidget* applicationView)
 
 void registerMobileStageWebView(platform::mvc::ClientContext& context)
 {
-    context.get<attendee::FeatureCommands>().declare(platform::mvc::CommandClass::of<MobileStageWebViewCommand>());
+    context.get<attendee::FeatureCommands>().declare(attendee::FeatureCommand{
+        .command = platform::mvc::CommandClass::of<MobileStageWebViewCommand>()});
 }
 
 } // namespace vx::common::mobileStageWebView

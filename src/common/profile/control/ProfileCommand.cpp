@@ -13,6 +13,7 @@
 #include "common/profile/view/mediators/ProfileViewMediators.h"
 #include "common/profile/view/mediators/FileUploadViewMediator.h"
 #include "common/profile/view/mediators/SendMessageWindowMediator.h"
+#include "common/systemlang/SystemLanguageCommandNames.h"
 #include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
@@ -206,6 +207,11 @@ void ProfileCommand::blockUserHandleOperationNotAllowedException(const std::shar
     facade()->sendNotification(Names::BLOCK_USER_UNSUCCESSFUL, _blockedUserPk);
 }
 
-void registerProfile(platform::mvc::ClientContext& context) { context.get<attendee::FeatureCommands>().declare(platform::mvc::CommandClass::of<ProfileCommand>()); }
+void registerProfile(platform::mvc::ClientContext& context)
+{
+    context.get<attendee::FeatureCommands>().declare(attendee::FeatureCommand{
+        .command = platform::mvc::CommandClass::of<ProfileCommand>(),
+        .follows = {vx::common::systemlang::SystemLanguageCommandNames::SYSTEM_LANGUAGE_COMMAND}});
+}
 
 } // namespace vx::common::profile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "common/support/SupportCommandNames.h"
 #include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceHandlers.h"
 
 namespace vx::common::support {
@@ -10,7 +11,7 @@ namespace vx::common::support {
 // one dialog.
 class SupportCommand : public infra::BaseSimpleCommand,
                        public flashproxy::exhibition::OpenSupportDialogHandlerInterface {
-    VX_QUALIFIED_CLASS("com.kestrova.common.support.control.SupportCommand")
+    VX_QUALIFIED_CLASS(SupportCommandNames::Qualified::SUPPORT_COMMAND)
 public:
     static inline const QString PHONE_ICON = QStringLiteral("assets/mobile/phone/support_icon.png");
     static inline const QString TABLET_ICON = QStringLiteral("assets/mobile/phone/support_icon_tablet.png");

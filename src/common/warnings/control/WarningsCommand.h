@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "common/warnings/WarningsNotificationNames.h"
 
 #include <QPointer>
 
@@ -9,7 +10,7 @@ namespace vx::common::warnings {
 // Puts the frame's warning icon under its mediator and opens the windows
 // that explain a warning level.
 class WarningsCommand : public infra::BaseSimpleCommand {
-    VX_QUALIFIED_CLASS("com.kestrova.common.warnings.control.WarningsCommand")
+    VX_QUALIFIED_CLASS(WarningsCommandNames::Qualified::WARNINGS_COMMAND)
 public:
     // The dialogs' pictures.
     static inline const QString YELLOW_WARNING_PICTURE = QStringLiteral("assets/common/warnings/warning_yellow.png");

@@ -2,6 +2,7 @@
 
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInitAllCommand.h"
+#include "attendee/webcast/bootstrap/WebcastModule.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "mobile/phone/infra/view/components/KestrovaWebcastPhone.h"
@@ -26,8 +27,9 @@ PhoneWebcastModule::~PhoneWebcastModule() = default;
 
 void registerPhoneWebcast(platform::mvc::ClientContext& context)
 {
-    context.get<infra::ModuleRegistry>().registerModule(PhoneWebcastModule::NAME,
-                                                        infra::ModuleType::of<PhoneWebcastModule>(PhoneWebcastModule::NAME));
+    for (const infra::LocationKey& location : attendee::webcast::WebcastModule::locations(true))
+        context.get<infra::ModuleRegistry>().registerModule(
+            location, infra::ModuleType::of<PhoneWebcastModule>(PhoneWebcastModule::NAME));
 }
 
 attendee::webcast::KestrovaWebcastMainI* PhoneWebcastModule::mainUiComponent()

@@ -26,7 +26,7 @@ namespace vx::attendee::booth {
 
 BoothFullyCustomizedModule::BoothFullyCustomizedModule(QWidget* parent) : BaseModule(parent)
 {
-    setObjectName(QStringLiteral("BoothFullyCustomizedModule"));
+    setObjectName(NAME);
 }
 
 BoothFullyCustomizedModule::~BoothFullyCustomizedModule() = default;

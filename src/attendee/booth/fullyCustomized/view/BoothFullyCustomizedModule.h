@@ -34,6 +34,9 @@ namespace vx::attendee::booth {
 class BoothFullyCustomizedModule : public BaseModule, public BoothModuleI {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("BoothFullyCustomizedModule");
+
     // The plain event the Information button raises on the module.
     static inline const QString OPEN_KIOSK = QStringLiteral("OpenKiosk");
 

@@ -18,7 +18,7 @@ using platform::ui::State;
 
 BoothModule::BoothModule(QWidget* parent) : BaseModule(parent)
 {
-    setObjectName(QStringLiteral("BoothModule"));
+    setObjectName(NAME);
 }
 
 BoothModule::~BoothModule() = default;

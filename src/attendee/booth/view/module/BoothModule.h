@@ -20,6 +20,9 @@ class BoothMenu;
 class BoothModule : public BaseModule, public BoothModuleI {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("BoothModule");
+
     static inline const QString REGULAR = QStringLiteral("regular");
     static inline const QString FULLY_CUSTOMIZED = QStringLiteral("fullyCustomized");
 

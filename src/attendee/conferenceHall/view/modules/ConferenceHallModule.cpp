@@ -45,7 +45,7 @@ const ConferenceHallModuleStyle& ConferenceHallModuleStyle::standard()
 ConferenceHallModule::ConferenceHallModule(QWidget* parent, const ConferenceHallModuleStyle& style)
     : BaseModule(parent), _st(style)
 {
-    setObjectName(QStringLiteral("ConferenceHallModule"));
+    setObjectName(NAME);
 }
 
 ConferenceHallModule::~ConferenceHallModule() = default;

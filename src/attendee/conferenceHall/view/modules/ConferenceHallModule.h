@@ -40,6 +40,9 @@ struct ConferenceHallModuleStyle {
 class ConferenceHallModule : public BaseModule {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("ConferenceHallModule");
+
     explicit ConferenceHallModule(QWidget* parent = nullptr,
                                   const ConferenceHallModuleStyle& style = ConferenceHallModuleStyle::standard());
     ~ConferenceHallModule() override;

@@ -31,7 +31,7 @@ const CourseOverviewModuleStyle& CourseOverviewModuleStyle::standard()
 CourseOverviewModule::CourseOverviewModule(QWidget* parent, const CourseOverviewModuleStyle& style)
     : BaseModule(parent), _st(style)
 {
-    setObjectName(QStringLiteral("CourseOverviewModule"));
+    setObjectName(NAME);
 }
 
 CourseOverviewModule::~CourseOverviewModule() = default;

@@ -27,6 +27,9 @@ struct CourseOverviewModuleStyle {
 class CourseOverviewModule : public BaseModule {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("CourseOverviewModule");
+
     explicit CourseOverviewModule(QWidget* parent = nullptr,
                                   const CourseOverviewModuleStyle& style = CourseOverviewModuleStyle::standard());
     ~CourseOverviewModule() override;

@@ -38,7 +38,7 @@ void CoursesHallListView::createChildren()
 CoursesHallModule::CoursesHallModule(QWidget* parent, const CoursesHallModuleStyle& style)
     : BaseModule(parent), _st(style)
 {
-    setObjectName(QStringLiteral("CoursesHallModule"));
+    setObjectName(NAME);
 }
 
 CoursesHallModule::~CoursesHallModule() = default;

@@ -39,6 +39,9 @@ private:
 class CoursesHallModule : public BaseModule {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("CoursesHallModule");
+
     explicit CoursesHallModule(QWidget* parent = nullptr,
                                const CoursesHallModuleStyle& style = CoursesHallModuleStyle::standard());
     ~CoursesHallModule() override;

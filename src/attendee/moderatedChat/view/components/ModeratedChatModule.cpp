@@ -50,7 +50,7 @@ QWidget* group(const char* name, QWidget* parent)
 ModeratedChatModule::ModeratedChatModule(QWidget* parent, const ModeratedChatStyle& style)
     : BaseModule(parent), _st(style)
 {
-    setObjectName(QStringLiteral("ModeratedChatModule"));
+    setObjectName(NAME);
 }
 
 ModeratedChatModule::~ModeratedChatModule() = default;

@@ -42,6 +42,9 @@ namespace vx::attendee::moderatedChat {
 class ModeratedChatModule : public BaseModule {
     Q_OBJECT
 public:
+    // Its registry name and object name.
+    static inline const QString NAME = QStringLiteral("ModeratedChatModule");
+
     explicit ModeratedChatModule(QWidget* parent = nullptr,
                                  const ModeratedChatStyle& style = ModeratedChatStyle::standard());
     ~ModeratedChatModule() override;

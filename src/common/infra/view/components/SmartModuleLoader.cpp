@@ -28,7 +28,30 @@ void ModuleRegistry::registerModule(const QString& address, ModuleType type)
 
 ModuleType ModuleRegistry::find(const QString& address) const
 {
-    return _modules.value(address);
+    if (const auto it = _modules.constFind(address); it != _modules.cend())
+        return *it;
+    for (const auto& [location, type] : _locations)
+        if (type.name() == address)
+            return type;
+    return {};
+}
+
+void ModuleRegistry::registerModule(const LocationKey& location, ModuleType type)
+{
+    for (auto& [key, registered] : _locations)
+        if (key == location) {
+            registered = std::move(type);
+            return;
+        }
+    _locations.append({location, std::move(type)});
+}
+
+ModuleType ModuleRegistry::find(const LocationKey& location) const
+{
+    for (const auto& [key, type] : _locations)
+        if (key == location)
+            return type;
+    return {};
 }
 
 SmartModuleLoader::SmartModuleLoader(QWidget* parent) : Component(parent) {}

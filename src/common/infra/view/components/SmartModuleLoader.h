@@ -4,9 +4,11 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <functional>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace vx::infra {
@@ -34,17 +36,44 @@ private:
     std::function<QWidget*()> _create;
 };
 
-// The modules that an address may name: a slot of the client's context.
-// Code is never loaded from outside: an address stands for a module class
-// built into the client, registered here under that address by its feature.
+// What picks a location's module besides its type.
+enum class LocationVariant {
+    Plain,
+    // A design that is one picture of the event's own (booths, main halls).
+    FullyCustomized,
+    // Entered at one of its sub-locations (a course at its webcast activity).
+    SubLocation,
+};
+
+// The place a location module is registered under: the location's type,
+// its design variant, and whether it is the phone's module.
+struct LocationKey {
+    QString locationType;
+    LocationVariant variant = LocationVariant::Plain;
+    bool phone = false;
+
+    friend bool operator==(const LocationKey&, const LocationKey&) = default;
+};
+
+// The modules that a location or an address may name: a slot of the
+// client's context. Code is never loaded from outside: a location's module
+// is registered under its type and variant, an address stands for a module
+// class built into the client, each by its feature.
 class ModuleRegistry {
 public:
+    // A second registration under the same location replaces the first.
+    void registerModule(const LocationKey& location, ModuleType type);
+    // A null type when nothing is registered for the location.
+    ModuleType find(const LocationKey& location) const;
+
     // A second registration under the same address replaces the first.
     void registerModule(const QString& address, ModuleType type);
-    // A null type when nothing is registered under the address.
+    // The module registered under the address, or else the location module
+    // of that name; a null type when there is none.
     ModuleType find(const QString& address) const;
 
 private:
+    QList<std::pair<LocationKey, ModuleType>> _locations;
     QHash<QString, ModuleType> _modules;
 };
 

@@ -153,10 +153,11 @@ KestrovaWebcastMain::~KestrovaWebcastMain() = default;
 void registerWebcastMain(platform::mvc::ClientContext& context)
 {
     // The webcast location's module, now with every part of the screen.
-    auto& modules = context.get<infra::ModuleRegistry>();
-    modules.registerModule(WebcastModule::NAME, infra::ModuleType(WebcastModule::NAME, [] {
+    const infra::ModuleType module(WebcastModule::NAME, [] {
         return new WebcastModule([](QWidget* parent) -> KestrovaWebcastMainI* { return new KestrovaWebcastMain(parent); });
-    }));
+    });
+    for (const infra::LocationKey& location : WebcastModule::locations(false))
+        context.get<infra::ModuleRegistry>().registerModule(location, module);
 }
 
 // Shared elements, made once.
