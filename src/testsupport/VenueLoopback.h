@@ -37,6 +37,7 @@
 #include "testsupport/SpinUntil.h"
 #include "testsupport/Tap.h"
 #include "testsupport/TestContext.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -57,6 +58,7 @@ namespace vx::test {
 
 class VenueLoopback : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     using Names = attendee::AttendeeNotificationNames;
 
     static void SetUpTestSuite()

@@ -77,6 +77,7 @@
 #include "platform/ui/ImageLoader.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/TestContext.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -122,6 +123,7 @@ const attendee::LocationPlaceholderModule* findShownLocation(QWidget* frame)
 
 class MobileAttendeeTest : public ::testing::TestWithParam<bool> {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         ASSERT_NE(server.port(), 0);

@@ -425,7 +425,6 @@ void MobileAccessLayer::reset()
     _exitFlag = false;
     _reopening = false;
     screens().reset();
-    DeviceFacts::reset();
     launchKeys().reset();
     _versionCheck->reset();
     _timers->reset();

@@ -28,6 +28,7 @@
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 #include "testsupport/TestContext.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,6 +129,7 @@ QString launchLink(const QString& eventPK, const QString& rpcUrl = QStringLitera
 }
 
 struct AccessLayerFixture : ::testing::Test {
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     vx::test::ScopedVirtualClock clock;
     RecordingOutsideBrowser browser;
     ScopedOutsideBrowser scopedBrowser{browser};
@@ -783,7 +785,8 @@ TEST_F(AccessLayerFixture, SupportDialogAndLogger)
 
 // The facade keeps no copy of its concerns: what a caller of one concern, the
 // platform's running device, busy indicator or the remote endpoint sees is what
-// the access layer sees, and a reset of the access layer resets them all.
+// the access layer sees, and a reset of the access layer resets those of its
+// context and the busy indicator.
 TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
 {
     start();

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ using Names = AttendeeNotificationNames;
 
 class Header : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());

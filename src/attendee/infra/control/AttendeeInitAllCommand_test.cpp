@@ -12,6 +12,7 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/ClientContext.h"
 #include "testsupport/TestContext.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class InitAllPass : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         mobile::MobileAccessLayer::manager().reset();

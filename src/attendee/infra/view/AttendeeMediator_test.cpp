@@ -31,6 +31,7 @@
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/TestContext.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -157,6 +158,7 @@ std::shared_ptr<flashproxy::location::LocationDesignFDTO> design(const QString& 
 
 class Navigation : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());

@@ -32,6 +32,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -85,6 +86,7 @@ std::shared_ptr<exhibition::TopBarLinkFDTO> link(const char* type, const char* l
 
 class TopBar : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());

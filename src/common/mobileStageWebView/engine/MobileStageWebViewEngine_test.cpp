@@ -16,6 +16,7 @@
 #include "platform/web/engine/WebEngineStageWebView.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,6 +37,7 @@ struct Logged : platform::logging::LogTarget {
 
 class StageWebViewEngineTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     static void SetUpTestSuite()
     {
         // The engine's sandbox cannot start for root, as in containers; and

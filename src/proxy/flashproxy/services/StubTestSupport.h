@@ -12,6 +12,7 @@
 #include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/infra/RecordRegistration.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QtCore/QCoreApplication>
 #include <gtest/gtest.h>
@@ -66,6 +67,7 @@ inline bool pumpOn(platform::runtime::VirtualClock& clock, const std::function<b
 
 class StubTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         registerAllRecords();

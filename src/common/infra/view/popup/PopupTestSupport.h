@@ -17,6 +17,7 @@
 #include "platform/ui/PopupManager.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,6 +122,7 @@ protected:
 // facade with the test command's bindings, and a record of notifications.
 class PopupFixture : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     PopupFixture()
     {
         mobile::MobileAccessLayer::manager().reset();
