@@ -135,8 +135,10 @@ void BaseRemoteProxy::setAlertBox(AlertBox box)
 void BaseRemoteProxy::setUpRemoteObject()
 {
     auto& shared = sharedChannelSet();
-    // While it is being built no facade has been handed in yet: the default one serves.
-    const auto& context = facade()->sharedContext();
+    // While it is being built no facade has been handed in yet: the default
+    // one serves; a stub made before there is any has a context of its own.
+    const auto context = platform::mvc::Facade::defaultInstance() ? facade()->sharedContext()
+                                                                  : std::make_shared<platform::mvc::ClientContext>();
     const QString address = context->get<RemoteEndpoint>().rpcUrl;
     // Another event's server: its calls, and the ticket in them, must not go
     // to the server of the event opened before.

@@ -114,7 +114,10 @@ void MessagesQueueProxy::buildChannelAndConsumer()
         _pollingChannel = std::make_shared<BaseAMFChannel>(QStringLiteral("my-polling-amf"), address);
     _pollingChannel->setPollingEnabled(true);
     // A poll keeps its own wait, but its answer is bounded as every other.
-    const auto& context = facade()->sharedContext();
+    // Built while the queue is: the default facade serves; a queue made before
+    // there is any has a context of its own.
+    const auto context = platform::mvc::Facade::defaultInstance() ? facade()->sharedContext()
+                                                                  : std::make_shared<platform::mvc::ClientContext>();
     _pollingChannel->keepSessionIdIn(context);
     _pollingChannel->setMaxAnswerBytes(context->get<RemoteCallSettings>().maxAnswerBytes);
     // The session's interval, not a changed one: a later connect polls at the session's value again.
