@@ -81,6 +81,7 @@ protected:
                          platform::amf::Value(std::make_shared<flashproxy::exhibition::LiveLocationsListFDTO>()));
         platform::runtime::StorageDirectory::setOverride(storage.path());
         platform::ui::Effect::setZeroDuration(true);
+        access().useContext(context.shared());
         access().reset();
         context->get<mobile::ShellScreens>().setBusyIndicator({});
         mobile::DeviceFacts::setIsPhone(false);
@@ -186,7 +187,7 @@ protected:
         // is read on another thread: a test pressing the venue would race
         // it. The help has tests of its own.
         mobile::StorageManager::getInstance().applicationData().isFirstLaunch = false;
-        application = std::make_unique<mobile::MobileAttendee>();
+        application = std::make_unique<mobile::MobileAttendee>(context.shared());
         application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
         application->listenTo(events);
         events.post(platform::runtime::LaunchEvent{{launchLink()}});

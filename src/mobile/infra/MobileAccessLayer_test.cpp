@@ -155,13 +155,14 @@ struct AccessLayerFixture : ::testing::Test {
         ApplicationDescriptor::current() = {QStringLiteral("com.example.attendee"), QStringLiteral("3.91.0")};
         ApplicationLifecycle::instance().setActive(true);
         ApplicationLifecycle::instance().setExitHandler([this] { ++exits; });
+        layer.useContext(context.shared());
         layer.reset();
-        vx::mobile::screensInUse().setBusyIndicator(
+        context->get<ShellScreens>().setBusyIndicator(
             [this](bool show) { shown << show; });
     }
     void TearDown() override
     {
-        vx::mobile::screensInUse().setBusyIndicator({});
+        context->get<ShellScreens>().setBusyIndicator({});
         layer.reset();
         vx::infra::ApplicationFacade::getInstance()->resetFacade();
         ApplicationLifecycle::instance().setExitHandler({});
@@ -182,7 +183,7 @@ struct AccessLayerFixture : ::testing::Test {
     void restartProcess()
     {
         layer.reset();
-        vx::mobile::screensInUse().setBusyIndicator(
+        context->get<ShellScreens>().setBusyIndicator(
             [this](bool show) { shown << show; });
         start();
     }
@@ -791,12 +792,12 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
 {
     start();
     launch(launchLink("E1"));
-    ASSERT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams());
-    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().currentTicket(), "TICKET-E1");
-    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl,
+    ASSERT_TRUE(context->get<ShellLaunchKeys>().invokationParams());
+    EXPECT_EQ(context->get<ShellLaunchKeys>().currentTicket(), "TICKET-E1");
+    EXPECT_EQ(context->get<vx::infra::RemoteEndpoint>().rpcUrl,
               "http://127.0.0.1:9/messagebroker/amf");
-    EXPECT_EQ(vx::mobile::screensInUse().container(), layer.container());
-    EXPECT_TRUE(vx::mobile::screensInUse().preLoaderVisibile());
+    EXPECT_EQ(context->get<ShellScreens>().container(), layer.container());
+    EXPECT_TRUE(context->get<ShellScreens>().preLoaderVisibile());
 
     vx::platform::runtime::BusyIndicator::instance().setBusyCursor();
     EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 1);
@@ -805,12 +806,12 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
     vx::platform::runtime::RunningDevice::setIsPhone(true);
     EXPECT_TRUE(layer.isPhone());
     layer.jSessionID() = QStringLiteral("S1");
-    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().jSessionID, "S1");
+    EXPECT_EQ(context->get<vx::infra::RemoteEndpoint>().jSessionID, "S1");
 
     layer.reset();
-    EXPECT_FALSE(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams());
-    EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl.isNull());
-    EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().jSessionID.isEmpty());
+    EXPECT_FALSE(context->get<ShellLaunchKeys>().invokationParams());
+    EXPECT_TRUE(context->get<vx::infra::RemoteEndpoint>().rpcUrl.isNull());
+    EXPECT_TRUE(context->get<vx::infra::RemoteEndpoint>().jSessionID.isEmpty());
     EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 0);
-    EXPECT_EQ(vx::mobile::screensInUse().backDrop(), nullptr);
+    EXPECT_EQ(context->get<ShellScreens>().backDrop(), nullptr);
 }

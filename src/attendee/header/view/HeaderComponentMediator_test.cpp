@@ -33,9 +33,11 @@ protected:
     void SetUp() override
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());
+        facade = infra::ApplicationFacade::getInstance();
+        // The shell's facts live in the context the test's facade points at.
+        access().useContext(facade->sharedContext());
         access().reset();
         mobile::DeviceFacts::setIsPhone(false);
-        facade = infra::ApplicationFacade::getInstance();
         infra::SessionRecord record;
         record.insert(QStringLiteral("applicationName"), QStringLiteral("Attendee"));
         record.insert(QStringLiteral("isGuest"), QStringLiteral("false"));

@@ -163,12 +163,14 @@ protected:
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());
         platform::ui::Effect::setZeroDuration(true);
+        facade = infra::ApplicationFacade::getInstance();
+        // The shell's facts live in the context the test's facade points at.
+        access().useContext(facade->sharedContext());
         access().reset();
         // Another fixture may have left its busy indicator behind.
-        mobile::screensInUse().setBusyIndicator({});
+        facade->context().get<mobile::ShellScreens>().setBusyIndicator({});
         FakeModule::made = FakeModule::destroyed = 0;
         registerFake(QStringLiteral("MainHallModule"));
-        facade = infra::ApplicationFacade::getInstance();
     }
     void TearDown() override
     {
@@ -392,7 +394,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         delete frame;
         frame = nullptr;
         access().reset();
-        mobile::screensInUse().setBusyIndicator({});
+        facade->context().get<mobile::ShellScreens>().setBusyIndicator({});
         start(false);
         enterFirstLocation();
         facade->sendNotification(Names::LOCATION_CHANGED);
@@ -411,7 +413,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         ASSERT_TRUE(platform::runtime::BusyIndicator::instance().shown());
         const qsizetype asked = locations->requests.size();
         QList<bool> veil;
-        mobile::screensInUse().setBusyIndicator(
+        facade->context().get<mobile::ShellScreens>().setBusyIndicator(
             [&veil](bool shown) { veil << shown; });
         c.fail();
         clock.runPending();
@@ -437,7 +439,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         }
         EXPECT_FALSE(platform::runtime::BusyIndicator::instance().shown());
         EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
-        mobile::screensInUse().setBusyIndicator({});
+        facade->context().get<mobile::ShellScreens>().setBusyIndicator({});
         EXPECT_EQ(main->lastLocation(), history);
         // The time-out of the ended switch does not fire any more.
         clock.advance(LocationNavigation::SWITCH_TIME_OUT_MS);

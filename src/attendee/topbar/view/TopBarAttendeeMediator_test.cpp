@@ -91,9 +91,11 @@ protected:
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());
         mobile::StorageManager::resetInstance();
+        facade = infra::ApplicationFacade::getInstance();
+        // The shell's facts live in the context the test's facade points at.
+        access().useContext(facade->sharedContext());
         access().reset();
         mobile::DeviceFacts::setIsPhone(false);
-        facade = infra::ApplicationFacade::getInstance();
         infra::NavigateToURL::setContext({}, {});
         users = std::make_shared<RecordingUsers>();
         office = std::make_shared<RecordingOffice>();

@@ -66,6 +66,8 @@ protected:
         auto info = std::make_shared<flashproxy::InitInfo>();
         info->clientId = QStringLiteral("CLIENT-9");
         facade->registerProxy(std::make_shared<infra::InitInfoProxy>(info));
+        // The shell's facts live in the context the test's facade points at.
+        mobile::MobileAccessLayer::manager().useContext(facade->sharedContext());
         mobile::MobileAccessLayer::manager().jSessionID() = QStringLiteral("JSESSION-4");
         for (const QString& name : {attendee::courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY,
                                     Names::HIDE_WEB_VIEW, infra::InfraControlNotificationNames::START_INACTIVITY_TIMER})

@@ -73,14 +73,16 @@ protected:
         registerAllRecords();
         platform::remoting::test::resetClientState();
         ASSERT_TRUE(server.listen());
+        facade = infra::ApplicationFacade::getInstance();
+        // The shell's facts live in the context the test's facade points at.
         auto& access = mobile::MobileAccessLayer::manager();
+        access.useContext(facade->sharedContext());
         access.reset();
         access.rpcUrl() = server.amfUrl();
-        mobile::screensInUse().setBusyIndicator(
+        facade->context().get<mobile::ShellScreens>().setBusyIndicator(
             [this](bool shown) { busyShown = shown; });
         infra::BaseRemoteProxy::resetChannelSet();
         infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = true;
-        facade = infra::ApplicationFacade::getInstance();
         logs = std::make_shared<LogCapture>();
         logging::Log::addTarget(logs);
     }

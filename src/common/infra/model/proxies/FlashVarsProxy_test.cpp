@@ -37,7 +37,13 @@ class FlashVarsProxyTest : public ::testing::Test {
 protected:
     vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     static void SetUpTestSuite() { vx::flashproxy::registerAllRecords(); }
-    void SetUp() override { MobileAccessLayer::manager().reset(); }
+    void SetUp() override
+    {
+        // The shell's facts live in the context the test's facade points at.
+        const auto facade = ApplicationFacade::getInstance();
+        MobileAccessLayer::manager().useContext(facade->sharedContext());
+        MobileAccessLayer::manager().reset();
+    }
     void TearDown() override { MobileAccessLayer::manager().reset(); }
 
     // A connect answer as the sample event's server sends it; its clock runs

@@ -125,12 +125,14 @@ protected:
     vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     PopupFixture()
     {
+        facade = ApplicationFacade::getInstance();
+        // The shell's facts live in the context the test's facade points at.
+        mobile::MobileAccessLayer::manager().useContext(facade->sharedContext());
         mobile::MobileAccessLayer::manager().reset();
         frame.resize(1200, 900);
         frame.show();
         PopupCommand::setPopupHost(&frame);
         PopupCommand::nonUniqueCounter = 0;
-        facade = ApplicationFacade::getInstance();
         std::make_shared<TestPopupCommand>()->registerCommands();
     }
     ~PopupFixture() override

@@ -50,7 +50,7 @@ protected:
         MobileOLVDesktopShareStageWebView::reset();
         // The viewer's part of the webcast location's start-up, as the
         // location starts it.
-        registerDesktopShare(infra::ApplicationFacade::getInstance()->context());
+        registerDesktopShare(facade->context());
         const auto command = KestrovaWebcastInitAllCommand::subCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare);
         KestrovaWebcastInitAllCommand::setSubCommand(KestrovaWebcastInitAllCommand::OLVDesktopShare, {});
         facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, command);
