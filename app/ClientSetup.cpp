@@ -1,7 +1,6 @@
 #include "app/ClientSetup.h"
 
 #include "app/BuiltFeatures.h"
-#include "common/infra/ApplicationFacade.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/remoting/FlexClient.h"
@@ -42,11 +41,6 @@ void registerFeatures(platform::mvc::ClientContext& context)
 {
     vx::mobile::DeviceFacts::setDeviceProfile(desktopDevice());
     registerBuiltFeatures(context);
-}
-
-void registerFeatures()
-{
-    registerFeatures(*infra::ApplicationFacade::contextInUse());
 }
 
 runtime::DeviceProfile desktopDevice()

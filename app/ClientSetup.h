@@ -43,10 +43,6 @@ void forgetArguments(int& argc, const std::vector<char*>& arguments);
 // object exists and before the attendee starts.
 void registerFeatures(platform::mvc::ClientContext& context);
 
-// The same, into the context in use (ApplicationFacade::contextInUse()), for
-// a client started in-process that puts no context of its own in place.
-void registerFeatures();
-
 // The device's stage, in the stage pixels the layouts are drawn for: a
 // tablet's lies on its side, a phone's stands upright.
 QSize stageSize(bool phone);

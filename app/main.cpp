@@ -68,7 +68,7 @@ int main(int argc, char** argv)
 
     int result = 0;
     {
-        vx::mobile::MobileAttendee application;
+        vx::mobile::MobileAttendee application(context);
         application.listenTo(events);
         if (!own.arguments.isEmpty())
             events.post(own);

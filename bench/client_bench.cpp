@@ -102,11 +102,14 @@ int runClient(const QString& link)
     runtime::StorageDirectory::setOverride(storage.path());
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser(browser);
-    vx::app::registerFeatures();
+    // The client's one context, put in place as main() puts it.
+    const auto context = std::make_shared<vx::platform::mvc::ClientContext>();
+    vx::infra::ApplicationFacade::useContext(context);
+    vx::app::registerFeatures(*context);
     int result = 0;
     {
         runtime::LaunchEvents events(QStringLiteral("vx-client-bench-%1").arg(QCoreApplication::applicationPid()));
-        vx::mobile::MobileAttendee application;
+        vx::mobile::MobileAttendee application(context);
         application.listenTo(events);
         events.post(runtime::LaunchEvent{{link}});
         const auto host = vx::app::showClient(application, QGuiApplication::primaryScreen());
@@ -181,7 +184,10 @@ int runLaunch(const QString& link, bool returning)
     runtime::StorageDirectory::setOverride(storage.path());
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser(browser);
-    vx::app::registerFeatures();
+    // The client's one context, put in place as main() puts it.
+    const auto context = std::make_shared<vx::platform::mvc::ClientContext>();
+    vx::infra::ApplicationFacade::useContext(context);
+    vx::app::registerFeatures(*context);
     if (returning) {
         auto& stored = vx::mobile::StorageManager::getInstance();
         stored.applicationData().isFirstLaunch = false;
@@ -204,7 +210,7 @@ int runLaunch(const QString& link, bool returning)
     int result = 0;
     {
         runtime::LaunchEvents events(QStringLiteral("vx-client-bench-%1").arg(QCoreApplication::applicationPid()));
-        vx::mobile::MobileAttendee application;
+        vx::mobile::MobileAttendee application(context);
         application.listenTo(events);
         auto facade = vx::infra::ApplicationFacade::getInstance();
         facade->registerObserver(vx::common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN, &application,

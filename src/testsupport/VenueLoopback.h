@@ -37,6 +37,7 @@
 #include "testsupport/SpinUntil.h"
 #include "testsupport/Tap.h"
 #include "testsupport/TestContext.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -57,6 +58,7 @@ namespace vx::test {
 
 class VenueLoopback : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     using Names = attendee::AttendeeNotificationNames;
 
     static void SetUpTestSuite()
@@ -79,6 +81,7 @@ protected:
                          platform::amf::Value(std::make_shared<flashproxy::exhibition::LiveLocationsListFDTO>()));
         platform::runtime::StorageDirectory::setOverride(storage.path());
         platform::ui::Effect::setZeroDuration(true);
+        access().useContext(context.shared());
         access().reset();
         context->get<mobile::ShellScreens>().setBusyIndicator({});
         mobile::DeviceFacts::setIsPhone(false);
@@ -184,7 +187,7 @@ protected:
         // is read on another thread: a test pressing the venue would race
         // it. The help has tests of its own.
         mobile::StorageManager::getInstance().applicationData().isFirstLaunch = false;
-        application = std::make_unique<mobile::MobileAttendee>();
+        application = std::make_unique<mobile::MobileAttendee>(context.shared());
         application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
         application->listenTo(events);
         events.post(platform::runtime::LaunchEvent{{launchLink()}});

@@ -8,8 +8,8 @@
 #include "common/infra/view/components/TreeList.h"
 #include "common/infra/view/windows/AlertWindow.h"
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
+#include "common/infra/view/components/MobileLoggingView.h"
 #include "mobile/attendee/MobileAttendee.h"
-#include "mobile/infra/ShellScreens.h"
 #include "mobile/phone/infra/view/components/InformationComponent.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
@@ -555,7 +555,7 @@ QList<QWidget*> WalkDriver::windows() const
     QList<QWidget*> out;
     for (QWidget* w : otherWindows(window())) {
         // The stage itself, embedded in the window's scene, is not one.
-        if (w != &_client && !w->isAncestorOf(&_client) && w->graphicsProxyWidget() && w != mobile::screensInUse().loggingView())
+        if (w != &_client && !w->isAncestorOf(&_client) && w->graphicsProxyWidget() && w != _client.loggingView())
             out << w;
     }
     return out;
@@ -733,7 +733,7 @@ QList<QWidget*> WalkDriver::popups() const
         if (!layer->isVisible())
             continue;
         for (QWidget* p : layer->popups()) {
-            if (p->isVisible() && p != mobile::screensInUse().loggingView())
+            if (p->isVisible() && p != _client.loggingView())
                 out << p;
         }
     }

@@ -16,6 +16,7 @@
 
 #include "OutsideServices.h"
 #include "app/ClientSetup.h"
+#include "common/infra/ApplicationFacade.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/amf/CanonicalText.h"
@@ -233,14 +234,17 @@ int main(int argc, char** argv)
         return count;
     };
 
-    vx::app::registerFeatures();
+    // The client's one context, put in place as main() puts it.
+    const auto context = std::make_shared<vx::platform::mvc::ClientContext>();
+    vx::infra::ApplicationFacade::useContext(context);
+    vx::app::registerFeatures(*context);
     const bool phone = vx::mobile::MobileAccessLayer::manager().isPhone();
     const QString device = phone ? QStringLiteral("phone") : QStringLiteral("tablet");
     vx::walk::WalkReport report(device);
 
     {
         runtime::LaunchEvents events(QStringLiteral("vx-walk-%1").arg(QCoreApplication::applicationPid()));
-        vx::mobile::MobileAttendee application;
+        vx::mobile::MobileAttendee application(context);
         application.listenTo(events);
         events.post(runtime::LaunchEvent{{peers.launchLink()}});
         const auto host = vx::app::showClient(application, QGuiApplication::primaryScreen());

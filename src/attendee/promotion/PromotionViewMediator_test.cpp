@@ -19,6 +19,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -94,6 +95,7 @@ TEST(PromotionPlaylist, OneEntryPerAdvertInOrder)
 
 class Promotion : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());

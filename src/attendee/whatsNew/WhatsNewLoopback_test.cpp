@@ -68,7 +68,7 @@ protected:
             open();
         } else {
             // The second form of the launch link: the "code" "whatsNew" pair at its end.
-            application = std::make_unique<mobile::MobileAttendee>();
+            application = std::make_unique<mobile::MobileAttendee>(context.shared());
             application->resize(QSize(1280, 800));
             application->listenTo(events);
             events.post(platform::runtime::LaunchEvent{

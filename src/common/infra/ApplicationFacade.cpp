@@ -3,6 +3,7 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vx::infra {
 
@@ -47,16 +48,14 @@ void ApplicationFacade::setStartupCommand(const CommandClass& command)
         instance->registerCommand(InfraControlNotificationNames::START_UP, command);
 }
 
-void ApplicationFacade::useContext(std::shared_ptr<platform::mvc::ClientContext> context)
+std::shared_ptr<platform::mvc::ClientContext>
+ApplicationFacade::useContext(std::shared_ptr<platform::mvc::ClientContext> context)
 {
-    applicationContext() = context ? std::move(context) : std::make_shared<platform::mvc::ClientContext>();
+    auto replaced = std::exchange(applicationContext(),
+                                  context ? std::move(context) : std::make_shared<platform::mvc::ClientContext>());
     if (const auto& instance = singleInstance())
         instance->setContext(applicationContext());
-}
-
-std::shared_ptr<platform::mvc::ClientContext> ApplicationFacade::contextInUse()
-{
-    return applicationContext();
+    return replaced;
 }
 
 void ApplicationFacade::initializeController()

@@ -20,9 +20,10 @@ public:
 
     // The context every facade points at, the one made already and those
     // made after a reset: the application hands in the one it owns at
-    // start-up, a test the one it built.
-    static void useContext(std::shared_ptr<platform::mvc::ClientContext> context);
-    static std::shared_ptr<platform::mvc::ClientContext> contextInUse();
+    // start-up, a test the one it built. Answers the one it replaces, for
+    // the test to put back; nothing else reads it here: the context is
+    // reached through a facade or handed in.
+    static std::shared_ptr<platform::mvc::ClientContext> useContext(std::shared_ptr<platform::mvc::ClientContext> context);
 
     void registerCommand(const QString& notificationName, const platform::mvc::CommandClass& commandClass) override;
     void removeCommand(const QString& notificationName) override;

@@ -21,7 +21,8 @@
 
 namespace vx::mobile {
 
-AttendeeApplicationContainer::AttendeeApplicationContainer(QWidget* parent) : AttendeeFrame(parent)
+AttendeeApplicationContainer::AttendeeApplicationContainer(QString eventName, QWidget* parent)
+    : AttendeeFrame(std::move(eventName), parent)
 {
     setObjectName(QStringLiteral("AttendeeApplicationContainer"));
 }

@@ -21,7 +21,7 @@ namespace vx::mobile {
 class AttendeeApplicationContainer : public AttendeeFrame {
     Q_OBJECT
 public:
-    explicit AttendeeApplicationContainer(QWidget* parent = nullptr);
+    explicit AttendeeApplicationContainer(QString eventName, QWidget* parent = nullptr);
     ~AttendeeApplicationContainer() override;
 
     attendee::header::HeaderComponent* headerComponent() override;

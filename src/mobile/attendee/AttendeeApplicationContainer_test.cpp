@@ -60,7 +60,7 @@ protected:
     }
 
     vx::test::ScopedVirtualClock clock;
-    AttendeeApplicationContainer frame;
+    AttendeeApplicationContainer frame{QString()}; // no event name: a plain title
     QWidget* _page = nullptr;
 };
 

@@ -7,8 +7,6 @@
 #include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "common/warnings/view/WarningsView.h"
 #include "mobile/attendee/FrameStyle.h"
-#include "common/infra/ApplicationFacade.h"
-#include "mobile/infra/ShellLaunchKeys.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -19,7 +17,9 @@ namespace vx::mobile {
 
 namespace ui = platform::ui;
 
-AttendeeFrame::AttendeeFrame(QWidget* parent) : Component(parent) {}
+AttendeeFrame::AttendeeFrame(QString eventName, QWidget* parent) : Component(parent), _eventName(std::move(eventName))
+{
+}
 
 AttendeeFrame::~AttendeeFrame() = default;
 
@@ -75,8 +75,7 @@ void AttendeeFrame::createChildren()
         QPalette bar = _topBar->palette();
         bar.setColor(QPalette::Window, infra::attendeePalette().frameBar);
         _topBar->setPalette(bar);
-        const LaunchKeysPtr& keys = infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams();
-        _topBarTitle = new ui::Label(keys ? keys->value(QStringLiteral("eventName")) : QString(), _topBar);
+        _topBarTitle = new ui::Label(_eventName, _topBar);
         ui::LabelStyle title = ui::LabelStyle::standard();
         title.color = infra::attendeePalette().phoneTopBarText;
         _topBarTitle->setSkinClass(ui::SkinClass::of<ui::LabelSkin>(title));

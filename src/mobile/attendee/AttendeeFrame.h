@@ -42,7 +42,8 @@ public:
     // time when a new location is shown.
     static constexpr int SWITCH_FADE_MS = 500;
 
-    explicit AttendeeFrame(QWidget* parent = nullptr);
+    // The event's name, from its launch keys, titles the top bar.
+    explicit AttendeeFrame(QString eventName, QWidget* parent = nullptr);
     ~AttendeeFrame() override;
 
     // AttendeeInterface. Parts that the minimal frame lacks are none.
@@ -104,6 +105,7 @@ protected:
     // ghost and no effect.
     virtual bool fadesBetweenLocations() const { return false; }
 
+    const QString _eventName;
     // Made by a subclass before the base's content, or else the plain bar.
     QWidget* _topBar = nullptr;
     // Under the top bar when the frame has one.

@@ -6,8 +6,6 @@
 #include "mobile/attendee/FrameStyle.h"
 #include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
 #include "mobile/phone/PhoneLook.h"
-#include "common/infra/ApplicationFacade.h"
-#include "mobile/infra/ShellLaunchKeys.h"
 #include "mobile/phone/attendee/PhoneLeftTopBarAttendeeView.h"
 #include "mobile/phone/attendee/PhoneMainTopBarView.h"
 #include "platform/runtime/DeviceKeys.h"
@@ -22,7 +20,8 @@
 
 namespace vx::mobile {
 
-AttendeePhoneApplicationContainer::AttendeePhoneApplicationContainer(QWidget* parent) : AttendeeFrame(parent)
+AttendeePhoneApplicationContainer::AttendeePhoneApplicationContainer(QString eventName, QWidget* parent)
+    : AttendeeFrame(std::move(eventName), parent)
 {
     setObjectName(QStringLiteral("AttendeePhoneApplicationContainer"));
 }
@@ -64,8 +63,7 @@ void AttendeePhoneApplicationContainer::createChildren()
     _mainApp->setObjectName(QStringLiteral("mainApp"));
     _mainApp->setAutoFillBackground(true);
     auto* mainTopBar = new PhoneMainTopBarView(PhoneMainTopBarStyle::standard(), _mainApp);
-    const LaunchKeysPtr& keys = infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams();
-    mainTopBar->titleDisplay()->setText(keys ? keys->value(QStringLiteral("eventName")) : QString());
+    mainTopBar->titleDisplay()->setText(_eventName);
     _topBar = mainTopBar;
     AttendeeFrame::createChildren();
     // The row of the location the attendee is in moves nowhere: its tap closes

@@ -24,7 +24,7 @@ public:
     // The slide that precedes a forced close.
     static constexpr int PRE_POPUP_SLIDE_MS = 150;
 
-    explicit AttendeePhoneApplicationContainer(QWidget* parent = nullptr);
+    explicit AttendeePhoneApplicationContainer(QString eventName, QWidget* parent = nullptr);
     ~AttendeePhoneApplicationContainer() override;
 
     // The side menu's user bar.

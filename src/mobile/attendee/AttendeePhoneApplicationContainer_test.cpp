@@ -57,7 +57,7 @@ protected:
     }
 
     vx::test::ScopedVirtualClock clock;
-    AttendeePhoneApplicationContainer frame;
+    AttendeePhoneApplicationContainer frame{QString()}; // no event name: a plain title
     QList<bool> statuses;
     int lastDragX = 0;
 };

@@ -28,8 +28,11 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "mobile/infra/ShellScreens.h"
+#include "mobile/infra/ShellSettings.h"
+#include "mobile/infra/view/EditionInfo.h"
 #include "mobile/infra/view/components/BackDrop.h"
 #include "platform/logging/Log.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/runtime/LaunchEvents.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/ui/Label.h"
@@ -81,7 +84,8 @@ void centreText(QWidget* screen)
 
 } // namespace
 
-MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
+MobileAttendee::MobileAttendee(std::shared_ptr<platform::mvc::ClientContext> context, QWidget* parent)
+    : Component(parent), _context(std::move(context))
 {
     setObjectName(QStringLiteral("MobileAttendee"));
     attendee::webcast::AlternateTextHandlerInterface::setApplication(this);
@@ -92,6 +96,7 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
     // Location templates come with their layout descriptors.
     infra::SmartMovieClipLoader::setLoaderFactory(
         [](QWidget* parent) -> infra::TemplateLoaderI* { return new attendee::XMLTemplateLoader(parent); });
+    MobileAccessLayer::manager().useContext(_context);
     MobileAccessLayer::manager().setApplication(this);
     // A desktop has no back key: Escape stands for it. The window's shape
     // gives the orientation.
@@ -101,15 +106,15 @@ MobileAttendee::MobileAttendee(QWidget* parent) : Component(parent)
 
     // Addresses opened from the client carry the launch ticket only to the
     // platform's own hosts: the session's content hosts and the event page.
-    infra::NavigateToURL::setContext([] { return infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().currentTicket(); },
-                                     [] {
+    infra::NavigateToURL::setContext([this] { return _context->get<ShellLaunchKeys>().currentTicket(); },
+                                     [this] {
                                          QStringList addresses;
                                          const auto facade = infra::ApplicationFacade::getInstance();
                                          if (const auto vars = infra::sessionVariables(*facade)) {
                                              addresses << vars->kestrovaStaticURL() << vars->kestrovaDynamicURL();
                                          }
                                          if (const LaunchKeysPtr& keys =
-                                                 infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams()) {
+                                                 _context->get<ShellLaunchKeys>().invokationParams()) {
                                              addresses << keys->value(QStringLiteral("eventUrl"));
                                          }
                                          addresses.removeAll(QString());
@@ -171,7 +176,7 @@ void MobileAttendee::createChildren()
     _mainAppContainer = new QWidget(this);
     _mainAppContainer->setObjectName(QStringLiteral("mainAppContainer"));
     fill(_mainAppContainer, infra::attendeePalette().phoneAppBackground);
-    _backDrop = new BackDrop(this);
+    _backDrop = new BackDrop(_context->get<ShellSettings>(), _context->get<EditionInfo>(), this);
     _loaderScreen = textScreen(this, caption.translate(QStringLiteral("mobile.preloader.text"),
                                                        QStringLiteral("Entering the event...")),
                                infra::attendeePalette().phoneAppBackground);
@@ -227,14 +232,16 @@ void MobileAttendee::layoutScreens()
 
 MobileApplicationInterface* MobileAttendee::createApplicationInstance()
 {
+    const LaunchKeysPtr& keys = _context->get<ShellLaunchKeys>().invokationParams();
+    const QString eventName = keys ? keys->value(QStringLiteral("eventName")) : QString();
     if (DeviceFacts::isPhone())
-        return new AttendeePhoneApplicationContainer();
-    return new AttendeeApplicationContainer();
+        return new AttendeePhoneApplicationContainer(eventName);
+    return new AttendeeApplicationContainer(eventName);
 }
 
 platform::ui::Component* MobileAttendee::applicationUI() const
 {
-    MobileApplicationInterface* frame = screensInUse().container();
+    MobileApplicationInterface* frame = _context->get<ShellScreens>().container();
     return frame ? qobject_cast<platform::ui::Component*>(frame->frameView()) : nullptr;
 }
 

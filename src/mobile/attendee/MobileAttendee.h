@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::platform::runtime {
 class LaunchEvents;
 struct LaunchEvent;
@@ -37,7 +41,9 @@ public:
     // One screen frame at 60 frames a second.
     static constexpr int FRAME_MS = 16;
 
-    explicit MobileAttendee(QWidget* parent = nullptr);
+    // The client's context, which the application hands the access layer and
+    // whose settings and launch keys its screens and frames are given.
+    explicit MobileAttendee(std::shared_ptr<platform::mvc::ClientContext> context, QWidget* parent = nullptr);
     ~MobileAttendee() override;
 
     // Registers for the runtime's launch events; call before the first show.
@@ -84,6 +90,7 @@ protected:
 private:
     void layoutScreens();
 
+    const std::shared_ptr<platform::mvc::ClientContext> _context;
     BackDrop* _backDrop = nullptr;
     QWidget* _loaderScreen = nullptr;
     QWidget* _loadingFlower = nullptr;

@@ -77,6 +77,7 @@
 #include "platform/ui/ImageLoader.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/TestContext.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -122,6 +123,7 @@ const attendee::LocationPlaceholderModule* findShownLocation(QWidget* frame)
 
 class MobileAttendeeTest : public ::testing::TestWithParam<bool> {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         ASSERT_NE(server.port(), 0);
@@ -129,8 +131,10 @@ protected:
         server.clearLog();
         runtime::StorageDirectory::setOverride(storage.path());
         platform::ui::Effect::setZeroDuration(true);
+        // The application hands the layer its context too; the test's comes first.
+        access().useContext(context.shared());
         access().reset();
-        screensInUse().setBusyIndicator({});
+        context->get<ShellScreens>().setBusyIndicator({});
         context->get<ShellSettings>().webHost = server.baseUrl();
         facade = infra::ApplicationFacade::getInstance();
         log->includeCategory = true;
@@ -169,7 +173,7 @@ protected:
     // The client in a window of the device's shape, given the sample's launch link.
     std::unique_ptr<MobileAttendee> openOnLaunchLink(bool phone, QSize size = {})
     {
-        auto application = std::make_unique<MobileAttendee>();
+        auto application = std::make_unique<MobileAttendee>(context.shared());
         application->resize(size.isValid() ? size : phone ? QSize(405, 720) : QSize(1280, 800));
         application->listenTo(launchEvents);
         launchEvents.post(runtime::LaunchEvent{{launchLink()}});
@@ -245,7 +249,7 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     DeviceFacts::setIsPhone(phone);
 
     runtime::LaunchEvents events(QStringLiteral("vx-attendee-test-unused"));
-    auto application = std::make_unique<MobileAttendee>();
+    auto application = std::make_unique<MobileAttendee>(context.shared());
     application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
     application->listenTo(events);
     // A link without the event's name is ignored; the phone run gets the delimiter encoded.
@@ -1040,7 +1044,7 @@ TEST_P(MobileAttendeeTest, TemplateHolderLoadsTheSampleMainHall)
 {
     const bool phone = GetParam();
     DeviceFacts::setIsPhone(phone);
-    auto application = std::make_unique<MobileAttendee>();
+    auto application = std::make_unique<MobileAttendee>(context.shared());
     infra::SmartMovieClipLoader holder;
     holder.resize(1280, 550);
     holder.initialize();

@@ -3,6 +3,8 @@
 #include "mobile/attendee/AttendeePopupCommand.h"
 #include "mobile/attendee/KestrovaAttendeePhonePopupCommand.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/ShellSettings.h"
+#include "mobile/infra/view/EditionInfo.h"
 #include "mobile/infra/view/components/AboutWindow.h"
 #include "mobile/infra/view/components/BackDrop.h"
 #include "mobile/infra/view/components/PhoneAboutWindow.h"
@@ -59,7 +61,9 @@ protected:
 // The launcher in its three states.
 TEST_F(MobileGallery, Launcher)
 {
-    BackDrop backDrop;
+    const auto shell = ShellSettings::fromEnvironment();
+    const EditionInfo edition;
+    BackDrop backDrop(shell, edition);
     backDrop.resize(900, 1300);
     backDrop.show();
     render(&backDrop, QStringLiteral("launcher_no_recents"));
@@ -105,6 +109,7 @@ TEST_F(MobileGallery, AboutWindows)
     EXPECT_TRUE(showsPart(windows().last(), QStringLiteral("appLogo")));
 
     PhoneAboutWindow phone;
+    phone.showEdition(EditionInfo{});
     phone.resize(720, 1280);
     phone.show();
     render(&phone, QStringLiteral("about_window_phone"));

@@ -7,7 +7,6 @@
 #include "platform/ui/Scale.h"
 #include "proxy/common/CommonRecords.h"
 
-#include <optional>
 
 namespace vx::mobile {
 
@@ -15,17 +14,6 @@ namespace {
 
 using platform::runtime::ApplicationDescriptor;
 using platform::runtime::RunningDevice;
-
-std::optional<double>& flexScalingFactor()
-{
-    static std::optional<double> factor;
-    return factor;
-}
-
-int densityClass()
-{
-    return RunningDevice::profile().runtimeDensityClass(ApplicationDescriptor::current().id);
-}
 
 } // namespace
 
@@ -53,9 +41,7 @@ QPointF DeviceFacts::scalePoint(const QPointF& point)
 
 double DeviceFacts::currentFlexScalingFactor()
 {
-    if (!flexScalingFactor())
-        flexScalingFactor() = densityClass() / 320.0;
-    return *flexScalingFactor();
+    return RunningDevice::densityClass() / 320.0;
 }
 
 double DeviceFacts::buildNumberFrom(const QString& buildNumber)
@@ -94,13 +80,6 @@ const platform::runtime::DeviceProfile& DeviceFacts::deviceProfile()
 void DeviceFacts::setDeviceProfile(const platform::runtime::DeviceProfile& profile)
 {
     RunningDevice::setProfile(profile);
-    flexScalingFactor().reset();
-}
-
-void DeviceFacts::reset()
-{
-    RunningDevice::reset();
-    flexScalingFactor().reset();
 }
 
 } // namespace vx::mobile

@@ -34,9 +34,10 @@ public:
     static double buildNumberFrom(const QString& buildNumber);
     // The device the facts come from (the screen unless set).
     static const platform::runtime::DeviceProfile& deviceProfile();
+    // Also forgets the decided kind and density. A test sets its device
+    // inside a scoped device (testsupport/ScopedDevice.h), which puts the
+    // screen's back when the test ends.
     static void setDeviceProfile(const platform::runtime::DeviceProfile& profile);
-    // The screen's device again, nothing decided.
-    static void reset();
 };
 
 } // namespace vx::mobile

@@ -14,6 +14,7 @@
 #include "mobile/infra/interfaces/MobileApplicationInterface.h"
 #include "platform/amf/NumberText.h"
 #include "platform/logging/Log.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/runtime/ApplicationLifecycle.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/runtime/LaunchEvents.h"
@@ -27,12 +28,6 @@
 namespace vx::mobile {
 
 namespace {
-
-// The settings of the context the application facade points at.
-ShellSettings& shellSettings()
-{
-    return infra::ApplicationFacade::getInstance()->context().get<ShellSettings>();
-}
 
 const platform::logging::Logger& logger()
 {
@@ -60,10 +55,11 @@ MobileAccessLayer& MobileAccessLayer::manager()
 }
 
 MobileAccessLayer::MobileAccessLayer()
-    : _timers(std::make_unique<ShellTimers>()), _versionCheck(std::make_unique<VersionCheck>())
+    : _context(std::make_shared<platform::mvc::ClientContext>()), _timers(std::make_unique<ShellTimers>()),
+      _versionCheck(std::make_unique<VersionCheck>())
 {
     // The timers run and the busy indicator shows on the screens from the first use.
-    screens();
+    bindBusyIndicator();
     auto& lifecycle = platform::runtime::ApplicationLifecycle::instance();
     lifecycle.onActivate([this] { removeBusyCursor(true); });
     lifecycle.onDeactivate([this] {
@@ -76,19 +72,40 @@ MobileAccessLayer::MobileAccessLayer()
 
 MobileAccessLayer::~MobileAccessLayer() = default;
 
+void MobileAccessLayer::useContext(std::shared_ptr<platform::mvc::ClientContext> context)
+{
+    if (context)
+        _context = std::move(context);
+}
+
+void MobileAccessLayer::bindBusyIndicator()
+{
+    platform::runtime::BusyIndicator::instance().setView([this](bool show) { screens().showBusy(show); });
+}
+
 QString& MobileAccessLayer::rpcUrl()
 {
-    return infra::ApplicationFacade::contextInUse()->get<infra::RemoteEndpoint>().rpcUrl;
+    return context().get<infra::RemoteEndpoint>().rpcUrl;
 }
 
 QString& MobileAccessLayer::jSessionID()
 {
-    return infra::ApplicationFacade::contextInUse()->get<infra::RemoteEndpoint>().jSessionID;
+    return context().get<infra::RemoteEndpoint>().jSessionID;
 }
 
-ShellLaunchKeys& MobileAccessLayer::launchKeys()
+ShellScreens& MobileAccessLayer::screens() const
 {
-    return infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>();
+    return context().get<ShellScreens>();
+}
+
+ShellLaunchKeys& MobileAccessLayer::launchKeys() const
+{
+    return context().get<ShellLaunchKeys>();
+}
+
+ShellSettings& MobileAccessLayer::shellSettings() const
+{
+    return context().get<ShellSettings>();
 }
 
 // --- Life cycle -------------------------------------------------------------
@@ -183,7 +200,7 @@ void MobileAccessLayer::invokeHandler(const platform::runtime::LaunchEvent& even
     }
 
     if (_restartable) {
-        RecentEvents::setLauncherStateFromRecents();
+        RecentEvents::setLauncherStateFromRecents(screens().backDrop());
         loadRecents();
     }
     if (const LaunchKeysPtr parsed = LaunchLink::parse(link)) {
@@ -221,7 +238,7 @@ void MobileAccessLayer::loadApplication()
     if (_restartable) {
         if (backDrop && backDrop->view())
             backDrop->view()->hide();
-        RecentEvents::addRecent(keys);
+        RecentEvents::addRecent(keys, backDrop);
         injectUI();
     }
     if (_application)
@@ -276,7 +293,7 @@ void MobileAccessLayer::clearApplication()
         backDrop->setRecents({});
     if (_application)
         _application->removeAllPopups();
-    RecentEvents::setLauncherStateFromRecents();
+    RecentEvents::setLauncherStateFromRecents(screens().backDrop());
     loadRecents();
     if (isPhone() && _application)
         _application->lockPortrait();
@@ -395,7 +412,7 @@ QString MobileAccessLayer::appName() const
 
 void MobileAccessLayer::getVersion(std::function<void(const VersionAnswer&)> done)
 {
-    _versionCheck->getVersion(appName(), std::move(done));
+    _versionCheck->getVersion(shellSettings().webHost, appName(), std::move(done));
 }
 
 // --- Busy indicator -------------------------------------------------------------
@@ -425,7 +442,7 @@ void MobileAccessLayer::reset()
     _exitFlag = false;
     _reopening = false;
     screens().reset();
-    DeviceFacts::reset();
+    bindBusyIndicator();
     launchKeys().reset();
     _versionCheck->reset();
     _timers->reset();

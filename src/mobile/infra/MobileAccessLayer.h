@@ -19,6 +19,10 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::platform::runtime {
 struct LaunchEvent;
 }
@@ -37,6 +41,7 @@ class BackDropI;
 class MobileApplicationContainerInterface;
 class MobileApplicationInterface;
 class ShellTimer;
+struct ShellSettings;
 
 // The application shell's access layer: one object per run, reached through
 // manager(). It reads launch links, waits for the remote mobile configuration
@@ -60,6 +65,12 @@ public:
     MobileAccessLayer(const MobileAccessLayer&) = delete;
     MobileAccessLayer& operator=(const MobileAccessLayer&) = delete;
     ~MobileAccessLayer();
+
+    // The client context whose entries hold the run's facts (the remote
+    // endpoint, the launch keys, the screens, the shell's settings): the
+    // application's, handed in by whoever puts it in place (the application
+    // object, a test with a context of its own). Until then one of the layer's own.
+    void useContext(std::shared_ptr<platform::mvc::ClientContext> context);
 
     // The launch link's rpcUrl, stored before the start-up runs; null when absent.
     // It and jSessionID are the running event's remote endpoint, which the
@@ -104,7 +115,7 @@ public:
 
     // --- Recent events (oldest first in the data file) --------------------
 
-    void deleteRecent(const LaunchKeysPtr& entry) { RecentEvents::deleteRecent(entry); }
+    void deleteRecent(const LaunchKeysPtr& entry) { RecentEvents::deleteRecent(entry, screens().backDrop()); }
     void removeTicketFromRecent();
     // A recent event the launcher was tapped on, loaded again in this
     // process when the client restarts itself (ShellSettings::restartsInPlace):
@@ -112,12 +123,15 @@ public:
     // address. False when the event's web page must bring it back instead.
     bool reopenRecent(const LaunchKeysPtr& record);
     // Gives the launcher the recents, newest first.
-    void loadRecents() { RecentEvents::loadRecents(); }
+    void loadRecents() { RecentEvents::loadRecents(screens().backDrop()); }
 
     // --- Remote configuration and forced update ---------------------------
 
     void getVersion(std::function<void(const VersionAnswer&)> done);
-    bool checkSetAndReturnForcedUpdate() { return _versionCheck->checkSetAndReturnForcedUpdate(_restartable); }
+    bool checkSetAndReturnForcedUpdate()
+    {
+        return _versionCheck->checkSetAndReturnForcedUpdate(_restartable, screens().backDrop());
+    }
     double minimumVersion() const { return _versionCheck->minimumVersion(); }
     const QString& versionUrl() const { return _versionCheck->versionUrl(); }
     const QString& currentVersion() const { return _versionCheck->currentVersion(); }
@@ -156,15 +170,21 @@ public:
 
     static void emptyFunction() {}
 
-    // Back to the state of a fresh run (tests), every concern with it: the
-    // data file is read anew from the storage directory in force, timers are
-    // made on the scheduler in force.
+    // Back to the state of a fresh run (tests), every concern of its context
+    // with it: the data file is read anew from the storage directory in
+    // force, timers are made on the scheduler in force. The device is the
+    // test's scoped device's to put back.
     void reset();
 
 private:
     MobileAccessLayer();
-    static ShellScreens& screens() { return screensInUse(); }
-    static ShellLaunchKeys& launchKeys();
+    // Not for others: they reach the context through their facade or are handed it.
+    platform::mvc::ClientContext& context() const { return *_context; }
+    ShellScreens& screens() const;
+    ShellLaunchKeys& launchKeys() const;
+    ShellSettings& shellSettings() const;
+    // The busy indicator shows on the screens of the layer's context.
+    void bindBusyIndicator();
     QString appName() const;
     QString reloadPage() const;
     // The restart of a client that restarts itself (ShellSettings::restartsInPlace).
@@ -177,6 +197,7 @@ private:
     bool _exitFlag = false;
     // A recent event is being reopened: further taps wait for it.
     bool _reopening = false;
+    std::shared_ptr<platform::mvc::ClientContext> _context;
     // The layer's own, for its one run: the timers and the version check.
     std::unique_ptr<ShellTimers> _timers;
     std::unique_ptr<VersionCheck> _versionCheck;

@@ -28,6 +28,7 @@
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 #include "testsupport/TestContext.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,6 +129,7 @@ QString launchLink(const QString& eventPK, const QString& rpcUrl = QStringLitera
 }
 
 struct AccessLayerFixture : ::testing::Test {
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     vx::test::ScopedVirtualClock clock;
     RecordingOutsideBrowser browser;
     ScopedOutsideBrowser scopedBrowser{browser};
@@ -153,13 +155,14 @@ struct AccessLayerFixture : ::testing::Test {
         ApplicationDescriptor::current() = {QStringLiteral("com.example.attendee"), QStringLiteral("3.91.0")};
         ApplicationLifecycle::instance().setActive(true);
         ApplicationLifecycle::instance().setExitHandler([this] { ++exits; });
+        layer.useContext(context.shared());
         layer.reset();
-        vx::mobile::screensInUse().setBusyIndicator(
+        context->get<ShellScreens>().setBusyIndicator(
             [this](bool show) { shown << show; });
     }
     void TearDown() override
     {
-        vx::mobile::screensInUse().setBusyIndicator({});
+        context->get<ShellScreens>().setBusyIndicator({});
         layer.reset();
         vx::infra::ApplicationFacade::getInstance()->resetFacade();
         ApplicationLifecycle::instance().setExitHandler({});
@@ -180,7 +183,7 @@ struct AccessLayerFixture : ::testing::Test {
     void restartProcess()
     {
         layer.reset();
-        vx::mobile::screensInUse().setBusyIndicator(
+        context->get<ShellScreens>().setBusyIndicator(
             [this](bool show) { shown << show; });
         start();
     }
@@ -783,17 +786,18 @@ TEST_F(AccessLayerFixture, SupportDialogAndLogger)
 
 // The facade keeps no copy of its concerns: what a caller of one concern, the
 // platform's running device, busy indicator or the remote endpoint sees is what
-// the access layer sees, and a reset of the access layer resets them all.
+// the access layer sees, and a reset of the access layer resets those of its
+// context and the busy indicator.
 TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
 {
     start();
     launch(launchLink("E1"));
-    ASSERT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams());
-    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().currentTicket(), "TICKET-E1");
-    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl,
+    ASSERT_TRUE(context->get<ShellLaunchKeys>().invokationParams());
+    EXPECT_EQ(context->get<ShellLaunchKeys>().currentTicket(), "TICKET-E1");
+    EXPECT_EQ(context->get<vx::infra::RemoteEndpoint>().rpcUrl,
               "http://127.0.0.1:9/messagebroker/amf");
-    EXPECT_EQ(vx::mobile::screensInUse().container(), layer.container());
-    EXPECT_TRUE(vx::mobile::screensInUse().preLoaderVisibile());
+    EXPECT_EQ(context->get<ShellScreens>().container(), layer.container());
+    EXPECT_TRUE(context->get<ShellScreens>().preLoaderVisibile());
 
     vx::platform::runtime::BusyIndicator::instance().setBusyCursor();
     EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 1);
@@ -802,12 +806,12 @@ TEST_F(AccessLayerFixture, ConcernsShareTheFacadesState)
     vx::platform::runtime::RunningDevice::setIsPhone(true);
     EXPECT_TRUE(layer.isPhone());
     layer.jSessionID() = QStringLiteral("S1");
-    EXPECT_EQ(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().jSessionID, "S1");
+    EXPECT_EQ(context->get<vx::infra::RemoteEndpoint>().jSessionID, "S1");
 
     layer.reset();
-    EXPECT_FALSE(vx::infra::ApplicationFacade::contextInUse()->get<ShellLaunchKeys>().invokationParams());
-    EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().rpcUrl.isNull());
-    EXPECT_TRUE(vx::infra::ApplicationFacade::contextInUse()->get<vx::infra::RemoteEndpoint>().jSessionID.isEmpty());
+    EXPECT_FALSE(context->get<ShellLaunchKeys>().invokationParams());
+    EXPECT_TRUE(context->get<vx::infra::RemoteEndpoint>().rpcUrl.isNull());
+    EXPECT_TRUE(context->get<vx::infra::RemoteEndpoint>().jSessionID.isEmpty());
     EXPECT_EQ(vx::platform::runtime::BusyIndicator::instance().busyCount(), 0);
-    EXPECT_EQ(vx::mobile::screensInUse().backDrop(), nullptr);
+    EXPECT_EQ(context->get<ShellScreens>().backDrop(), nullptr);
 }

@@ -1,6 +1,5 @@
 #include "mobile/infra/RecentEvents.h"
 
-#include "mobile/infra/ShellScreens.h"
 #include "mobile/infra/StorageManager.h"
 #include "mobile/infra/interfaces/BackDropI.h"
 
@@ -17,11 +16,6 @@ StorageManager& storage()
     return StorageManager::getInstance();
 }
 
-BackDropI* backDrop()
-{
-    return screensInUse().backDrop();
-}
-
 } // namespace
 
 QList<LaunchKeysPtr> RecentEvents::recentEvents()
@@ -29,7 +23,7 @@ QList<LaunchKeysPtr> RecentEvents::recentEvents()
     return storage().applicationData().recentEvents;
 }
 
-void RecentEvents::addRecent(const LaunchKeysPtr& keys)
+void RecentEvents::addRecent(const LaunchKeysPtr& keys, BackDropI* launcher)
 {
     auto& recents = storage().applicationData().recentEvents;
     const QString eventPK = keys->value(EVENT_PK);
@@ -38,21 +32,21 @@ void RecentEvents::addRecent(const LaunchKeysPtr& keys)
     while (recents.size() > RECENT_EVENTS_LIMIT)
         recents.removeFirst();
     storage().saveApplicationData();
-    setLauncherStateFromRecents();
+    setLauncherStateFromRecents(launcher);
 }
 
-void RecentEvents::deleteRecent(const LaunchKeysPtr& entry)
+void RecentEvents::deleteRecent(const LaunchKeysPtr& entry, BackDropI* launcher)
 {
-    if (backDrop())
-        backDrop()->setRecents({});
+    if (launcher)
+        launcher->setRecents({});
     if (entry) {
         const QString eventPK = entry->value(EVENT_PK);
         storage().applicationData().recentEvents.removeIf(
             [&](const LaunchKeysPtr& e) { return !e || e->value(EVENT_PK) == eventPK; });
     }
     storage().saveApplicationData();
-    loadRecents();
-    setLauncherStateFromRecents();
+    loadRecents(launcher);
+    setLauncherStateFromRecents(launcher);
 }
 
 void RecentEvents::removeTicketFromRecent()
@@ -63,19 +57,19 @@ void RecentEvents::removeTicketFromRecent()
     storage().saveApplicationData();
 }
 
-void RecentEvents::loadRecents()
+void RecentEvents::loadRecents(BackDropI* launcher)
 {
-    if (!backDrop())
+    if (!launcher)
         return;
     QList<LaunchKeysPtr> newestFirst = recentEvents();
     std::reverse(newestFirst.begin(), newestFirst.end());
-    backDrop()->setRecents(newestFirst);
+    launcher->setRecents(newestFirst);
 }
 
-void RecentEvents::setLauncherStateFromRecents()
+void RecentEvents::setLauncherStateFromRecents(BackDropI* launcher)
 {
-    if (backDrop())
-        backDrop()->setCurrentState(recentEvents().isEmpty() ? BackDropI::NO_RECENTS : BackDropI::HAS_RECENTS);
+    if (launcher)
+        launcher->setCurrentState(recentEvents().isEmpty() ? BackDropI::NO_RECENTS : BackDropI::HAS_RECENTS);
 }
 
 } // namespace vx::mobile

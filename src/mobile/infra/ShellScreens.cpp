@@ -1,6 +1,5 @@
 #include "mobile/infra/ShellScreens.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/interfaces/BackDropI.h"
 #include "mobile/infra/interfaces/MobileApplicationInterface.h"
 #include "platform/runtime/BusyIndicator.h"
@@ -10,26 +9,6 @@
 namespace vx::mobile {
 
 using platform::runtime::BusyIndicator;
-
-ShellScreens::ShellScreens()
-{
-    // Once for the process: the view reads the context in use at each change.
-    static const bool bound = [] {
-        BusyIndicator::instance().setView(&ShellScreens::showBusyInUse);
-        return true;
-    }();
-    Q_UNUSED(bound);
-}
-
-ShellScreens& screensInUse()
-{
-    return infra::ApplicationFacade::contextInUse()->get<ShellScreens>();
-}
-
-void ShellScreens::showBusyInUse(bool show)
-{
-    screensInUse().showBusy(show);
-}
 
 void ShellScreens::setReferences(BackDropI* backDrop, QWidget* preloader, QWidget* loaderAnimation,
                                  QWidget* appContainer, QWidget* loggingView)
@@ -56,7 +35,6 @@ QWidget* ShellScreens::loggingView() const
     return _loggingView;
 }
 
-// The busy indicator's view: the loading animation, then the listener.
 void ShellScreens::showBusy(bool show)
 {
     if (_loaderAnimation)
@@ -117,7 +95,6 @@ void ShellScreens::reset()
     // A fresh run has no loading animation yet; an old one may be gone.
     _showBusy = nullptr;
     BusyIndicator::instance().reset();
-    BusyIndicator::instance().setView(&ShellScreens::showBusyInUse);
 }
 
 } // namespace vx::mobile

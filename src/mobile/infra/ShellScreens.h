@@ -17,10 +17,9 @@ class MobileApplicationInterface;
 // the preloader, the loading animation (the view of the platform's busy
 // indicator), the frames' holder and the logger; and the frame built last.
 // The client context holds the running client's; the busy indicator shows
-// on the one of the context in use.
+// on the ones of the access layer's context, which binds it.
 class ShellScreens {
 public:
-    ShellScreens();
 
     void setReferences(BackDropI* backDrop, QWidget* preloader, QWidget* loaderAnimation, QWidget* appContainer,
                        QWidget* loggingView);
@@ -45,12 +44,13 @@ public:
     // The running frame's help screen view, or none.
     QWidget* helpComponent() const;
 
-    // No screens, no listener, the busy indicator at rest and showing here.
+    // The busy indicator's view: the loading animation, then the listener.
+    void showBusy(bool show);
+
+    // No screens, no listener, the busy indicator at rest.
     void reset();
 
 private:
-    void showBusy(bool show);
-    static void showBusyInUse(bool show);
 
     BackDropI* _backDrop = nullptr;
     QPointer<QWidget> _preloader;
@@ -61,8 +61,5 @@ private:
     QPointer<QWidget> _containerView;
     std::function<void(bool)> _showBusy;
 };
-
-// The shell's screens of the client context in use.
-ShellScreens& screensInUse();
 
 } // namespace vx::mobile

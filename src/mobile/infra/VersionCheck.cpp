@@ -1,8 +1,5 @@
 #include "mobile/infra/VersionCheck.h"
 
-#include "common/infra/ApplicationFacade.h"
-#include "mobile/infra/ShellScreens.h"
-#include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/interfaces/BackDropI.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 
@@ -12,10 +9,10 @@ VersionCheck::VersionCheck() : _configuration(std::make_unique<RemoteMobileConfi
 
 VersionCheck::~VersionCheck() = default;
 
-void VersionCheck::getVersion(const QString& appName, std::function<void(const VersionAnswer&)> done)
+void VersionCheck::getVersion(const QString& webHost, const QString& appName,
+                              std::function<void(const VersionAnswer&)> done)
 {
-    const auto& shell = infra::ApplicationFacade::getInstance()->context().get<ShellSettings>();
-    _configuration->getVersion(shell.webHost, appName, std::move(done));
+    _configuration->getVersion(webHost, appName, std::move(done));
 }
 
 void VersionCheck::takeConfiguration(const VersionAnswer& answer)
@@ -24,14 +21,13 @@ void VersionCheck::takeConfiguration(const VersionAnswer& answer)
     _versionUrl = answer.versionUrl;
 }
 
-bool VersionCheck::checkSetAndReturnForcedUpdate(bool restartable)
+bool VersionCheck::checkSetAndReturnForcedUpdate(bool restartable, BackDropI* launcher)
 {
     _currentVersion =
         RemoteMobileConfiguration::cutVersion(platform::runtime::ApplicationDescriptor::current().versionNumber);
     const bool forced = RemoteMobileConfiguration::isForcedUpdate(_minimumVersion, _currentVersion);
-    BackDropI* backDrop = screensInUse().backDrop();
-    if (forced && restartable && backDrop)
-        backDrop->setCurrentState(BackDropI::FORCE_UPDATE);
+    if (forced && restartable && launcher)
+        launcher->setCurrentState(BackDropI::FORCE_UPDATE);
     return forced;
 }
 

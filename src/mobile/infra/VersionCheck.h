@@ -8,6 +8,8 @@
 
 namespace vx::mobile {
 
+class BackDropI;
+
 // The remote mobile configuration as the shell keeps it, and the forced
 // update it may call for: an installed version below the minimum loads nothing.
 class VersionCheck {
@@ -15,12 +17,12 @@ public:
     VersionCheck();
     ~VersionCheck();
 
-    // Asks the web host for the application's edition.
-    void getVersion(const QString& appName, std::function<void(const VersionAnswer&)> done);
+    // Asks the web host (the shell's setting) for the application's edition.
+    void getVersion(const QString& webHost, const QString& appName, std::function<void(const VersionAnswer&)> done);
     void takeConfiguration(const VersionAnswer& answer);
     // Reads the installed version; when an update is forced and the launcher
     // is the shell's own (restartable), the launcher says so.
-    bool checkSetAndReturnForcedUpdate(bool restartable);
+    bool checkSetAndReturnForcedUpdate(bool restartable, BackDropI* launcher);
     double minimumVersion() const { return _minimumVersion; }
     const QString& versionUrl() const { return _versionUrl; }
     const QString& currentVersion() const { return _currentVersion; }

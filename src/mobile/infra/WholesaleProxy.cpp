@@ -1,16 +1,14 @@
 #include "mobile/infra/WholesaleProxy.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
-#include "mobile/infra/ShellSettings.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 
 namespace vx::mobile {
 
 using flashproxy::exhibition::TrovBrandingAndTOUConfigFDTO;
 
-WholesaleProxy::WholesaleProxy(std::shared_ptr<TrovBrandingAndTOUConfigFDTO> data)
-    : Proxy(infra::InfraModelProxiesNames::WHOLESALE_PROXY, data ? std::move(data) : defaults())
+WholesaleProxy::WholesaleProxy(std::shared_ptr<TrovBrandingAndTOUConfigFDTO> data, const QString& privacyPolicyUrl)
+    : Proxy(infra::InfraModelProxiesNames::WHOLESALE_PROXY, data ? std::move(data) : defaults(privacyPolicyUrl))
 {
 }
 
@@ -26,13 +24,13 @@ void WholesaleProxy::setWholesaleData(std::shared_ptr<TrovBrandingAndTOUConfigFD
         setData(std::move(data));
 }
 
-std::shared_ptr<TrovBrandingAndTOUConfigFDTO> WholesaleProxy::defaults()
+std::shared_ptr<TrovBrandingAndTOUConfigFDTO> WholesaleProxy::defaults(const QString& privacyPolicyUrl)
 {
     auto record = std::make_shared<TrovBrandingAndTOUConfigFDTO>();
     record->brandDisplayText = DEFAULT_BRAND_DISPLAY_TEXT;
     record->brandImageURL = DEFAULT_BRAND_IMAGE_URL;
     record->ppTitle = DEFAULT_PP_TITLE;
-    record->ppURL = infra::ApplicationFacade::getInstance()->context().get<ShellSettings>().privacyPolicyUrl;
+    record->ppURL = privacyPolicyUrl;
     record->touTitle = DEFAULT_TOU_TITLE;
     record->touURL = DEFAULT_TOU_URL;
     return record;

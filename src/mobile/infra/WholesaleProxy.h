@@ -17,13 +17,16 @@ public:
     static inline const QString DEFAULT_TOU_TITLE = QStringLiteral("Terms of Use");
     static inline const QString DEFAULT_TOU_URL = QStringLiteral("/microsite/ext/tou.jsp?eid=777&seid=2468&lc=en&cc=US");
 
-    explicit WholesaleProxy(std::shared_ptr<flashproxy::exhibition::TrovBrandingAndTOUConfigFDTO> data = nullptr);
+    // Without a record it holds the defaults, whose privacy policy is the
+    // partner's site that its maker reads from the shell's settings.
+    explicit WholesaleProxy(std::shared_ptr<flashproxy::exhibition::TrovBrandingAndTOUConfigFDTO> data = nullptr,
+                            const QString& privacyPolicyUrl = {});
 
     std::shared_ptr<flashproxy::exhibition::TrovBrandingAndTOUConfigFDTO> wholesaleData() const override;
     void setWholesaleData(std::shared_ptr<flashproxy::exhibition::TrovBrandingAndTOUConfigFDTO> data) override;
 
-    // A record of the defaults; the privacy policy is the partner's site (a setting).
-    static std::shared_ptr<flashproxy::exhibition::TrovBrandingAndTOUConfigFDTO> defaults();
+    // A record of the defaults, with the given privacy policy address.
+    static std::shared_ptr<flashproxy::exhibition::TrovBrandingAndTOUConfigFDTO> defaults(const QString& privacyPolicyUrl);
 };
 
 } // namespace vx::mobile

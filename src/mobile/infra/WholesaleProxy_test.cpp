@@ -1,6 +1,5 @@
 #include "mobile/infra/WholesaleProxy.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "mobile/infra/ShellSettings.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
@@ -13,14 +12,14 @@ using vx::mobile::WholesaleProxy;
 // Without a record the proxy holds exactly the defaults, under its registry name.
 TEST(WholesaleProxyTest, DefaultsWithoutARecord)
 {
-    WholesaleProxy proxy;
+    const auto shell = vx::mobile::ShellSettings::fromEnvironment();
+    WholesaleProxy proxy(nullptr, shell.privacyPolicyUrl);
     EXPECT_EQ(proxy.getProxyName(), vx::infra::InfraModelProxiesNames::WHOLESALE_PROXY);
     const auto data = proxy.wholesaleData();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->brandDisplayText, "Powered By");
     EXPECT_EQ(data->brandImageURL, "admin/organizerportal/images/common/dorvantek-logo.png");
     EXPECT_EQ(data->ppTitle, "Privacy Policy");
-    const auto& shell = vx::infra::ApplicationFacade::getInstance()->context().get<vx::mobile::ShellSettings>();
     EXPECT_EQ(data->ppURL, shell.privacyPolicyUrl);
     EXPECT_FALSE(data->ppURL.isEmpty());
     EXPECT_EQ(data->touTitle, "Terms of Use");

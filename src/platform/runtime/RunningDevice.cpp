@@ -12,6 +12,7 @@ namespace {
 struct State {
     std::unique_ptr<DeviceProfile> profile;
     std::optional<bool> isPhone;
+    std::optional<int> densityClass;
 };
 
 State& state()
@@ -34,6 +35,7 @@ void RunningDevice::setProfile(const DeviceProfile& profile)
 {
     state().profile = std::make_unique<DeviceProfile>(profile);
     state().isPhone.reset();
+    state().densityClass.reset();
 }
 
 bool RunningDevice::isPhone()
@@ -53,10 +55,19 @@ void RunningDevice::setIsPhone(bool phone)
     state().isPhone = phone;
 }
 
+int RunningDevice::densityClass()
+{
+    State& s = state();
+    if (!s.densityClass)
+        s.densityClass = profile().runtimeDensityClass(ApplicationDescriptor::current().id);
+    return *s.densityClass;
+}
+
 void RunningDevice::reset()
 {
     state().profile.reset();
     state().isPhone.reset();
+    state().densityClass.reset();
 }
 
 } // namespace vx::platform::runtime

@@ -16,7 +16,11 @@ public:
     // application's bundle id (or by setIsPhone); never for a "quessa" bundle.
     static bool isPhone();
     static void setIsPhone(bool phone);
-    // Back to the screen's profile, kind undecided (a fresh run in tests).
+    // The profile's runtime density class for the application's bundle id,
+    // fixed at the first question until a profile is set.
+    static int densityClass();
+    // Back to the screen's profile, nothing decided: a fresh run, which only
+    // a test's scoped device (testsupport/ScopedDevice.h) asks for.
     static void reset();
 };
 

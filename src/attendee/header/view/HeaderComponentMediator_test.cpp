@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,12 +29,15 @@ using Names = AttendeeNotificationNames;
 
 class Header : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());
+        facade = infra::ApplicationFacade::getInstance();
+        // The shell's facts live in the context the test's facade points at.
+        access().useContext(facade->sharedContext());
         access().reset();
         mobile::DeviceFacts::setIsPhone(false);
-        facade = infra::ApplicationFacade::getInstance();
         infra::SessionRecord record;
         record.insert(QStringLiteral("applicationName"), QStringLiteral("Attendee"));
         record.insert(QStringLiteral("isGuest"), QStringLiteral("false"));

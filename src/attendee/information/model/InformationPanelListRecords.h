@@ -32,6 +32,9 @@ struct VideoWrapperData : ContentListRecord {
     std::shared_ptr<flashproxy::video::VideoFDTO> video;
     bool isRatingVisible;
     bool isRatingEnabled;
+    // The video site's still of a site video, which its row shows when the
+    // video has no picture of its own; filled in by the list that wraps it.
+    QString siteStill;
 };
 
 // A product, partner or presentation.

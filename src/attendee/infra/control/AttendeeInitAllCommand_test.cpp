@@ -15,6 +15,7 @@
 #include "platform/mvc/ClientContext.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "testsupport/TestContext.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,7 @@ QStringList faultsOf(const FeatureCommands& declared)
 
 class InitAllPass : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         mobile::MobileAccessLayer::manager().reset();

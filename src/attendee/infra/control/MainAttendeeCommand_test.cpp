@@ -12,6 +12,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ using infra::ChangeLocationPayload;
 // arrivals go through LOCATION_CHANGED as the location modules send it.
 class LocationBookkeeping : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         mobile::MobileAccessLayer::manager().reset();

@@ -5,6 +5,7 @@
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ std::shared_ptr<TrovInitDataFDTO> initData(const QString& defaultType)
 
 class MainApplicationProxyTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         mobile::MobileAccessLayer::manager().reset();

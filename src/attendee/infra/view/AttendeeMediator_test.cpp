@@ -31,6 +31,7 @@
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/TestContext.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -157,16 +158,19 @@ std::shared_ptr<flashproxy::location::LocationDesignFDTO> design(const QString& 
 
 class Navigation : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());
         platform::ui::Effect::setZeroDuration(true);
+        facade = infra::ApplicationFacade::getInstance();
+        // The shell's facts live in the context the test's facade points at.
+        access().useContext(facade->sharedContext());
         access().reset();
         // Another fixture may have left its busy indicator behind.
-        mobile::screensInUse().setBusyIndicator({});
+        facade->context().get<mobile::ShellScreens>().setBusyIndicator({});
         FakeModule::made = FakeModule::destroyed = 0;
         registerFake(LocationTypeConstants::MAIN_HALL);
-        facade = infra::ApplicationFacade::getInstance();
     }
     void TearDown() override
     {
@@ -391,7 +395,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         delete frame;
         frame = nullptr;
         access().reset();
-        mobile::screensInUse().setBusyIndicator({});
+        facade->context().get<mobile::ShellScreens>().setBusyIndicator({});
         start(false);
         enterFirstLocation();
         facade->sendNotification(Names::LOCATION_CHANGED);
@@ -410,7 +414,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         ASSERT_TRUE(platform::runtime::BusyIndicator::instance().shown());
         const qsizetype asked = locations->requests.size();
         QList<bool> veil;
-        mobile::screensInUse().setBusyIndicator(
+        facade->context().get<mobile::ShellScreens>().setBusyIndicator(
             [&veil](bool shown) { veil << shown; });
         c.fail();
         clock.runPending();
@@ -436,7 +440,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         }
         EXPECT_FALSE(platform::runtime::BusyIndicator::instance().shown());
         EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
-        mobile::screensInUse().setBusyIndicator({});
+        facade->context().get<mobile::ShellScreens>().setBusyIndicator({});
         EXPECT_EQ(main->lastLocation(), history);
         // The time-out of the ended switch does not fire any more.
         clock.advance(LocationNavigation::SWITCH_TIME_OUT_MS);

@@ -544,7 +544,7 @@ TEST_F(NetworkingLoopback, AnAnswerLargerThanThePageIsTakenOnlyToThePage)
 TEST_F(NetworkingLoopback, APhoneHasNoArea)
 {
     mobile::DeviceFacts::setIsPhone(true);
-    application = std::make_unique<mobile::MobileAttendee>();
+    application = std::make_unique<mobile::MobileAttendee>(context.shared());
     application->resize(405, 720);
     application->listenTo(events);
     events.post(platform::runtime::LaunchEvent{{launchLink()}});

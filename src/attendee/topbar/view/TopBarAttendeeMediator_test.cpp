@@ -32,6 +32,7 @@
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -85,13 +86,16 @@ std::shared_ptr<exhibition::TopBarLinkFDTO> link(const char* type, const char* l
 
 class TopBar : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());
         mobile::StorageManager::resetInstance();
+        facade = infra::ApplicationFacade::getInstance();
+        // The shell's facts live in the context the test's facade points at.
+        access().useContext(facade->sharedContext());
         access().reset();
         mobile::DeviceFacts::setIsPhone(false);
-        facade = infra::ApplicationFacade::getInstance();
         infra::NavigateToURL::setContext({}, {});
         users = std::make_shared<RecordingUsers>();
         office = std::make_shared<RecordingOffice>();

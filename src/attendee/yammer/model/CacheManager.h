@@ -8,10 +8,10 @@ namespace vx::attendee::yammer {
 
 // The one Yammer object cache of the application: records by id, the newest
 // under each id; nothing in the feed empties it. It is a slot of the client
-// context in use, so that a test's context starts with an empty one.
+// context, which the proxy hands the parser, so that a test's context starts
+// with an empty one.
 class CacheManager {
 public:
-    static CacheManager& instance();
     CacheManager() = default;
     CacheManager(const CacheManager&) = delete;
     CacheManager& operator=(const CacheManager&) = delete;

@@ -188,6 +188,16 @@ void fillUser(YammerUser& u, const QJsonObject& o, bool current)
 
 } // namespace
 
+namespace {
+// A record with pictures, given the site's base its addresses complete with.
+template <typename T>
+std::shared_ptr<T> stamped(std::shared_ptr<T> record, const QString& siteBase)
+{
+    record->site_base = siteBase;
+    return record;
+}
+} // namespace
+
 YammerParseError YammerParseError::wrap(const QString& prefix, const QString& cause)
 {
     return YammerParseError((prefix + QStringLiteral("\nError: ") + cause).toStdString());
@@ -433,22 +443,27 @@ QList<YammerLikedByNames> YammerMessageFactory::getLikedNames(const QJsonValue& 
     });
 }
 
-YammerMessageList YammerParser::parseMessages(const QJsonValue& answer)
+YammerMessageList YammerParser::parseMessages(const QJsonValue& answer, CacheManager& cache, const QString& siteBase)
 {
-    const YammerMessageList list = YammerFactory::messageList(answer);
+    YammerMessageList list = YammerFactory::messageList(answer);
+    list.cache = &cache;
     const QJsonObject o = answer.toObject();
-    CacheManager& cache = CacheManager::instance();
+    const auto message = [&](const QJsonValue& entry) {
+        auto m = YammerMessageFactory::createMessage(entry, list);
+        m->cache = &cache;
+        return m;
+    };
     if (o.contains(QLatin1String("references"))) {
         for (const QJsonValue& ref : o.value(QLatin1String("references")).toArray()) {
             const QString type = ref.toObject().value(QLatin1String("type")).toString();
             if (type == YammerTypes::MESSAGE_TYPE)
-                cache.addMessage(YammerMessageFactory::createMessage(ref, list));
+                cache.addMessage(message(ref));
             else if (type == YammerTypes::USER_TYPE)
-                cache.addUser(YammerUserFactory::createUser(ref));
+                cache.addUser(stamped(YammerUserFactory::createUser(ref), siteBase));
             else if (type == YammerTypes::BOT_TYPE)
-                cache.addBot(YammerUserFactory::createUser(ref));
+                cache.addBot(stamped(YammerUserFactory::createUser(ref), siteBase));
             else if (type == YammerTypes::GROUP_TYPE)
-                cache.addGroup(YammerFactory::group(ref));
+                cache.addGroup(stamped(YammerFactory::group(ref), siteBase));
             else if (type == YammerTypes::THREAD_TYPE)
                 cache.addThread(YammerFactory::thread(ref));
             else if (type == YammerTypes::TAG_TYPE)
@@ -457,19 +472,21 @@ YammerMessageList YammerParser::parseMessages(const QJsonValue& answer)
     }
     if (o.contains(QLatin1String("messages")))
         for (const QJsonValue& m : o.value(QLatin1String("messages")).toArray())
-            cache.addMessage(YammerMessageFactory::createMessage(m, list));
+            cache.addMessage(message(m));
     return list;
 }
 
-std::shared_ptr<YammerCurrentUser> YammerParser::parseCurrentUser(const QJsonValue& answer)
+std::shared_ptr<YammerCurrentUser> YammerParser::parseCurrentUser(const QJsonValue& answer, const QString& siteBase)
 {
-    auto user = YammerUserFactory::createCurrentUser(answer);
+    auto user = stamped(YammerUserFactory::createCurrentUser(answer), siteBase);
+    for (YammerSubscription& subscription : user->subscriptions)
+        subscription.site_base = siteBase;
     const QJsonObject o = answer.toObject();
     if (o.contains(QLatin1String("group_memberships"))) {
         user->group_memberships.clear();
         for (const QJsonValue& entry : o.value(QLatin1String("group_memberships")).toArray()) {
             try {
-                auto group = YammerFactory::group(entry);
+                auto group = stamped(YammerFactory::group(entry), siteBase);
                 if (!group->id.isEmpty())
                     user->group_memberships << group;
             } catch (const std::exception&) {

@@ -9,6 +9,8 @@
 
 namespace vx::attendee::yammer {
 
+class CacheManager;
+
 // A reader's failure: its prefix, a line break, "Error: " and the cause.
 class YammerParseError : public std::runtime_error {
 public:
@@ -48,9 +50,10 @@ public:
 class YammerParser {
 public:
     YammerParser() = delete;
-    // A feed page into the cache; errors of the readers reach the caller.
-    static YammerMessageList parseMessages(const QJsonValue& answer);
-    static std::shared_ptr<YammerCurrentUser> parseCurrentUser(const QJsonValue& answer);
+    // A feed page into the cache it is handed; errors of the readers reach
+    // the caller. The records' pictures complete with the site's base address.
+    static YammerMessageList parseMessages(const QJsonValue& answer, CacheManager& cache, const QString& siteBase);
+    static std::shared_ptr<YammerCurrentUser> parseCurrentUser(const QJsonValue& answer, const QString& siteBase);
 };
 
 } // namespace vx::attendee::yammer

@@ -1,6 +1,5 @@
 #include "attendee/yammer/model/CacheManager.h"
 #include "attendee/yammer/model/YammerParser.h"
-#include "testsupport/TestContext.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@ QJsonObject json(const char* text) { return QJsonDocument::fromJson(QByteArray(t
 // kind, the "messages" version winning over the reference).
 TEST(YammerParser, PageFillsTheCacheByTheReadingRules)
 {
+    CacheManager cache;
     const YammerMessageList list = YammerParser::parseMessages(json(R"({
       "meta": {"liked_message_ids": [501], "favorite_message_ids": ["502"], "requested_poll_interval": 30},
       "references": [
@@ -31,7 +31,7 @@ TEST(YammerParser, PageFillsTheCacheByTheReadingRules)
         {"id": 503, "sender_type": "system", "sender_id": 77, "title": "Image without its image",
          "attachments": [{"type": "image", "id": 1}]},
         {"id": 504, "attachments": [{"type": "ymodule", "name": "Poll", "ymodule": {"app_id": "polls"}}]}
-      ]})"));
+      ]})"), cache, YammerURL::DEFAULT_BASE_URL);
     EXPECT_EQ(list.messages, (QStringList{"501", "502", "503", "504"}));
     EXPECT_EQ(list.requested_poll_interval, 30);
     const auto messages = list.getMessages();
@@ -63,52 +63,83 @@ TEST(YammerParser, PageFillsTheCacheByTheReadingRules)
 // list's defaults and still reads its ids.
 TEST(YammerParser, BadReferenceFailsThePageAndMissingMetaKeepsDefaults)
 {
-    vx::testsupport::TestContext context; // an empty cache
+    CacheManager cache;
     try {
         YammerParser::parseMessages(json(R"({"meta": {}, "references": [{"type": "user", "id": 880, "full_name": "Kept"},
-            {"type": "thread", "id": 881}], "messages": [{"id": 882}]})"));
+            {"type": "thread", "id": 881}], "messages": [{"id": 882}]})"), cache, YammerURL::DEFAULT_BASE_URL);
         FAIL() << "a thread without stats is an error";
     } catch (const YammerParseError& e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("Exception parsing messagelist: ")) ||
                     e.text().startsWith(QStringLiteral("Exception parsing thread: ")))
             << e.what();
     }
-    EXPECT_TRUE(CacheManager::instance().getUser(QStringLiteral("880")));
-    EXPECT_FALSE(CacheManager::instance().getMessage(QStringLiteral("882")));
+    EXPECT_TRUE(cache.getUser(QStringLiteral("880")));
+    EXPECT_FALSE(cache.getMessage(QStringLiteral("882")));
 
-    const YammerMessageList list = YammerParser::parseMessages(json(R"({"messages": [{"id": 883}]})"));
+    const YammerMessageList list =
+        YammerParser::parseMessages(json(R"({"messages": [{"id": 883}]})"), cache, YammerURL::DEFAULT_BASE_URL);
     EXPECT_EQ(list.messages, QStringList{"883"});
     EXPECT_EQ(list.requested_poll_interval, 60);
-    EXPECT_THROW(YammerParser::parseMessages(QJsonValue(401)), YammerParseError);
+    EXPECT_THROW(YammerParser::parseMessages(QJsonValue(401), cache, YammerURL::DEFAULT_BASE_URL), YammerParseError);
+}
+
+// The records of a page look their relations up in the cache they were read
+// into, and complete their pictures on the site they were read from.
+TEST(YammerParser, RecordsKeepTheirCacheAndSite)
+{
+    const QString site = QStringLiteral("https://yam.example/");
+    CacheManager cache;
+    CacheManager other;
+    const YammerMessageList list = YammerParser::parseMessages(
+        json(R"({"references": [{"type": "user", "id": 9, "mugshot_url": "m/9.png"}],
+                 "messages": [{"id": 90, "sender_type": "user", "sender_id": 9}]})"),
+        cache, site);
+    YammerParser::parseMessages(json(R"({"references": [{"type": "user", "id": 9, "full_name": "Elsewhere"}]})"), other,
+                                YammerURL::DEFAULT_BASE_URL);
+    const auto messages = list.getMessages();
+    ASSERT_EQ(messages.size(), 1);
+    ASSERT_TRUE(messages[0]->sender());
+    EXPECT_TRUE(messages[0]->sender()->full_name.isEmpty());
+    EXPECT_EQ(messages[0]->sender()->mugshot_url(), QStringLiteral("https://yam.example/m/9.png"));
+    const auto user = YammerParser::parseCurrentUser(
+        json(R"({"mugshot_url": "me.png", "subscriptions": [{"id": 1, "mugshot_url": "s.png"}],
+                 "group_memberships": [{"id": 2, "mugshot_url": "g.png"}]})"),
+        site);
+    EXPECT_EQ(user->mugshot_url(), site + "me.png");
+    ASSERT_EQ(user->subscriptions.size(), 1);
+    EXPECT_EQ(user->subscriptions[0].mugshot_url(), site + "s.png");
+    ASSERT_EQ(user->group_memberships.size(), 1);
+    EXPECT_EQ(user->group_memberships[0]->mugshot_url(), site + "g.png");
 }
 
 TEST(YammerParser, CurrentUserPreferences)
 {
+    const QString& site = YammerURL::DEFAULT_BASE_URL;
     const auto plain = YammerParser::parseCurrentUser(json(R"({"full_name": "Sam", "network_domains": ["a.example"],
-        "group_memberships": [{"id": 1, "name": "g"}, {"name": "no id"}]})"));
+        "group_memberships": [{"id": 1, "name": "g"}, {"name": "no id"}]})"), site);
     EXPECT_TRUE(plain->show_full_names);
     EXPECT_TRUE(plain->allow_attachments);
     EXPECT_EQ(plain->network_domains, QStringList{"a.example"});
     EXPECT_EQ(plain->group_memberships.size(), 1);
     const auto prefs = YammerParser::parseCurrentUser(json(R"({"web_preferences": {"enter_does_not_submit": "false",
-        "network_settings": {"allow_attachments": "true"}}})"));
+        "network_settings": {"allow_attachments": "true"}}})"), site);
     EXPECT_FALSE(prefs->enter_does_not_submit_messages);
     EXPECT_TRUE(prefs->allow_attachments);
     EXPECT_FALSE(prefs->show_full_names);
     try {
-        YammerParser::parseCurrentUser(json(R"({"web_preferences": {}})"));
+        YammerParser::parseCurrentUser(json(R"({"web_preferences": {}})"), site);
         FAIL() << "preferences without network settings are an error";
     } catch (const YammerParseError& e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("Exception parsing current user: "))) << e.what();
     }
     for (const QJsonValue& bad : {QJsonValue(), QJsonValue(3), QJsonValue(QStringLiteral("401")), QJsonValue(true)})
-        EXPECT_THROW(YammerParser::parseCurrentUser(bad), YammerParseError);
+        EXPECT_THROW(YammerParser::parseCurrentUser(bad, site), YammerParseError);
 }
 
 TEST(YammerRecords, PictureAddressRule)
 {
-    vx::testsupport::TestContext context;
-    YammerURL::setBaseUrl(QStringLiteral("https://yam.example/"));
+    YammerSite site;
+    site.setBaseUrl(QStringLiteral("https://yam.example/"));
     const QList<std::pair<QString, QString>> cases{
         {"", ""},
         {"ttps://cdn.example/a.png", "https://cdn.example/a.png"},
@@ -117,10 +148,11 @@ TEST(YammerRecords, PictureAddressRule)
         {"mugshot/2.png", "https://yam.example/mugshot/2.png"},
     };
     for (const auto& [stored, read] : cases)
-        EXPECT_EQ(completeMugshot(stored), read) << stored.toStdString();
-    EXPECT_EQ(YammerPaths::NETWORKS_CURRENT(), QStringLiteral("https://yam.example/api/v1/networks/current.json"));
-    YammerURL::setBaseUrl({});
-    EXPECT_EQ(YammerPaths::CURRENT_USER(), QStringLiteral("https://www.yammer.com/api/v1/users/current.json"));
+        EXPECT_EQ(completeMugshot(stored, site.baseUrl), read) << stored.toStdString();
+    EXPECT_EQ(YammerPaths(site.baseUrl).NETWORKS_CURRENT(),
+              QStringLiteral("https://yam.example/api/v1/networks/current.json"));
+    site.setBaseUrl({});
+    EXPECT_EQ(YammerPaths(site.baseUrl).CURRENT_USER(), QStringLiteral("https://www.yammer.com/api/v1/users/current.json"));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "attendee/yammer/model/YammerProxy.h"
 
 #include "attendee/yammer/YammerNotificationNames.h"
+#include "attendee/yammer/model/CacheManager.h"
 #include "attendee/yammer/model/YammerParser.h"
+#include "platform/mvc/Facade.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "mobile/attendee/components/yammer/GotTokenEvent.h"
@@ -51,6 +53,11 @@ QString YammerProxy::userPK() const
 }
 
 bool YammerProxy::isPolling() const { return _pollTimer->isActive(); }
+
+YammerPaths YammerProxy::paths() const
+{
+    return YammerPaths(facade()->context().get<YammerSite>().baseUrl);
+}
 
 void YammerProxy::stopPolling() { _pollTimer->stop(); }
 
@@ -155,8 +162,8 @@ void YammerProxy::updateData()
     }
     const QString address =
         wholeNetwork(_feedId)
-            ? YammerPaths::POST_MESSAGE()
-            : YammerPaths::MESSAGES() + YammerPaths::MESSAGES_IN_GROUP + QString::number(qint64(_feedId)) + YammerPaths::JSON;
+            ? paths().POST_MESSAGE()
+            : paths().MESSAGES() + YammerPaths::MESSAGES_IN_GROUP + QString::number(qint64(_feedId)) + YammerPaths::JSON;
     const QString token = _lastStatus && _lastStatus->accessToken ? _lastStatus->accessToken->token : *_token;
     const std::weak_ptr<int> weak = _alive;
     _feedRequester.send(request(address, token), [this, weak](const infra::UrlTunnelRequester::Answer& answer) {
@@ -185,7 +192,7 @@ void YammerProxy::onFeed(const infra::UrlTunnelRequester::Answer& answer)
         if (!doc.isObject())
             throw std::runtime_error(error.error == QJsonParseError::NoError ? "the answer is not an object"
                                                                              : error.errorString().toStdString());
-        list = YammerParser::parseMessages(doc.object());
+        list = YammerParser::parseMessages(doc.object(), facade()->context().get<CacheManager>(), paths().BASE_URL());
     } catch (const std::exception& e) {
         // The answer is the feed's own text, never the token.
         logger().error(QStringLiteral("Error in yammer result, result={0}, error={1}"), text.left(500),
@@ -244,7 +251,7 @@ QString YammerProxy::authorizationUrl() const
     QString redirect = addDynamicUrl(QStringLiteral("Client/social/yammer.html%3Fapp=") + scheme);
     if (redirect.startsWith(QLatin1String("http:")))
         redirect.replace(0, 5, QStringLiteral("https:"));
-    return YammerPaths::BASE_URL() + QStringLiteral("dialog/oauth?client_id=") + _clientId +
+    return paths().BASE_URL() + QStringLiteral("dialog/oauth?client_id=") + _clientId +
            QStringLiteral("&redirect_uri=") + redirect + QStringLiteral("&response_type=token");
 }
 
@@ -274,7 +281,7 @@ void YammerProxy::onToken(const QString& token)
     status->accessToken->token = token;
     _lastStatus = status;
     const std::weak_ptr<int> weak = _alive;
-    _userRequester.send(request(YammerPaths::CURRENT_USER(), token),
+    _userRequester.send(request(paths().CURRENT_USER(), token),
                         [this, weak, status](const infra::UrlTunnelRequester::Answer& answer) {
                             if (!weak.expired())
                                 onCurrentUser(answer, status);
@@ -292,7 +299,7 @@ void YammerProxy::onCurrentUser(const infra::UrlTunnelRequester::Answer& answer,
         return;
     std::shared_ptr<YammerCurrentUser> user;
     try {
-        user = YammerParser::parseCurrentUser(doc.object());
+        user = YammerParser::parseCurrentUser(doc.object(), paths().BASE_URL());
     } catch (const std::exception& e) {
         logger().error(QStringLiteral("yammer current user unreadable, {0}"), QString::fromUtf8(e.what()));
         return;

@@ -62,6 +62,8 @@ public:
     bool isWaitingForToken() const { return bool(_tokenListener); }
 
 private:
+    // The service's addresses on the site of the client's context.
+    YammerPaths paths() const;
     void onToken(const QString& token);
     void onCurrentUser(const infra::UrlTunnelRequester::Answer& answer, const YammerStatusPtr& status);
     void onFeed(const infra::UrlTunnelRequester::Answer& answer);

@@ -1,8 +1,6 @@
 #include "attendee/yammer/model/YammerRecords.h"
 
 #include "attendee/yammer/model/CacheManager.h"
-#include "common/infra/ApplicationFacade.h"
-#include "platform/mvc/ClientContext.h"
 
 namespace vx::attendee::yammer {
 
@@ -15,10 +13,6 @@ QString usable(QString url)
         return YammerURL::DEFAULT_BASE_URL;
     return url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/');
 }
-QString& baseUrl()
-{
-    return infra::ApplicationFacade::contextInUse()->get<YammerSite>().baseUrl;
-}
 } // namespace
 
 YammerSite YammerSite::fromEnvironment()
@@ -26,10 +20,9 @@ YammerSite YammerSite::fromEnvironment()
     return {usable(qEnvironmentVariable("VX_YAMMER_BASE_URL", YammerURL::DEFAULT_BASE_URL))};
 }
 
-QString YammerURL::BASE_URL() { return baseUrl(); }
-void YammerURL::setBaseUrl(const QString& url) { baseUrl() = usable(url); }
+void YammerSite::setBaseUrl(const QString& url) { baseUrl = usable(url); }
 
-QString completeMugshot(const QString& stored)
+QString completeMugshot(const QString& stored, const QString& siteBase)
 {
     if (stored.isEmpty())
         return {};
@@ -37,32 +30,34 @@ QString completeMugshot(const QString& stored)
         return stored;
     if (stored.contains(QLatin1String("ttp://")) || stored.contains(QLatin1String("ttps://")))
         return QLatin1Char('h') + stored;
-    return YammerURL::BASE_URL() + stored;
+    return siteBase + stored;
 }
 
 std::shared_ptr<YammerUser> YammerMessage::sender() const
 {
+    if (!cache)
+        return nullptr;
     if (sender_type == YammerTypes::USER_TYPE)
-        return CacheManager::instance().getUser(sender_id);
+        return cache->getUser(sender_id);
     if (sender_type == YammerTypes::BOT_TYPE)
-        return CacheManager::instance().getBot(sender_id);
+        return cache->getBot(sender_id);
     return nullptr;
 }
 
 std::shared_ptr<YammerMessage> YammerMessage::recipient_message() const
 {
-    return CacheManager::instance().getMessage(reply_to_id);
+    return cache ? cache->getMessage(reply_to_id) : nullptr;
 }
-std::shared_ptr<YammerThread> YammerMessage::thread() const { return CacheManager::instance().getThread(thread_id); }
-std::shared_ptr<YammerGroup> YammerMessage::group() const { return CacheManager::instance().getGroup(group_id); }
+std::shared_ptr<YammerThread> YammerMessage::thread() const { return cache ? cache->getThread(thread_id) : nullptr; }
+std::shared_ptr<YammerGroup> YammerMessage::group() const { return cache ? cache->getGroup(group_id) : nullptr; }
 std::shared_ptr<YammerUser> YammerMessage::direct_recipient() const
 {
-    return CacheManager::instance().getUser(direct_to_id);
+    return cache ? cache->getUser(direct_to_id) : nullptr;
 }
 
 YammerMessagePtr YammerMessageList::getMessage(const QString& messageId) const
 {
-    return CacheManager::instance().getMessage(messageId);
+    return cache ? cache->getMessage(messageId) : nullptr;
 }
 
 QList<YammerMessagePtr> YammerMessageList::getMessages() const
@@ -72,11 +67,6 @@ QList<YammerMessagePtr> YammerMessageList::getMessages() const
     for (const QString& messageId : messages)
         result << getMessage(messageId);
     return result;
-}
-
-CacheManager& CacheManager::instance()
-{
-    return infra::ApplicationFacade::contextInUse()->get<CacheManager>();
 }
 
 void CacheManager::addThread(const std::shared_ptr<YammerThread>& r)

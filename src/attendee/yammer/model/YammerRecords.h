@@ -10,6 +10,8 @@
 
 namespace vx::attendee::yammer {
 
+class CacheManager;
+
 inline constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
 // The kinds of objects of the Yammer service.
@@ -48,49 +50,51 @@ struct YammerModuleTypes {
 struct YammerSite {
     QString baseUrl;
     static YammerSite fromEnvironment();
+    // Takes an https root, else the default.
+    void setBaseUrl(const QString& url);
 };
 
 struct YammerURL {
-    static QString BASE_URL();
-    static void setBaseUrl(const QString& url);
     static inline const QString DEFAULT_BASE_URL = QStringLiteral("https://www.yammer.com/");
 };
 
-// The service's addresses, built from the base when read.
+// The service's addresses on a web root (the site's, which the proxy reads
+// from the client's context).
 struct YammerPaths {
-    static QString BASE_URL() { return YammerURL::BASE_URL(); }
-    static QString API() { return BASE_URL() + QStringLiteral("api/v1/"); }
+    explicit YammerPaths(QString base) : _base(std::move(base)) {}
+    QString BASE_URL() const { return _base; }
+    QString API() const { return BASE_URL() + QStringLiteral("api/v1/"); }
     static inline const QString JSON = QStringLiteral(".json");
-    static QString ACCOUNT() { return BASE_URL() + QStringLiteral("account/"); }
-    static QString OAUTH_REQUEST_TOKEN() { return BASE_URL() + QStringLiteral("oauth/request_token"); }
-    static QString OAUTH_ACCESS_TOKEN() { return BASE_URL() + QStringLiteral("oauth/access_token"); }
-    static QString OAUTH_AUTHORIZE() { return BASE_URL() + QStringLiteral("oauth/authorize"); }
-    static QString OAUTH_WRAP_ACCESS_TOKEN() { return BASE_URL() + QStringLiteral("oauth_wrap/access_token"); }
-    static QString NO_ACCESS() { return BASE_URL() + QStringLiteral("home"); }
-    static QString NETWORKS() { return API() + QStringLiteral("oauth/tokens.json"); }
-    static QString NETWORKS_CURRENT() { return API() + QStringLiteral("networks/current.json"); }
-    static QString MESSAGES() { return API() + QStringLiteral("messages/"); }
-    static QString DELETE() { return API() + QStringLiteral("messages/"); }
-    static QString FAVORITES() { return MESSAGES() + QStringLiteral("favorites_of/"); }
-    static QString LIKED() { return MESSAGES() + QStringLiteral("liked_by/"); }
-    static QString POST_MESSAGE() { return API() + QStringLiteral("messages.json"); }
-    static QString INVITE() { return API() + QStringLiteral("invitations.json"); }
-    static QString USERS() { return API() + QStringLiteral("users/"); }
-    static QString USER_BY_EMAIL() { return API() + QStringLiteral("users/by_email.json"); }
-    static QString CURRENT_USER() { return USERS() + QStringLiteral("current.json"); }
-    static QString ALL_USERS() { return API() + QStringLiteral("users.json"); }
-    static QString TAGS() { return API() + QStringLiteral("tags/"); }
-    static QString FILES() { return API() + QStringLiteral("files/"); }
-    static QString USER_LOG() { return API() + QStringLiteral("user_log/"); }
-    static QString GROUPS() { return API() + QStringLiteral("groups/"); }
-    static QString RELATIONSHIPS() { return API() + QStringLiteral("relationships/"); }
-    static QString SUGGESTIONS() { return API() + QStringLiteral("suggestions/"); }
-    static QString SUBSCRIPTIONS() { return API() + QStringLiteral("subscriptions/"); }
-    static QString GROUP_MEMBERSHIPS() { return API() + QStringLiteral("group_memberships.json"); }
-    static QString REQUESTS() { return API() + QStringLiteral("requests.json"); }
-    static QString ALL_GROUPS() { return API() + QStringLiteral("groups.json"); }
-    static QString SEARCH() { return API() + QStringLiteral("search.json"); }
-    static QString TYPEAHEAD() { return API() + QStringLiteral("autocomplete.json"); }
+    QString ACCOUNT() const { return BASE_URL() + QStringLiteral("account/"); }
+    QString OAUTH_REQUEST_TOKEN() const { return BASE_URL() + QStringLiteral("oauth/request_token"); }
+    QString OAUTH_ACCESS_TOKEN() const { return BASE_URL() + QStringLiteral("oauth/access_token"); }
+    QString OAUTH_AUTHORIZE() const { return BASE_URL() + QStringLiteral("oauth/authorize"); }
+    QString OAUTH_WRAP_ACCESS_TOKEN() const { return BASE_URL() + QStringLiteral("oauth_wrap/access_token"); }
+    QString NO_ACCESS() const { return BASE_URL() + QStringLiteral("home"); }
+    QString NETWORKS() const { return API() + QStringLiteral("oauth/tokens.json"); }
+    QString NETWORKS_CURRENT() const { return API() + QStringLiteral("networks/current.json"); }
+    QString MESSAGES() const { return API() + QStringLiteral("messages/"); }
+    QString DELETE() const { return API() + QStringLiteral("messages/"); }
+    QString FAVORITES() const { return MESSAGES() + QStringLiteral("favorites_of/"); }
+    QString LIKED() const { return MESSAGES() + QStringLiteral("liked_by/"); }
+    QString POST_MESSAGE() const { return API() + QStringLiteral("messages.json"); }
+    QString INVITE() const { return API() + QStringLiteral("invitations.json"); }
+    QString USERS() const { return API() + QStringLiteral("users/"); }
+    QString USER_BY_EMAIL() const { return API() + QStringLiteral("users/by_email.json"); }
+    QString CURRENT_USER() const { return USERS() + QStringLiteral("current.json"); }
+    QString ALL_USERS() const { return API() + QStringLiteral("users.json"); }
+    QString TAGS() const { return API() + QStringLiteral("tags/"); }
+    QString FILES() const { return API() + QStringLiteral("files/"); }
+    QString USER_LOG() const { return API() + QStringLiteral("user_log/"); }
+    QString GROUPS() const { return API() + QStringLiteral("groups/"); }
+    QString RELATIONSHIPS() const { return API() + QStringLiteral("relationships/"); }
+    QString SUGGESTIONS() const { return API() + QStringLiteral("suggestions/"); }
+    QString SUBSCRIPTIONS() const { return API() + QStringLiteral("subscriptions/"); }
+    QString GROUP_MEMBERSHIPS() const { return API() + QStringLiteral("group_memberships.json"); }
+    QString REQUESTS() const { return API() + QStringLiteral("requests.json"); }
+    QString ALL_GROUPS() const { return API() + QStringLiteral("groups.json"); }
+    QString SEARCH() const { return API() + QStringLiteral("search.json"); }
+    QString TYPEAHEAD() const { return API() + QStringLiteral("autocomplete.json"); }
     static inline const QString MESSAGES_FROM_USER = QStringLiteral("from_user/");
     static inline const QString MESSAGES_FROM_BOT = QStringLiteral("from_bot/");
     static inline const QString MESSAGES_RSS_FEEDS = QStringLiteral("rss_feeds/");
@@ -98,12 +102,15 @@ struct YammerPaths {
     static inline const QString MESSAGES_IN_GROUP = QStringLiteral("in_group/");
     static inline const QString MESSAGES_TAGGED_WITH = QStringLiteral("tagged_with/");
     static inline const QString TO_USER = QStringLiteral("to_user/");
+
+private:
+    QString _base;
 };
 
 // A stored picture address as it is read: "" for none, an address with its
 // scheme unchanged, "ttp(s)://" completed with "h", anything else behind the
-// base address.
-QString completeMugshot(const QString& stored);
+// site's base address.
+QString completeMugshot(const QString& stored, const QString& siteBase);
 
 struct YammerLikedByNames {
     QString full_name;
@@ -127,7 +134,9 @@ struct YammerGroup {
     double members = NOT_A_NUMBER;
     double updates = NOT_A_NUMBER;
     QString mugshot_url_stored;
-    QString mugshot_url() const { return completeMugshot(mugshot_url_stored); }
+    // The site's base address when the record was read, given by the parser.
+    QString site_base;
+    QString mugshot_url() const { return completeMugshot(mugshot_url_stored, site_base); }
 };
 
 struct YammerThread {
@@ -148,7 +157,9 @@ struct YammerSubscription {
     QString id, type, full_name, web_url, job_title, name, url;
     double followers = NOT_A_NUMBER, following = NOT_A_NUMBER, updates = NOT_A_NUMBER;
     QString mugshot_url_stored;
-    QString mugshot_url() const { return completeMugshot(mugshot_url_stored); }
+    // The site's base address when the record was read, given by the parser.
+    QString site_base;
+    QString mugshot_url() const { return completeMugshot(mugshot_url_stored, site_base); }
 };
 
 struct YammerTab {
@@ -178,7 +189,9 @@ struct YammerUser {
     QList<YammerPhone> phone_numbers;
     double followers = NOT_A_NUMBER, following = NOT_A_NUMBER, updates = NOT_A_NUMBER;
     QString mugshot_url_stored;
-    QString mugshot_url() const { return completeMugshot(mugshot_url_stored); }
+    // The site's base address when the record was read, given by the parser.
+    QString site_base;
+    QString mugshot_url() const { return completeMugshot(mugshot_url_stored, site_base); }
     virtual ~YammerUser() = default;
 };
 
@@ -211,7 +224,8 @@ struct YammerMessage {
     QList<YammerLikedByNames> liked_by_names;
     QList<YammerAttachment> attachments;
 
-    // Looked up in the cache each time.
+    // The cache its relations are looked up in, each time: its parser's.
+    const CacheManager* cache = nullptr;
     std::shared_ptr<YammerUser> sender() const;
     std::shared_ptr<YammerMessage> recipient_message() const;
     std::shared_ptr<YammerThread> thread() const;
@@ -231,6 +245,8 @@ struct YammerMessageList {
     double unseen_message_count_following = NOT_A_NUMBER;
     double unseen_message_count_received = NOT_A_NUMBER;
     QStringList messages;
+    // The cache its messages are looked up in: its parser's.
+    const CacheManager* cache = nullptr;
 
     YammerMessagePtr getMessage(const QString& id) const;
     // The cached messages of `messages`, in order; none for an id not cached.

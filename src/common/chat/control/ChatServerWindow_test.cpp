@@ -119,7 +119,6 @@ protected:
         facade->resetFacade();
         infra::BaseRemoteProxy::resetChannelSet();
         platform::runtime::LocalStore::setStorageDirectory({});
-        mobile::DeviceFacts::setIsPhone(false);
     }
 
     // The lounge's chat list opens the chat as a public popup.

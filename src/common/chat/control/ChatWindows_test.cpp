@@ -219,8 +219,6 @@ protected:
             facade->registerObserver(name, this, [this](const Notification& n) { heard.append({n.getName(), n.getBody()}); });
     }
 
-    ~ChatWindowsTest() override { vx::mobile::DeviceFacts::setIsPhone(false); }
-
     std::shared_ptr<FakeChatModel> model(const QString& key = QStringLiteral("chat-1"))
     {
         if (!facade->hasProxy(InfraModelProxiesNames::CHAT_PROXY + key)) {

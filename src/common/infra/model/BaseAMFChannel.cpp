@@ -1,8 +1,8 @@
 #include "common/infra/model/BaseAMFChannel.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/RemoteEndpoint.h"
 #include "platform/logging/Log.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/runtime/Scheduler.h"
 
 namespace vx::infra {
@@ -32,13 +32,18 @@ BaseAMFChannel::BaseAMFChannel(const char* qualifiedName, const QString& id, con
     QObject::connect(this, &AmfChannel::requestSending, this, [this] { requestGoingOut(); });
     QObject::connect(this, &AmfChannel::statusEvent, this,
                      [this](const QString& code, const QString& level) { transportStatus(code, level); });
-    // The address stays as it is; the session id is kept for the in-app web view.
-    setGatewayUrlHook([](const QString& text) {
-        ApplicationFacade::contextInUse()->get<RemoteEndpoint>().jSessionID = sessionIdOf(text);
-    });
 }
 
 BaseAMFChannel::~BaseAMFChannel() = default;
+
+void BaseAMFChannel::keepSessionIdIn(std::weak_ptr<platform::mvc::ClientContext> context)
+{
+    // The address stays as it is; the session id is kept for the in-app web view.
+    setGatewayUrlHook([context = std::move(context)](const QString& text) {
+        if (const auto kept = context.lock())
+            kept->get<RemoteEndpoint>().jSessionID = sessionIdOf(text);
+    });
+}
 
 void BaseAMFChannel::requestGoingOut()
 {

@@ -2,6 +2,12 @@
 
 #include "platform/remoting/AmfChannel.h"
 
+#include <memory>
+
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::infra {
 
 // An AMF channel over HTTP that remembers when its requests went out, so
@@ -16,6 +22,10 @@ public:
     // The time of the latest request that another request followed with no
     // transport status event between them; 0 when there is none.
     double lastSuccessfulSend() const { return double(_previousTimeStamp); }
+
+    // The client context whose remote endpoint keeps the server's session id
+    // (for the in-app web view): its maker's. A context gone takes none.
+    void keepSessionIdIn(std::weak_ptr<platform::mvc::ClientContext> context);
 
 protected:
     BaseAMFChannel(const char* qualifiedName, const QString& id, const QString& endpoint, QObject* parent);

@@ -1,7 +1,6 @@
 #include "common/infra/startup/MobileStartupCommand.h"
 
 #include "attendee/infra/AttendeeNotificationNames.h"
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
@@ -22,6 +21,7 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellLaunchKeys.h"
 #include "mobile/infra/ShellScreens.h"
+#include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/WholesaleProxy.h"
 #include "platform/amf/NumberText.h"
 #include "platform/mvc/Facade.h"
@@ -105,7 +105,7 @@ void MobileStartupCommand::connected(const std::shared_ptr<flashproxy::ConnectRe
     const auto f = facade();
     f->registerProxy(std::make_shared<FlashVarsProxy>(
         FlashVarsProxy::sessionRecordFrom(*answer, platform::runtime::scheduler().currentTimeMs()),
-        [] { return ApplicationFacade::contextInUse()->get<mobile::ShellLaunchKeys>().isStandaloneLocation(); }));
+        [context = f->sharedContext()] { return context->get<mobile::ShellLaunchKeys>().isStandaloneLocation(); }));
     f->registerProxy(std::make_shared<InitInfoProxy>(answer->initInfo));
     // Connects at once; subscribes only once the mediators are registered.
     f->registerProxy(std::make_shared<MessagesQueueProxy>(answer->initInfo ? answer->initInfo->destinationName
@@ -117,7 +117,8 @@ void MobileStartupCommand::connected(const std::shared_ptr<flashproxy::ConnectRe
                                         vars->ticket());
     // The exhibition stub is made here, after the queue, so that it takes pushed messages.
     askForDictionary();
-    f->registerProxy(std::make_shared<mobile::WholesaleProxy>(answer->trovBrandingAndTOUConfigFDTO));
+    f->registerProxy(std::make_shared<mobile::WholesaleProxy>(answer->trovBrandingAndTOUConfigFDTO,
+                                                              f->context().get<mobile::ShellSettings>().privacyPolicyUrl));
 }
 
 void MobileStartupCommand::askForDictionary()
@@ -225,7 +226,7 @@ void MobileStartupCommand::restartDialogClosed()
 
 bool MobileStartupCommand::startUpCallFailed(const QString& call)
 {
-    auto& screens = mobile::screensInUse();
+    auto& screens = facade()->context().get<mobile::ShellScreens>();
     // Once the event is shown a failed call is only a soft error.
     if (!screens.preLoaderVisibile())
         return false;
@@ -240,7 +241,7 @@ bool MobileStartupCommand::firstLocationCallFailed(const QString& call)
 {
     // A phone hides the start-up screen before its first location is asked for.
     logger().warn(QStringLiteral("The start-up cannot go on: {0} gave no answer it could use"), call);
-    mobile::screensInUse().setPreLoaderVisibile(false);
+    facade()->context().get<mobile::ShellScreens>().setPreLoaderVisibile(false);
     restartDialog();
     return true;
 }
@@ -253,14 +254,14 @@ void MobileStartupCommand::restart()
 void MobileStartupCommand::generalError(const Notification&)
 {
     // After the start-up the screen stays as it is; the channel has logged the error.
-    if (!mobile::screensInUse().preLoaderVisibile())
+    if (!facade()->context().get<mobile::ShellScreens>().preLoaderVisibile())
         return;
     backToLogIn();
 }
 
 void MobileStartupCommand::notAuthorized(const Notification& notification)
 {
-    if (mobile::screensInUse().preLoaderVisibile()) {
+    if (facade()->context().get<mobile::ShellScreens>().preLoaderVisibile()) {
         backToLogIn();
         return;
     }

@@ -17,6 +17,7 @@
 #include "platform/web/engine/WebEngineStageWebView.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
 #include "testsupport/SpinUntil.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,6 +39,7 @@ struct Logged : platform::logging::LogTarget {
 
 class StageWebViewEngineTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     static void SetUpTestSuite()
     {
         // The engine's sandbox cannot start for root, as in containers; and
@@ -67,6 +69,8 @@ protected:
         auto info = std::make_shared<flashproxy::InitInfo>();
         info->clientId = QStringLiteral("CLIENT-9");
         facade->registerProxy(std::make_shared<infra::InitInfoProxy>(info));
+        // The shell's facts live in the context the test's facade points at.
+        mobile::MobileAccessLayer::manager().useContext(facade->sharedContext());
         mobile::MobileAccessLayer::manager().jSessionID() = QStringLiteral("JSESSION-4");
         for (const QString& name : {attendee::courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY,
                                     Names::HIDE_WEB_VIEW, infra::InfraControlNotificationNames::START_INACTIVITY_TIMER})

@@ -84,6 +84,7 @@ class ShellFixture : public PopupFixture {
 protected:
     ShellFixture()
     {
+        MobileAccessLayer::manager().useContext(context.shared());
         context->get<ShellSettings>().webHost.clear();
         ApplicationLifecycle::instance().setActive(true);
         ApplicationLifecycle::instance().setExitHandler([this] { ++exits; });
@@ -93,6 +94,9 @@ protected:
     {
         ApplicationLifecycle::instance().setExitHandler({});
     }
+    // What the launcher and its self-test are handed by the application.
+    ShellSettings& shell() { return context->get<ShellSettings>(); }
+    EditionInfo& edition() { return context->get<EditionInfo>(); }
     vx::testsupport::TestContext context;
     int exits = 0;
 };
@@ -108,6 +112,7 @@ TEST_F(ShellFixture, AboutWindowTextsByDevice)
     PhoneAboutWindow phone;
     phone.initialize();
     for (AboutWindowBase* about : {static_cast<AboutWindowBase*>(&tablet), static_cast<AboutWindowBase*>(&phone)}) {
+        about->showEdition(edition());
         EXPECT_EQ(about->versionNumber()->text(), QStringLiteral("Version: 3.91"));
         EXPECT_EQ(about->buildNumber()->text(), QStringLiteral("Build: ") + vx::infra::Version::BUILD_NUMBER);
         EXPECT_EQ(about->applicationName()->text(), QStringLiteral("Halvoria"));
@@ -126,7 +131,7 @@ TEST_F(ShellFixture, DoubleTapOnLogoShowsTheLogger)
     LoggerApplication app;
     QWidget loggingView;
     MobileAccessLayer::manager().setApplication(&app);
-    BackDrop backDrop;
+    BackDrop backDrop(shell(), edition());
     MobileAccessLayer::manager().setInitialReferences(&backDrop, nullptr, nullptr, nullptr, &loggingView);
     AboutWindow about;
     about.initialize();
@@ -193,7 +198,7 @@ TEST_F(ShellFixture, AboutPayloadNamesTheMediator)
 // and the update offer instead of the list when an update is forced.
 TEST_F(ShellFixture, LauncherStatesFollowTheAccessLayer)
 {
-    BackDrop backDrop;
+    BackDrop backDrop(shell(), edition());
     backDrop.resize(800, 1200);
     backDrop.show();
     EXPECT_EQ(backDrop.currentState(), BackDrop::NO_RECENTS_STATE);
@@ -229,7 +234,7 @@ TEST_F(ShellFixture, SelfTestRowsShowTheirWholeTexts)
         // Inside a phone's window, which sets its size whatever it would rather have.
         QWidget window;
         window.resize(width, 1440);
-        auto& backDrop = *new BackDrop(&window);
+        auto& backDrop = *new BackDrop(shell(), edition(), &window);
         backDrop.initialize();
         backDrop.setGeometry(window.rect());
         window.show();
@@ -262,7 +267,7 @@ TEST_F(ShellFixture, SelfTestRowsShowTheirWholeTexts)
 // room there is, the hint still on screen.
 TEST_F(ShellFixture, RecentListIsAsTallAsItsEvents)
 {
-    BackDrop backDrop;
+    BackDrop backDrop(shell(), edition());
     backDrop.resize(800, 1200);
     backDrop.show();
     for (const int count : {1, 2, 40}) {
@@ -292,7 +297,7 @@ TEST_F(ShellFixture, RecentListIsAsTallAsItsEvents)
 // A tap on a row's picture or name opens the event page with a random suffix and arms the exit; the rest of the row does nothing.
 TEST_F(ShellFixture, RecentTapOpensEventPageAndArmsExit)
 {
-    BackDrop backDrop;
+    BackDrop backDrop(shell(), edition());
     backDrop.resize(800, 1200);
     backDrop.show();
     auto keys = recent(QStringLiteral("7"));
@@ -320,7 +325,7 @@ TEST_F(ShellFixture, RecentTapOpensEventPageAndArmsExit)
 // An event address of another scheme than the web's is not handed to the browser.
 TEST_F(ShellFixture, RecentWithForeignSchemeIsNotOpened)
 {
-    BackDrop backDrop;
+    BackDrop backDrop(shell(), edition());
     auto keys = recent(QStringLiteral("8"));
     keys->insert(QStringLiteral("eventUrl"), QStringLiteral("file:///etc/passwd?x=1"));
     backDrop.setRecents({keys});
@@ -333,7 +338,7 @@ TEST_F(ShellFixture, RecentWithForeignSchemeIsNotOpened)
 TEST_F(ShellFixture, SupportOpensConfigMailPage)
 {
     context->get<ShellSettings>().webHost = QStringLiteral("http://www.platform.example");
-    BackDrop backDrop;
+    BackDrop backDrop(shell(), edition());
     backDrop.initialize();
     backDrop.supportButton()->click();
     ASSERT_EQ(browser.opened.size(), 1);
@@ -345,7 +350,7 @@ TEST_F(ShellFixture, SupportOpensConfigMailPage)
 // The general-error panel shows the code in the default message and closes with either button.
 TEST_F(ShellFixture, GeneralErrorPanelShowsCode)
 {
-    BackDrop backDrop;
+    BackDrop backDrop(shell(), edition());
     backDrop.resize(800, 1200);
     backDrop.show();
     for (vx::platform::ui::Button* closing : {backDrop.closeButton(), backDrop.okButton()}) {
@@ -364,7 +369,7 @@ TEST_F(ShellFixture, GeneralErrorPanelShowsCode)
 // A refused remote-call address is reported by its host only.
 TEST_F(ShellFixture, RefusedAddressShowsHostOnly)
 {
-    BackDrop backDrop;
+    BackDrop backDrop(shell(), edition());
     backDrop.showRefusedRemoteAddress(QStringLiteral("https://evil.example/messagebroker/amf?secret=1"));
     EXPECT_FALSE(backDrop.systemMessageContainer()->isHidden());
     EXPECT_TRUE(backDrop.systemMessage()->text().contains(QStringLiteral("evil.example")));
@@ -385,7 +390,7 @@ TEST_F(ShellFixture, LogosFollowTheEditionPath)
                           {QStringLiteral("other"), QStringLiteral("vxLogo"), QStringLiteral("vxSelfTestLogo")}};
     for (const Case& c : cases) {
         context->get<EditionInfo>().appPath = c.path;
-        BackDrop backDrop;
+        BackDrop backDrop(shell(), edition());
         backDrop.initialize();
         EXPECT_EQ(backDrop.logoName(), c.logo) << c.path.toStdString();
         EXPECT_EQ(backDrop.selfTestLogoName(), c.selfTest) << c.path.toStdString();
@@ -456,7 +461,7 @@ TEST_F(SelfTestFixture, StreamRowFollowsTheTestStream)
         context->get<ShellSettings>().selfTestStreamAuth = QStringLiteral("token.of-the-stream");
         context->get<ShellSettings>().selfTestStreamAifp = QStringLiteral("1234567890123");
 
-        BackDrop backDrop;
+        BackDrop backDrop(shell(), edition());
         backDrop.initialize();
         backDrop.selfTestView()->setRpcUrl(server.amfUrl());
         backDrop.runSelfTestLink()->click();
@@ -485,7 +490,7 @@ TEST_F(SelfTestFixture, FailingServerCrossesServerRow)
 {
     ASSERT_TRUE(listening);
     server.setHttpFailure(503);
-    SelfTestView view;
+    SelfTestView view(shell());
     view.setRpcUrl(server.amfUrl());
     view.runTest();
     ASSERT_TRUE(spinUntil([&] { return view.blazeLook() == SelfTestView::Look::Cross; }, &clock));
@@ -500,7 +505,7 @@ TEST_F(SelfTestFixture, TryAgainDetachesTheRunningTest)
     ASSERT_TRUE(listening);
     server.setAnswer(SelfTest::DESTINATION, QStringLiteral("checkVersion"), vx::platform::amf::Value(true));
     server.setDelay(SelfTest::DESTINATION, QStringLiteral("checkVersion"), 1000);
-    SelfTestView view;
+    SelfTestView view(shell());
     view.setRpcUrl(server.amfUrl());
     view.runTest();
     ASSERT_TRUE(spinUntil([&] { return server.openExchanges() == 1; }, &clock)); // the check waits on the server
@@ -520,7 +525,8 @@ TEST_F(SelfTestFixture, TryAgainDetachesTheRunningTest)
 // An unknown stage is refused and the stage stays; a secure address gets the secure channel.
 TEST(SelfTest, StagesAndChannels)
 {
-    SelfTest secure(QStringLiteral("https://127.0.0.1:9/messagebroker/amf"));
+    const auto shell = ShellSettings::fromEnvironment();
+    SelfTest secure(QStringLiteral("https://127.0.0.1:9/messagebroker/amf"), shell);
     EXPECT_EQ(secure.channelId(), SelfTest::SECURE_CHANNEL_ID);
     EXPECT_EQ(secure.currentStage(), SelfTest::IDLE);
     EXPECT_THROW(secure.setCurrentStage(QStringLiteral("bogus")), std::invalid_argument);

@@ -249,6 +249,7 @@ void PhoneResourceCenterMediator::setupPrivileged()
                              guarded([this](platform::ui::Event& e) { videoTapped(e); }));
     const auto vars = infra::sessionVariables(*facade());
     VideoItemRenderer::kestrovaStaticURL = vars ? vars->kestrovaStaticURL() : QString();
+    screen->setVideoSite(facade()->context().get<attendee::VideoSiteSettings>());
 }
 
 void PhoneResourceCenterMediator::categoryTapped(platform::ui::Event& event, ListCollection* list)

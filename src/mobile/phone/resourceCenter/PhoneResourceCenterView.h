@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/model/VideoSiteSettings.h"
 #include "mobile/phone/attendee/views/PhoneMainhallView.h"
 #include "platform/ui/Component.h"
 
@@ -92,12 +93,16 @@ public:
     // row, any other item the item row.
     resourceCenter::ResourceCenterItemRenderer* fileRowFor(const QVariant& item) const;
     resourceCenter::ResourceCenterItemRenderer* videoRowFor(const QVariant& item) const;
+    // The video site whose stills the video rows show, from the client's
+    // context through the mediator; rows made after take it.
+    void setVideoSite(attendee::VideoSiteSettings site) { _videoSite = std::move(site); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const PhoneResourceCenterStyle& _st;
+    attendee::VideoSiteSettings _videoSite;
     QScrollArea* _scroller;
     platform::ui::Label* _title;
     platform::ui::Label* _filesTitle;

@@ -9,7 +9,6 @@
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/video/pub/VideoRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
-#include "testsupport/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +116,7 @@ TEST(PhoneResourceCenterCategories, ToggleAnnouncesTheWrapperAsChanged)
 // a picture of its own, the static base and the path for every other video.
 TEST(PhoneResourceCenterRows, VideoPreviewAddress)
 {
-    vx::testsupport::TestContext context;
-    attendee::VideoSiteSettings& site = context->get<attendee::VideoSiteSettings>();
+    attendee::VideoSiteSettings site;
     site.imageHost = QStringLiteral("http://images.test");
     struct Case {
         const char* scenario;
@@ -146,7 +144,7 @@ TEST(PhoneResourceCenterRows, VideoPreviewAddress)
         video.videoType = c.type;
         video.videoUrl = c.url;
         video.thumbnailUrl = c.thumbnail;
-        EXPECT_EQ(VideoItemRenderer::previewAddress(video, base), c.preview) << c.scenario;
+        EXPECT_EQ(VideoItemRenderer::previewAddress(video, base, site), c.preview) << c.scenario;
     }
 }
 

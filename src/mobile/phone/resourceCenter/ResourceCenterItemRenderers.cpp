@@ -3,7 +3,6 @@
 #include "attendee/infra/model/VideoSiteSettings.h"
 #include "common/data/FileTypeConstants.h"
 #include "common/data/FileTypeToIcon.h"
-#include "common/infra/ApplicationFacade.h"
 #include "mobile/phone/resourceCenter/PhoneResourceCenterView.h"
 #include "mobile/phone/resourceCenter/CategoryDataWrappers.h"
 #include "mobile/phone/TriangleFacingRight.h"
@@ -192,11 +191,12 @@ bool FileItemRenderer::apply(const QVariant& data)
     return true;
 }
 
-VideoItemRenderer::VideoItemRenderer(const PhoneResourceCenterStyle& style, QWidget* parent)
+VideoItemRenderer::VideoItemRenderer(const PhoneResourceCenterStyle& style, attendee::VideoSiteSettings site,
+                                     QWidget* parent)
     : ResourceCenterItemRenderer(VIDEO_ITEM_RENDERER_CLICK_EVENT, style, parent),
       _thumbnail(new ui::ImageView(this)),
       _label(rowLabel(this, style.rowFont, style.text)),
-      _openArrow(new TriangleFacingRight(this))
+      _openArrow(new TriangleFacingRight(this)), _site(std::move(site))
 {
     setObjectName(QStringLiteral("VideoItemRenderer"));
     _thumbnail->setObjectName(QStringLiteral("thumbnail"));
@@ -211,11 +211,11 @@ VideoItemRenderer::VideoItemRenderer(const PhoneResourceCenterStyle& style, QWid
         .add(_openArrow);
 }
 
-QString VideoItemRenderer::previewAddress(const VideoFDTO& video, const QString& staticBase)
+QString VideoItemRenderer::previewAddress(const VideoFDTO& video, const QString& staticBase,
+                                          const attendee::VideoSiteSettings& site)
 {
     if (video.videoType == QLatin1String("YOUTUBE")
         && (video.thumbnailUrl.isEmpty() || video.thumbnailUrl.contains(QLatin1String("default_video_icon")))) {
-        const auto& site = infra::ApplicationFacade::getInstance()->context().get<attendee::VideoSiteSettings>();
         return site.stillAddress(attendee::VideoSiteSettings::videoIdOf(video.videoUrl));
     }
     // Without a path the address would name the base folder: no picture.
@@ -229,7 +229,7 @@ bool VideoItemRenderer::apply(const QVariant& data)
     const auto video = CategoryRows::as<VideoFDTO>(data);
     if (!video)
         return false;
-    _thumbnailSource = previewAddress(*video, kestrovaStaticURL);
+    _thumbnailSource = previewAddress(*video, kestrovaStaticURL, _site);
     _thumbnail->setSource(_thumbnailSource);
     _label->setText(displayName(video->title));
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/model/VideoSiteSettings.h"
 #include "platform/ui/Component.h"
 
 #include <QVariant>
@@ -125,12 +126,15 @@ public:
     // The static content base of the preview pictures; set before any row is drawn.
     static QString kestrovaStaticURL;
 
-    explicit VideoItemRenderer(const PhoneResourceCenterStyle& style, QWidget* parent = nullptr);
+    // The video site's settings come from the list that makes the row.
+    VideoItemRenderer(const PhoneResourceCenterStyle& style, attendee::VideoSiteSettings site,
+                      QWidget* parent = nullptr);
 
     // The preview of a video: the video site's still for a video of the site
     // without a picture of its own, the static base and the thumbnail's path
     // otherwise; none for a video with neither.
-    static QString previewAddress(const flashproxy::video::VideoFDTO& video, const QString& staticBase);
+    static QString previewAddress(const flashproxy::video::VideoFDTO& video, const QString& staticBase,
+                                  const attendee::VideoSiteSettings& site);
 
     platform::ui::Label* label() const { return _label; }
     const QString& thumbnailSource() const { return _thumbnailSource; }
@@ -144,6 +148,7 @@ private:
     platform::ui::Label* _label;
     TriangleFacingRight* _openArrow;
     QString _thumbnailSource;
+    attendee::VideoSiteSettings _site;
 };
 
 } // namespace vx::mobile::resourceCenter

@@ -12,6 +12,7 @@
 #include "platform/runtime/VirtualClock.h"
 #include "proxy/flashproxy/infra/RecordRegistration.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QtCore/QCoreApplication>
 #include <gtest/gtest.h>
@@ -66,19 +67,22 @@ inline bool pumpOn(platform::runtime::VirtualClock& clock, const std::function<b
 
 class StubTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         registerAllRecords();
         platform::remoting::test::resetClientState();
         ASSERT_TRUE(server.listen());
+        facade = infra::ApplicationFacade::getInstance();
+        // The shell's facts live in the context the test's facade points at.
         auto& access = mobile::MobileAccessLayer::manager();
+        access.useContext(facade->sharedContext());
         access.reset();
         access.rpcUrl() = server.amfUrl();
-        mobile::screensInUse().setBusyIndicator(
+        facade->context().get<mobile::ShellScreens>().setBusyIndicator(
             [this](bool shown) { busyShown = shown; });
         infra::BaseRemoteProxy::resetChannelSet();
         infra::BaseRemoteProxy::displayBusyCursorOnRemoteCalls = true;
-        facade = infra::ApplicationFacade::getInstance();
         logs = std::make_shared<LogCapture>();
         logging::Log::addTarget(logs);
     }

@@ -10,6 +10,7 @@
 #include "proxy/flashproxy/features/subscription/impl/SubscriptionServiceProxy.h"
 #include "proxy/flashproxy/features/subscription/pub/SubscriptionRecords.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -63,6 +64,7 @@ public:
 
 class ReminderPopup : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void TearDown() override
     {
         facade->resetFacade();

@@ -6,7 +6,6 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/components/RatingEvent.h"
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "platform/mvc/Facade.h"
@@ -96,21 +95,32 @@ void VideosAspect::wrap(const QList<std::any>& items)
             continue;
         if (!video->thumbnailUrl.isEmpty())
             video->thumbnailUrl = addStaticUrl(video->thumbnailUrl);
-        append(std::make_shared<VideoWrapperData>(video, _isRatingVisible, _isRatingEnabled,
-                                                  _isSearchContentAllResults, video->searchRelevancy,
-                                                  displayNameOf(video->title),
-                                                  ratingSortOf(video->ratingInfo, _isRatingVisible)));
+        auto record = std::make_shared<VideoWrapperData>(video, _isRatingVisible, _isRatingEnabled,
+                                                         _isSearchContentAllResults, video->searchRelevancy,
+                                                         displayNameOf(video->title),
+                                                         ratingSortOf(video->ratingInfo, _isRatingVisible));
+        if (const auto* site = videoSite(); site && video->videoType == QLatin1String("YOUTUBE"))
+            record->siteStill = site->stillAddress(VideoSiteSettings::videoIdOf(video->videoUrl));
+        append(std::move(record));
         if (video->videoType == QLatin1String("YOUTUBE") && (std::isnan(video->duration) || video->duration == 0))
             askDuration(video);
     }
 }
 
+const VideoSiteSettings* VideosAspect::videoSite() const
+{
+    const auto f = facade();
+    return f ? &f->context().get<VideoSiteSettings>() : nullptr;
+}
+
 void VideosAspect::askDuration(const std::shared_ptr<VideoFDTO>& video)
 {
     // Only a well-formed id is asked for, once, with a time limit.
-    const auto& site = infra::ApplicationFacade::getInstance()->context().get<VideoSiteSettings>();
+    const auto* site = videoSite();
+    if (!site)
+        return;
     const QString id = VideoSiteSettings::videoIdOf(video->videoUrl);
-    const QString address = site.feedAddress(id);
+    const QString address = site->feedAddress(id);
     if (address.isEmpty())
         return;
     const auto [found, isNew] = durationQueries().try_emplace(id);
@@ -124,7 +134,7 @@ void VideosAspect::askDuration(const std::shared_ptr<VideoFDTO>& video)
     if (!isNew)
         return;
     QNetworkRequest request{QUrl(address)};
-    request.setTransferTimeout(site.feedTimeoutMs);
+    request.setTransferTimeout(site->feedTimeoutMs);
     QNetworkReply* reply = platform::remoting::FlexClient::networkAccess().get(request);
     // The answer still fills in the videos when the records have changed since.
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, id] {

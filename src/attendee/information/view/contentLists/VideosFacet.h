@@ -10,6 +10,8 @@
 
 namespace vx::attendee {
 
+struct VideoSiteSettings;
+
 // Videos: wraps each VideoFDTO and the video of each file that carries one
 // in a VideoWrapperData (thumbnail completed with the static address); a
 // video-site video without a duration asks the site's data feed for it. A
@@ -41,6 +43,9 @@ private:
     // Each name the facet answers, with its answer; the names are its interests.
     static const platform::mvc::NotificationTable<VideosAspect>& notifications();
     void listenToTaps();
+    // The video site's settings, of the client context of the facade the
+    // list hands in; none before it does.
+    const VideoSiteSettings* videoSite() const;
     void askDuration(const std::shared_ptr<flashproxy::video::VideoFDTO>& video);
     void applyRating(double id, const std::shared_ptr<flashproxy::RatingInfoFDTO>& rating);
     void stepAside(bool hide);

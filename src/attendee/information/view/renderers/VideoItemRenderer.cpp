@@ -2,9 +2,7 @@
 
 #include "attendee/information/model/InformationPanelListRecords.h"
 
-#include "attendee/infra/model/VideoSiteSettings.h"
 #include "attendee/infra/view/components/RatingComponent.h"
-#include "common/infra/ApplicationFacade.h"
 #include "attendee/infra/view/components/RatingEvent.h"
 #include "common/infra/utils/DateUtils.h"
 #include "common/infra/view/components/BaseHTMLText.h"
@@ -84,8 +82,7 @@ void VideoItemRenderer::apply()
     // preview; an address that begins with no video id shows none.
     if (video.videoType == QLatin1String("YOUTUBE") &&
         (video.thumbnailUrl.isEmpty() || video.thumbnailUrl.contains(QLatin1String("default_video_icon")))) {
-        const auto& site = infra::ApplicationFacade::getInstance()->context().get<VideoSiteSettings>();
-        _thumbnailSource = site.stillAddress(VideoSiteSettings::videoIdOf(video.videoUrl));
+        _thumbnailSource = record->siteStill;
     }
     else
         _thumbnailSource = video.thumbnailUrl;

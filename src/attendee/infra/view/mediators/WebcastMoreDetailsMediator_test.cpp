@@ -17,6 +17,7 @@
 #include "proxy/flashproxy/features/webcastsummary/impl/WebcastSummaryServiceProxy.h"
 #include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,7 @@ public:
 
 class DetailsPopup : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         mobile::MobileAccessLayer::manager().reset();

@@ -1,6 +1,5 @@
 #include "common/infra/model/proxies/BaseRemoteProxy.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/control/StartUpPayloads.h"
@@ -136,7 +135,11 @@ void BaseRemoteProxy::setAlertBox(AlertBox box)
 void BaseRemoteProxy::setUpRemoteObject()
 {
     auto& shared = sharedChannelSet();
-    const QString address = ApplicationFacade::contextInUse()->get<RemoteEndpoint>().rpcUrl;
+    // While it is being built no facade has been handed in yet: the default
+    // one serves; a stub made before there is any has a context of its own.
+    const auto context = platform::mvc::Facade::defaultInstance() ? facade()->sharedContext()
+                                                                  : std::make_shared<platform::mvc::ClientContext>();
+    const QString address = context->get<RemoteEndpoint>().rpcUrl;
     // Another event's server: its calls, and the ticket in them, must not go
     // to the server of the event opened before.
     if (shared && !address.isEmpty() && shared->currentChannel() && shared->currentChannel()->endpoint() != address)
@@ -151,7 +154,8 @@ void BaseRemoteProxy::setUpRemoteObject()
             _rpcUrlMissing = true;
             channel = std::make_shared<BaseAMFChannel>(QStringLiteral("my-amf"), QStringLiteral("/messagebroker/amf"));
         }
-        const auto& limits = ApplicationFacade::contextInUse()->get<RemoteCallSettings>();
+        const auto& limits = context->get<RemoteCallSettings>();
+        channel->keepSessionIdIn(context);
         channel->setRequestTimeout(limits.requestTimeoutMs);
         channel->setMaxAnswerBytes(limits.maxAnswerBytes);
         shared = std::make_shared<ChannelSet>(channel);

@@ -14,6 +14,7 @@
 #include "proxy/flashproxy/infra/RecordRegistration.h"
 #include "proxy/flashproxy/infra/data/ConnectResult.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,15 @@ constexpr qint64 DEVICE_START_MS = 1'700'000'000'000;
 
 class FlashVarsProxyTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     static void SetUpTestSuite() { vx::flashproxy::registerAllRecords(); }
-    void SetUp() override { MobileAccessLayer::manager().reset(); }
+    void SetUp() override
+    {
+        // The shell's facts live in the context the test's facade points at.
+        const auto facade = ApplicationFacade::getInstance();
+        MobileAccessLayer::manager().useContext(facade->sharedContext());
+        MobileAccessLayer::manager().reset();
+    }
     void TearDown() override { MobileAccessLayer::manager().reset(); }
 
     // A connect answer as the sample event's server sends it; its clock runs

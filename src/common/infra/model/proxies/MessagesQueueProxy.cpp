@@ -4,7 +4,6 @@
 #include "common/infra/model/BaseSecureAMFChannel.h"
 #include "common/infra/model/CheckArrayCollection.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/RemoteCallSettings.h"
 #include "common/infra/model/QueueMessageEvent.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -115,7 +114,12 @@ void MessagesQueueProxy::buildChannelAndConsumer()
         _pollingChannel = std::make_shared<BaseAMFChannel>(QStringLiteral("my-polling-amf"), address);
     _pollingChannel->setPollingEnabled(true);
     // A poll keeps its own wait, but its answer is bounded as every other.
-    _pollingChannel->setMaxAnswerBytes(ApplicationFacade::contextInUse()->get<RemoteCallSettings>().maxAnswerBytes);
+    // Built while the queue is: the default facade serves; a queue made before
+    // there is any has a context of its own.
+    const auto context = platform::mvc::Facade::defaultInstance() ? facade()->sharedContext()
+                                                                  : std::make_shared<platform::mvc::ClientContext>();
+    _pollingChannel->keepSessionIdIn(context);
+    _pollingChannel->setMaxAnswerBytes(context->get<RemoteCallSettings>().maxAnswerBytes);
     // The session's interval, not a changed one: a later connect polls at the session's value again.
     _pollingChannel->setPollingInterval(int(vars ? vars->pollingInterval() : 0));
     _channelSet = std::make_shared<ChannelSet>(_pollingChannel);

@@ -17,6 +17,7 @@
 #include "platform/ui/PopupManager.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,14 +122,17 @@ protected:
 // facade with the test command's bindings, and a record of notifications.
 class PopupFixture : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     PopupFixture()
     {
+        facade = ApplicationFacade::getInstance();
+        // The shell's facts live in the context the test's facade points at.
+        mobile::MobileAccessLayer::manager().useContext(facade->sharedContext());
         mobile::MobileAccessLayer::manager().reset();
         frame.resize(1200, 900);
         frame.show();
         PopupCommand::setPopupHost(&frame);
         PopupCommand::nonUniqueCounter = 0;
-        facade = ApplicationFacade::getInstance();
         std::make_shared<TestPopupCommand>()->registerCommands();
     }
     ~PopupFixture() override

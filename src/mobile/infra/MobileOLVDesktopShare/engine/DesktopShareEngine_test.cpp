@@ -53,9 +53,8 @@ protected:
             [] { return std::make_unique<platform::web::WebEngineStageWebView>(); });
         // The viewer's part of the webcast location's start-up, as the
         // location starts it.
-        platform::mvc::ClientContext built;
-        registerDesktopShare(built);
-        const auto command = built.get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
+        registerDesktopShare(facade->context());
+        const auto command = facade->context().get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
         facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, command);
         facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
         stage.resize(1200, 800);

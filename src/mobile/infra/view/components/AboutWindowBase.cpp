@@ -1,6 +1,5 @@
 #include "mobile/infra/view/components/AboutWindowBase.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/Version.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/RemoteMobileConfiguration.h"
@@ -109,11 +108,14 @@ void AboutWindowBase::fillVersionElements()
 {
     _versionNumber->setText(versionText());
     _buildNumber->setText(buildText());
-    const auto& edition = infra::ApplicationFacade::getInstance()->context().get<EditionInfo>();
-    _applicationName->setText(edition.appName);
-    _appLogo->setImage(edition.logo(_st.badges));
     if (_runtimeLine)
         _runtimeLine->setText(runtimeText());
+}
+
+void AboutWindowBase::showEdition(const EditionInfo& edition)
+{
+    _applicationName->setText(edition.appName);
+    _appLogo->setImage(edition.logo(_st.badges));
 }
 
 } // namespace vx::mobile

@@ -11,6 +11,8 @@ QT_END_NAMESPACE
 
 namespace vx::mobile {
 
+struct EditionInfo;
+
 // What the tablet and phone About windows share: the edition's logo and
 // name, the version and build lines, and the brand text and picture. A
 // double tap on the logo opens the on-device log view.
@@ -30,6 +32,9 @@ public:
     // None on phones.
     platform::ui::Label* runtimeLine() const { return _runtimeLine; }
 
+    // The edition's name and logo, which the mediator reads from the client's context.
+    void showEdition(const EditionInfo& edition);
+
     // "Version: " and the installed version cut to major and minor.
     static QString versionText();
     static QString buildText();
@@ -42,7 +47,7 @@ protected:
 
     // Puts the elements into the layout, in reading order.
     void addElements(QBoxLayout* column);
-    // Fills the version, build, name and logo elements.
+    // Fills the version, build and runtime elements.
     void fillVersionElements();
 
     const AboutStyle _st;

@@ -1,6 +1,5 @@
 #include "mobile/infra/view/components/BackDrop.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/utils/NavigateToURL.h"
 #include "mobile/infra/MobileAccessLayer.h"
@@ -95,7 +94,10 @@ QImage editionImage(const EditionBadgeStyle& st, const QString& name, bool selfT
 
 } // namespace
 
-BackDrop::BackDrop(QWidget* parent, const LauncherStyle& style) : Component(parent), _st(style) {}
+BackDrop::BackDrop(const ShellSettings& shell, const EditionInfo& edition, QWidget* parent, const LauncherStyle& style)
+    : Component(parent), _st(style), _shell(shell), _edition(edition)
+{
+}
 
 BackDrop::~BackDrop() = default;
 
@@ -114,7 +116,7 @@ void BackDrop::createChildren()
     page->addWidget(createSelfTestBar(), 0, Qt::AlignHCenter);
     page->addWidget(createUpdatePanel(), 0, Qt::AlignHCenter);
     _supportButton = button(this, QStringLiteral("supportButton"), QStringLiteral("Support"));
-    _supportButton->addEventListener(QString::fromLatin1(Button::CLICK), this, [](Event& event) {
+    _supportButton->addEventListener(QString::fromLatin1(Button::CLICK), this, [this](Event& event) {
         event.stopPropagation();
         // The support page does not end the application.
         infra::NavigateToURL::call(supportAddress());
@@ -136,7 +138,7 @@ void BackDrop::createChildren()
 // The edition's logos, by the application's path.
 void BackDrop::chooseLogos()
 {
-    const QString& appPath = infra::ApplicationFacade::getInstance()->context().get<EditionInfo>().appPath;
+    const QString& appPath = _edition.appPath;
     if (appPath == QLatin1String("webcast")) {
         _logoName = QStringLiteral("iqwLogo");
         _selfTestLogoName = QStringLiteral("iqwSelfTestLogo");
@@ -195,7 +197,7 @@ QWidget* BackDrop::createSelfTestGroup()
 {
     _selfTestGroup = new QWidget(this);
     _selfTestGroup->setObjectName(QStringLiteral("_selfTestGroup"));
-    _selfTestView = new SelfTestView(_selfTestGroup);
+    _selfTestView = new SelfTestView(_shell, _selfTestGroup);
     _selfTestView->setObjectName(QStringLiteral("_selfTestView"));
     _selfTestView->setFixedSize(_selfTestView->sizeHint());
     platform::ui::Stack::column(_selfTestGroup).centred(_selfTestView).rest();
@@ -372,9 +374,9 @@ void BackDrop::renewMobileClientTicketHandleOperationNotAuthorizedException()
     openEventPage();
 }
 
-QString BackDrop::supportAddress()
+QString BackDrop::supportAddress() const
 {
-    QUrl address(infra::ApplicationFacade::getInstance()->context().get<ShellSettings>().webHost);
+    QUrl address(_shell.webHost);
     address.setScheme(QStringLiteral("https"));
     address.setPath(SUPPORT_PATH);
     return address.toString();

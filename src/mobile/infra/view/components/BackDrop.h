@@ -21,6 +21,8 @@ class WidgetList;
 namespace vx::mobile {
 
 class SelfTestView;
+struct EditionInfo;
+struct ShellSettings;
 
 // The launcher screen shown while no event runs: the edition's logo, the
 // recent events (a tap reopens the event's web page, which starts the client
@@ -37,7 +39,10 @@ public:
     static inline const QString FORCE_UPDATE_STATE = QStringLiteral("forceUpdate");
     static inline const QString SUPPORT_PATH = QStringLiteral("/microsite/ext/configMail.html");
 
-    explicit BackDrop(QWidget* parent = nullptr, const LauncherStyle& style = LauncherStyle::standard());
+    // The shell's settings (web host, self-test) and the edition (its logos)
+    // come from the client's context through the application; they outlive the screen.
+    BackDrop(const ShellSettings& shell, const EditionInfo& edition, QWidget* parent = nullptr,
+             const LauncherStyle& style = LauncherStyle::standard());
     ~BackDrop() override;
 
     // BackDropI. The state is one of BackDropI's names or a view state name.
@@ -54,7 +59,7 @@ public:
     void renewMobileClientTicketHandleOperationNotAuthorizedException();
 
     // The support page's address on the platform's web host, over HTTPS.
-    static QString supportAddress();
+    QString supportAddress() const;
 
     // Which of the edition images the logos are ("vxLogo", "vxSelfTestLogo" ...).
     const QString& logoName() const { return _logoName; }
@@ -93,6 +98,8 @@ private:
     void createSystemMessage();
     void addStates();
     const LauncherStyle _st;
+    const ShellSettings& _shell;
+    const EditionInfo& _edition;
     void recentClicked(const LaunchKeysPtr& record);
     void fitRecentList();
     void openEventPage();

@@ -291,7 +291,7 @@ TEST(BandwidthTestTest, SelfTestMapsItsIoErrorToAStage)
     for (const bool detached : {false, true}) {
         SCOPED_TRACE(detached);
         server.queries.clear();
-        SelfTest selfTest(QStringLiteral("http://127.0.0.1:1/messagebroker/amf"));
+        SelfTest selfTest(QStringLiteral("http://127.0.0.1:1/messagebroker/amf"), scope.context->get<ShellSettings>());
         QStringList stages;
         for (const QString& stage : SelfTest::stages())
             selfTest.addEventListener(stage, nullptr, [&](Event& event) { stages << event.type(); });

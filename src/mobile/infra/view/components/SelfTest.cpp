@@ -1,6 +1,5 @@
 #include "mobile/infra/view/components/SelfTest.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/view/components/BandwidthTest.h"
 #include "platform/amf/Value.h"
@@ -30,7 +29,8 @@ const QStringList& SelfTest::stages()
     return all;
 }
 
-SelfTest::SelfTest(const QString& rpcUrl, QObject* parent) : QObject(parent), EventDispatcher(this)
+SelfTest::SelfTest(const QString& rpcUrl, const ShellSettings& shell, QObject* parent)
+    : QObject(parent), EventDispatcher(this), _shell(shell)
 {
     const bool secure = rpcUrl.contains(QLatin1String("https://"));
     auto channel = std::make_shared<AmfChannel>(secure ? SECURE_CHANNEL_ID : CHANNEL_ID, rpcUrl);
@@ -38,8 +38,7 @@ SelfTest::SelfTest(const QString& rpcUrl, QObject* parent) : QObject(parent), Ev
     _connections << connect(_remote.get(), &RemoteObject::result, this,
                             [this](CallToken, const platform::amf::Value&) { serverAnswered(); });
     _connections << connect(_remote.get(), &RemoteObject::fault, this, [this](CallToken, const Fault&) { serverFailed(); });
-    const auto& shell = infra::ApplicationFacade::getInstance()->context().get<ShellSettings>();
-    _bandwidthTest = new BandwidthTest(shell.plainWebHostAddress(BANDWIDTH_IMAGE_PATH), this);
+    _bandwidthTest = new BandwidthTest(_shell.plainWebHostAddress(BANDWIDTH_IMAGE_PATH), this);
     // Nothing follows a finished bandwidth check: bandWidthTestResult reads it.
     _bandwidthTest->addEventListener(QString::fromLatin1(BandwidthTest::COMPLETE), this, [](Event&) {});
     _bandwidthTest->addEventListener(QString::fromLatin1(BandwidthTest::IO_ERROR), this,
@@ -98,8 +97,7 @@ void SelfTest::serverAnswered()
 {
     // The answer's content is not read: any answer means the server is there.
     _player->loadPlugin();
-    const auto& shell = infra::ApplicationFacade::getInstance()->context().get<ShellSettings>();
-    _player->setTargetUrl(shell.selfTestStreamAddress());
+    _player->setTargetUrl(_shell.selfTestStreamAddress());
     setCurrentStage(TESTING_STREAM);
 }
 

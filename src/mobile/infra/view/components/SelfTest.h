@@ -17,6 +17,7 @@ class OSMFPlayer;
 namespace vx::mobile {
 
 class BandwidthTest;
+struct ShellSettings;
 
 // The connection self-test: checks that the platform's remote-call server
 // answers, then that a test stream plays. It works without the facade and
@@ -50,7 +51,9 @@ public:
     static inline const QString BANDWIDTH_IMAGE_PATH =
         QStringLiteral("/design_10/libraryBackground/common/Abstract_02.jpg");
 
-    explicit SelfTest(const QString& rpcUrl, QObject* parent = nullptr);
+    // The web host's addresses (the bandwidth picture, the test stream) come
+    // from the shell's settings, which outlive the test.
+    SelfTest(const QString& rpcUrl, const ShellSettings& shell, QObject* parent = nullptr);
     ~SelfTest() override;
 
     void startTest();
@@ -73,6 +76,7 @@ private:
     void serverFailed();
     void streamCreated();
 
+    const ShellSettings& _shell;
     QString _currentStage;
     std::unique_ptr<platform::remoting::RemoteObject> _remote;
     BandwidthTest* _bandwidthTest;

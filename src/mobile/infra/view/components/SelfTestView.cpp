@@ -1,6 +1,5 @@
 #include "mobile/infra/view/components/SelfTestView.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "mobile/infra/ShellSettings.h"
 #include "mobile/infra/view/components/SelfTest.h"
 #include "platform/runtime/Scheduler.h"
@@ -83,7 +82,8 @@ Label* rowLabel(const SelfTestStyle& st, QWidget* parent, const QString& text)
 
 } // namespace
 
-SelfTestView::SelfTestView(QWidget* parent, const SelfTestStyle& style) : Component(parent), _st(style)
+SelfTestView::SelfTestView(const ShellSettings& shell, QWidget* parent, const SelfTestStyle& style)
+    : Component(parent), _st(style), _shell(shell)
 {
     _blazeIcon = new StatusIcon(_st, this);
     _streamIcon = new StatusIcon(_st, this);
@@ -117,14 +117,14 @@ QString SelfTestView::rpcUrl() const
 {
     if (!_rpcUrl.isEmpty())
         return _rpcUrl;
-    return infra::ApplicationFacade::getInstance()->context().get<ShellSettings>().plainWebHostAddress(RPC_PATH);
+    return _shell.plainWebHostAddress(RPC_PATH);
 }
 
 void SelfTestView::runTest()
 {
     endTest();
     setLooks(Look::Busy, Look::Busy);
-    auto* test = new SelfTest(rpcUrl(), this);
+    auto* test = new SelfTest(rpcUrl(), _shell, this);
     _test = test;
     for (const QString& stage : {SelfTest::TESTING_BLAZEDS, SelfTest::TESTING_STREAM, SelfTest::TESTING_BANDWIDTH,
                                  SelfTest::TEST_BLAZEDS_FAILED, SelfTest::TEST_STREAM_FAILED, SelfTest::TEST_COMPLETE})

@@ -25,7 +25,9 @@ public:
     // What a status icon shows.
     enum class Look { Busy, Tick, Cross };
 
-    explicit SelfTestView(QWidget* parent = nullptr, const SelfTestStyle& style = SelfTestStyle::standard());
+    // The shell's settings give the web host the tests call; they outlive the view.
+    explicit SelfTestView(const ShellSettings& shell, QWidget* parent = nullptr,
+                          const SelfTestStyle& style = SelfTestStyle::standard());
     ~SelfTestView() override;
 
     // The address every new test calls: the path on the platform's web host
@@ -56,6 +58,7 @@ private:
     // The height of a row of that width: its text wrapped, never under the style's row.
     int rowHeight(const platform::ui::Label* text, int width) const;
 
+    const ShellSettings& _shell;
     QString _rpcUrl;
     StatusIcon* _blazeIcon;
     StatusIcon* _streamIcon;

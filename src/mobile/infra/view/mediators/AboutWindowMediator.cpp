@@ -6,6 +6,7 @@
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "mobile/infra/DeviceFacts.h"
 #include "mobile/infra/interfaces/WholesaleProxyI.h"
+#include "mobile/infra/view/EditionInfo.h"
 #include "mobile/infra/view/components/AboutWindow.h"
 #include "mobile/infra/view/components/PhoneAboutWindow.h"
 #include "platform/ui/ImageView.h"
@@ -58,6 +59,8 @@ void AboutWindowMediator::init(platform::ui::Event*)
     const auto branding = infra::ApplicationFacade::getInstance()->retrieveProxyAs<WholesaleProxyI>(
         infra::InfraModelProxiesNames::WHOLESALE_PROXY);
     const auto record = branding ? branding->wholesaleData() : nullptr;
+    if (about)
+        about->showEdition(facade()->context().get<EditionInfo>());
     if (about && record) {
         if (!record->brandDisplayText.isEmpty()) {
             about->wholesaleLable()->setText(record->brandDisplayText);

@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ using platform::mvc::Notification;
 
 class PhoneMainTopBar : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     void SetUp() override
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());

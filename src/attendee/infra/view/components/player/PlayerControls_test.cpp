@@ -10,6 +10,7 @@
 #include "player/Events/MediaFrameworkEvents.h"
 
 #include "testsupport/Contrast.h"
+#include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ using platform::ui::SkinClass;
 // A bar bound to a stand-in player that the test makes speak; what the bar
 // raises is recorded by short name (seeks with their target).
 struct Bar {
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     vx::test::ScopedVirtualClock clock;
     QWidget window;
     platform::ui::Component player;
@@ -54,7 +56,6 @@ struct Bar {
         bar->setPlayer(&player);
         clock.runPending();
     }
-    ~Bar() { mobile::DeviceFacts::setIsPhone(false); }
 
     void state(const char* word) { player.dispatchEvent(QString::fromLatin1(MF::MEDIA_PLAYER_STATE_CHANGE), false, QString::fromLatin1(word)); }
     void time(double seconds) { player.dispatchEvent(QString::fromLatin1(MF::CURRENT_TIME_CHANGE), false, seconds); }

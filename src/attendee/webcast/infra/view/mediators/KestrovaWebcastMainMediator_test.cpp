@@ -21,6 +21,7 @@
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "testsupport/ScopedVirtualClock.h"
+#include "testsupport/ScopedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,7 @@ std::shared_ptr<flashproxy::event::ArchiveStateFDTO> archived()
 
 class LifecycleTest : public ::testing::Test {
 protected:
+    vx::test::ScopedDevice device; // the device the test sets, put back when it ends
     LifecycleTest()
     {
         mobile::MobileAccessLayer::manager().reset();

@@ -458,7 +458,6 @@ TEST_F(WebcastLayoutLoopback, TemplateIdAndDeviceChooseTheLayout)
         model()->setSlidesOnlyWebcast(c.slidesOnly);
         platform::runtime::RunningDevice::setIsPhone(c.phone);
         facade->sendNotification(Names::SET_INITIAL_TEMPLATE);
-        platform::runtime::RunningDevice::setIsPhone(false);
         EXPECT_EQ(layout()->currentTemplate(), c.layout);
     }
 }
@@ -497,7 +496,6 @@ TEST_F(WebcastLayoutLoopback, TheExternalAddressIsDecodedOnceAndGated)
             info->externalEventUrl = c.stored;
             platform::runtime::RunningDevice::setIsPhone(phone);
             view()->templateSkin()->dispatchEvent(ExternalWebcast::OPEN_EXTARNAL_LINK, true);
-            platform::runtime::RunningDevice::setIsPhone(false);
             const QStringList opened = [&] {
                 QStringList out;
                 for (const auto& n : notifications)
