@@ -200,7 +200,7 @@ void MobileAccessLayer::invokeHandler(const platform::runtime::LaunchEvent& even
     }
 
     if (_restartable) {
-        RecentEvents::setLauncherStateFromRecents(screens().backDrop());
+        RecentEvents::updateLauncherFromRecents(screens().backDrop());
         loadRecents();
     }
     if (const LaunchKeysPtr parsed = LaunchLink::parse(link)) {
@@ -293,7 +293,7 @@ void MobileAccessLayer::clearApplication()
         backDrop->setRecents({});
     if (_application)
         _application->removeAllPopups();
-    RecentEvents::setLauncherStateFromRecents(screens().backDrop());
+    RecentEvents::updateLauncherFromRecents(screens().backDrop());
     loadRecents();
     if (isPhone() && _application)
         _application->lockPortrait();

@@ -32,7 +32,7 @@ void RecentEvents::addRecent(const LaunchKeysPtr& keys, BackDropI* launcher)
     while (recents.size() > RECENT_EVENTS_LIMIT)
         recents.removeFirst();
     storage().saveApplicationData();
-    setLauncherStateFromRecents(launcher);
+    updateLauncherFromRecents(launcher);
 }
 
 void RecentEvents::deleteRecent(const LaunchKeysPtr& entry, BackDropI* launcher)
@@ -46,7 +46,7 @@ void RecentEvents::deleteRecent(const LaunchKeysPtr& entry, BackDropI* launcher)
     }
     storage().saveApplicationData();
     loadRecents(launcher);
-    setLauncherStateFromRecents(launcher);
+    updateLauncherFromRecents(launcher);
 }
 
 void RecentEvents::removeTicketFromRecent()
@@ -66,7 +66,7 @@ void RecentEvents::loadRecents(BackDropI* launcher)
     launcher->setRecents(newestFirst);
 }
 
-void RecentEvents::setLauncherStateFromRecents(BackDropI* launcher)
+void RecentEvents::updateLauncherFromRecents(BackDropI* launcher)
 {
     if (launcher)
         launcher->setCurrentState(recentEvents().isEmpty() ? BackDropI::NO_RECENTS : BackDropI::HAS_RECENTS);

@@ -22,7 +22,7 @@ public:
     static void removeTicketFromRecent();
     // Gives the launcher the recents, newest first.
     static void loadRecents(BackDropI* launcher);
-    static void setLauncherStateFromRecents(BackDropI* launcher);
+    static void updateLauncherFromRecents(BackDropI* launcher);
 };
 
 } // namespace vx::mobile
