@@ -761,6 +761,8 @@ void Walk::meetPushes(const QString& screen, const QString& locationPK, int dept
         const QString name = scene.push.isEmpty() ? QStringLiteral("on arrival") : QStringLiteral("pushed ") + scene.push;
         const QString there = name + QStringLiteral(" at ") + screen;
         setStep(there, name);
+        // What the last scene set off (a list reloading) ends first.
+        _driver.settle(there, {});
         QList<QPointer<QWidget>> popupsBefore;
         for (QWidget* p : _driver.popups())
             popupsBefore << p;
@@ -835,6 +837,8 @@ void Walk::meetPushes(const QString& screen, const QString& locationPK, int dept
         }
         restore(there, locationPK, popupsBefore, menuBefore);
         closeWindowsSince(there, {}, windowsBefore);
+        // What closing it set off (its list reloading) ends before anything else is pressed.
+        _driver.settle(there, {});
         if (panelOpener && isAt(locationPK)) {
             if (const std::optional<Control> again = _driver.find(QRegularExpression(QRegularExpression::escape(panelOpener->name)))) {
                 setStep(there, QStringLiteral("closing again with ") + again->name);

@@ -10,6 +10,7 @@
 #include "platform/ui/Skin.h"
 
 #include <QAbstractItemView>
+#include <QSet>
 #include <QLabel>
 #include <QWidget>
 
@@ -33,6 +34,28 @@ constexpr int CHAT_HOLD_MS = common::moderatedChat::ModeratedChatAttendeeStreamC
 constexpr int CHAT_BOUND_MS = CHAT_HOLD_MS + 10'000;
 // The conference hall, whose list names its webcasts as the server renames them.
 const QString CONFERENCE_HALL = QStringLiteral("LOC_CONF_HALL_1");
+// The lounge, whose chat people join and leave and whose forum gets new posts.
+const QString LOUNGE = QStringLiteral("LOUNGE(1,4,0)");
+// Its forum, opened as a person opens it: its tab, then its row.
+const QStringList LOUNGE_FORUM = {QStringLiteral("'Forums'"), QStringLiteral("'Lounge Forum'")};
+// The exhibition hall, whose booths go live; the product booth, whose
+// representative comes and goes; the design studio, whose representative
+// comes online.
+const QString EXHIBITION_HALL = QStringLiteral("EXHIBITION_HALL(1,3,0)");
+const QString PRODUCT_BOOTH = QStringLiteral("BOOTH(1,6,601)");
+const QString STUDIO_BOOTH = QStringLiteral("BOOTH(1,12,602)");
+// The briefcase's tabs, opened from the top bar.
+QStringList briefcaseTab(const char* tab)
+{
+    return {QStringLiteral("'Briefcase' #button$"), QStringLiteral("'%1'").arg(QString::fromLatin1(tab))};
+}
+
+// The profile settings' sections, opened from the top bar's menu.
+QStringList profileSection(const char* section)
+{
+    return {QStringLiteral("#settingsButton$"), QStringLiteral("'Profile Settings'"),
+            QStringLiteral("'%1'").arg(QString::fromLatin1(section))};
+}
 
 bool shows(const QWidget* w)
 {
@@ -128,8 +151,29 @@ std::function<QWidget*(QWidget&)> once(const char* phrase)
     };
 }
 
-// The attendee bar's count of the visitors here and in the whole venue,
-// drawn by the button's skin from its text parts.
+// The phrase in one row only of the lists that show it: a push repeated
+// must not list it twice.
+std::function<QWidget*(QWidget&)> oneRow(const char* phrase)
+{
+    return [phrase](QWidget& client) -> QWidget* {
+        const QString wanted = QString::fromUtf8(phrase);
+        QSet<QWidget*> rows;
+        for (QWidget* w : client.findChildren<QWidget*>()) {
+            if (!shows(w) || !w->isVisibleTo(client.window()) || !writes(w, wanted))
+                continue;
+            for (QWidget* row = w; row; row = row->parentWidget()) {
+                if (QByteArray(row->metaObject()->className()).endsWith("ItemRenderer")) {
+                    rows.insert(row);
+                    break;
+                }
+            }
+        }
+        return rows.size() == 1 ? *rows.cbegin() : nullptr;
+    };
+}
+
+// The attendee bar's count of the visitors here (unless null) and in the
+// whole venue, drawn by the button's skin from its text parts.
 std::function<QWidget*(QWidget&)> visitors(const char* here, const char* venue)
 {
     return [here, venue](QWidget& client) -> QWidget* {
@@ -138,7 +182,7 @@ std::function<QWidget*(QWidget&)> visitors(const char* here, const char* venue)
                 continue;
             const auto* amount = button->findPart<platform::ui::TextPart>(QStringLiteral("amountLabelDisplay"));
             const auto* total = button->findPart<platform::ui::TextPart>(QStringLiteral("totalLabelDisplay"));
-            if (amount && total && amount->text().trimmed() == QLatin1String(here)
+            if (amount && total && (!here || amount->text().trimmed() == QLatin1String(here))
                 && total->text().trimmed() == QLatin1String(venue))
                 return button;
         }
@@ -158,6 +202,23 @@ std::function<QWidget*(QWidget&)> without(const char* objectName)
                 holder = w->parentWidget();
         }
         return holder;
+    };
+}
+
+// The named control, shown whole: no holder of it cuts it off.
+std::function<QWidget*(QWidget&)> whole(const char* objectName)
+{
+    return [objectName](QWidget& client) -> QWidget* {
+        for (QWidget* w : client.findChildren<QWidget*>(QString::fromLatin1(objectName))) {
+            if (!shows(w) || !w->isVisibleTo(client.window()))
+                continue;
+            bool cut = false;
+            for (QWidget* holder = w->parentWidget(); holder && !cut; holder = holder->parentWidget())
+                cut = !holder->rect().contains(QRect(w->mapTo(holder, QPoint(0, 0)), w->size()));
+            if (!cut)
+                return w;
+        }
+        return nullptr;
     };
 }
 
@@ -210,6 +271,11 @@ const QList<PushScene>& pushScenes()
          .shown = once("Use a password manager and a second factor."), .inPlace = true, .boundMs = CHAT_BOUND_MS},
         {.push = QStringLiteral("otherWebcastAnswerPushed"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the keynote's answer"),
          .shown = text("An answer of the keynote"), .elsewhere = true, .boundMs = CHAT_HOLD_MS + 2'000},
+        // Another file put in the briefcase, the keynote's end and a cleared
+        // view that names no answer change nothing in the chat.
+        {.push = QStringLiteral("otherFileToBriefcase"), .at = EXPERTS_CHAT, .afterPresses = true},
+        {.push = QStringLiteral("otherWebcastFinished"), .at = EXPERTS_CHAT, .afterPresses = true},
+        {.push = QStringLiteral("chatViewCleared"), .at = EXPERTS_CHAT, .afterPresses = true},
         {QStringLiteral("keynoteHallLinkChanged"), CONFERENCE_HALL, QStringLiteral("the keynote's new name"),
          text("Opening Keynote (extended)"), false, false, true, {}, true},
         {QStringLiteral("noteReplied"), KEYNOTE, QStringLiteral("the reply to a note"), text("Could you repeat the last figure?")},
@@ -218,6 +284,14 @@ const QList<PushScene>& pushScenes()
         // turned off the control bar hides its Q&A toggle, though its
         // question box was open. Last at the keynote, as nothing asks there
         // afterwards.
+        // Its questions' answers and posts go to the moderated stream it
+        // does not have, and a new deck of its slides changes nothing in
+        // sight: they must only not fail.
+        {.push = QStringLiteral("qnaAnswerPushed"), .at = KEYNOTE, .afterPresses = true, .onPhone = false,
+         .openedBy = {QStringLiteral("#qnaBtn$")}},
+        {.push = QStringLiteral("qnaPostPushed"), .at = KEYNOTE, .afterPresses = true, .onPhone = false,
+         .openedBy = {QStringLiteral("#qnaBtn$")}},
+        {.push = QStringLiteral("deckUpdated"), .at = KEYNOTE, .afterPresses = true, .onPhone = false},
         {.push = QStringLiteral("qnaViewCleared"), .at = KEYNOTE, .afterPresses = true, .onPhone = false,
          .openedBy = {QStringLiteral("#qnaBtn$")}},
         {.push = QStringLiteral("qnaStateDisabled"), .at = KEYNOTE, .shows = QStringLiteral("the control bar without its Q&A toggle"),
@@ -262,6 +336,102 @@ const QList<PushScene>& pushScenes()
         {QStringLiteral("noteViewed"), MAIN_HALL, {}, {}, false, true, false},
         {QStringLiteral("keynoteLive"), MAIN_HALL, {}, {}, false, true},
         {QStringLiteral("keynoteOver"), MAIN_HALL, {}, {}, false, true},
+        // The queue's minute ping, new counts for the organisers' monitoring
+        // (which this attendee is not offered) and the LinkedIn status show
+        // nothing here.
+        {.push = QStringLiteral("queuePing"), .at = MAIN_HALL},
+        {.push = QStringLiteral("visitorsCountChanged"), .at = MAIN_HALL},
+        {.push = QStringLiteral("linkedInConnected"), .at = MAIN_HALL, .afterPresses = true},
+        {.push = QStringLiteral("linkedInLoggedOut"), .at = MAIN_HALL, .afterPresses = true},
+        // What reaches the briefcase while it is open shows in its tab, once.
+        {.push = QStringLiteral("briefcaseCourseAdded"), .at = MAIN_HALL, .shows = QStringLiteral("the briefcase's new course"),
+         .shown = text("Incident Response"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Courses")},
+        {.push = QStringLiteral("briefcaseFileAdded"), .at = MAIN_HALL, .shows = QStringLiteral("the briefcase's new file"),
+         .shown = text("Keynote Slides"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Files")},
+        {.push = QStringLiteral("briefcaseFileAddedAgain"), .at = MAIN_HALL, .shows = QStringLiteral("a file it holds, once"),
+         .shown = oneRow("Price List 2027"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Files")},
+        {.push = QStringLiteral("briefcaseContactAdded"), .at = MAIN_HALL, .shows = QStringLiteral("the briefcase's new contact"),
+         .shown = text("Greta Gray"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Contacts")},
+        {.push = QStringLiteral("briefcaseContactAddedAgain"), .at = MAIN_HALL, .shows = QStringLiteral("a contact it holds, once"),
+         .shown = oneRow("Ben Baker"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Contacts")},
+        {.push = QStringLiteral("briefcaseJobAdded"), .at = MAIN_HALL, .shows = QStringLiteral("the briefcase's new job"),
+         .shown = text("Design Intern"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Jobs")},
+        {.push = QStringLiteral("briefcaseJobAddedAgain"), .at = MAIN_HALL, .shows = QStringLiteral("a job it holds, once"),
+         .shown = oneRow("Field Engineer"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Jobs")},
+        {.push = QStringLiteral("briefcaseApplicationLeft"), .at = MAIN_HALL, .shows = QStringLiteral("the job applied for"),
+         .shown = text("Applied"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Jobs")},
+        {.push = QStringLiteral("briefcaseNoteAdded"), .at = MAIN_HALL, .shows = QStringLiteral("the conversation's newest note"),
+         .shown = text("The slides are in your briefcase."), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Messages")},
+        {.push = QStringLiteral("briefcaseConversationAdded"), .at = MAIN_HALL, .shows = QStringLiteral("the new conversation"),
+         .shown = text("Nice to meet you at the lounge!"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Messages")},
+        // A CV uploaded elsewhere and a file added to the personal page show
+        // in the open profile settings.
+        {.push = QStringLiteral("cvInfoChanged"), .at = MAIN_HALL, .shows = QStringLiteral("the new CV's name"),
+         .shown = text("Sam Sample CV 2027"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = profileSection("CV")},
+        {.push = QStringLiteral("personalPageFileAdded"), .at = MAIN_HALL, .shows = QStringLiteral("the personal page's new file"),
+         .shown = text("Product sheet"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = profileSection("Personal Space")},
+        // The strip, left open by the presses, has listed the venue's
+        // people: one of them leaves, another comes in.
+        {.push = QStringLiteral("visitorLeftVenue"), .at = MAIN_HALL, .shows = QStringLiteral("the venue's count after one left"),
+         .shown = visitors(nullptr, "5"), .afterPresses = true, .onPhone = false, .inPlace = true},
+        {.push = QStringLiteral("visitorEnteredVenue"), .at = MAIN_HALL, .shows = QStringLiteral("the venue's count after one came"),
+         .shown = visitors(nullptr, "7"), .afterPresses = true, .onPhone = false, .inPlace = true},
+        // A booth in the venue goes live, and the top bar offers what is live
+        // in place of what is new, until it is not; a booth the venue does
+        // not hold is not offered. Sent on arrival: the hall's presses lead
+        // into its booths.
+        {.push = QStringLiteral("booth601RepCame"), .at = EXHIBITION_HALL, .shows = QStringLiteral("the Now Live button"),
+         .shown = whole("nowLiveButton"), .onPhone = false, .inPlace = true},
+        {.push = QStringLiteral("booth601RepLeft"), .at = EXHIBITION_HALL, .shows = QStringLiteral("the top bar without Now Live"),
+         .shown = without("nowLiveButton"), .onPhone = false, .inPlace = true},
+        {.push = QStringLiteral("booth603RepCame"), .at = EXHIBITION_HALL, .shows = QStringLiteral("the Now Live button"),
+         .shown = whole("nowLiveButton"), .onPhone = false, .elsewhere = true},
+        // The booth's representative leaves the venue and comes back: the
+        // attendee bar drops the representatives' toggle and makes room for
+        // it again, Share included.
+        {.push = QStringLiteral("repLeftBooth"), .at = PRODUCT_BOOTH, .shows = QStringLiteral("the bar without its reps toggle"),
+         .shown = without("repsButton"), .afterPresses = true, .onPhone = false, .inPlace = true},
+        {.push = QStringLiteral("repEnteredBooth"), .at = PRODUCT_BOOTH, .shows = QStringLiteral("the bar's Share beside the reps toggle"),
+         .shown = whole("shareButton"), .afterPresses = true, .onPhone = false, .inPlace = true},
+        // The studio's representative comes online and goes again, as its
+        // visitor sees on arrival.
+        {.push = QStringLiteral("studioRepOnline"), .at = STUDIO_BOOTH, .shows = QStringLiteral("the representative online"),
+         .shown = text("Rep Online"), .onPhone = false, .inPlace = true},
+        {.push = QStringLiteral("studioRepLeft"), .at = STUDIO_BOOTH, .shows = QStringLiteral("the representative offline"),
+         .shown = text("Rep Offline"), .onPhone = false, .inPlace = true},
+        // Someone joins and leaves the lounge's chat, whose room lists no
+        // one; a new chat of the lounge and its chat's new address change
+        // nothing in sight.
+        {.push = QStringLiteral("chatUserJoined"), .at = LOUNGE},
+        {.push = QStringLiteral("chatUserLeft"), .at = LOUNGE},
+        {.push = QStringLiteral("loungeChatAdded"), .at = LOUNGE, .afterPresses = true},
+        {.push = QStringLiteral("chatAddressChanged"), .at = LOUNGE, .afterPresses = true},
+        // The forum lists a new thread and a reply where they belong, and
+        // neither a reply to a message it never had nor another forum's post.
+        {.push = QStringLiteral("forumThreadPushed"), .at = LOUNGE, .shows = QStringLiteral("the new thread"),
+         .shown = text("Dinner meetup tonight"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = LOUNGE_FORUM},
+        {.push = QStringLiteral("forumReplyPushed"), .at = LOUNGE, .shows = QStringLiteral("the reply under its thread"),
+         .shown = text("RE: Slides of the keynote"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = LOUNGE_FORUM},
+        {.push = QStringLiteral("forumOrphanPushed"), .at = LOUNGE, .shows = QStringLiteral("a reply to a message it never had"),
+         .shown = text("RE: a message that is gone"), .afterPresses = true, .onPhone = false, .elsewhere = true,
+         .openedBy = LOUNGE_FORUM},
+        {.push = QStringLiteral("forumOtherForumPushed"), .at = LOUNGE, .shows = QStringLiteral("another forum's post"),
+         .shown = text("A booth question"), .afterPresses = true, .onPhone = false, .elsewhere = true,
+         .openedBy = LOUNGE_FORUM},
     };
     return scenes;
 }
