@@ -232,6 +232,15 @@ class TreeTest(unittest.TestCase):
         self.assertIn("src/view/Clean.cpp: holds no design-pixel size any more", result.stderr)
         self.assertIn("src/view/Gone.cpp: on the pending list but not a source file", result.stderr)
 
+    def test_a_list_of_comments_only_pends_nothing(self):
+        header = ["# Files that still write sizes in design pixels outside a style;", "# src/view/Row.cpp", ""]
+        result = self.run_on(header)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/view/Row.cpp:1: int h = scaled(28);", result.stderr)
+        self.write("view/Row.cpp", "int h = _st.height;\n")
+        result = self.run_on(header, geometry=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

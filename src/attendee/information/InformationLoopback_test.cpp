@@ -17,9 +17,9 @@
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
 #include "attendee/information/model/InformationPanelListRecords.h"
 #include "attendee/information/view/components/InformationPanel.h"
+#include "attendee/information/view/components/InformationPanelStyle.h"
 #include "attendee/information/view/components/InformationPanelWrapper.h"
 #include "attendee/information/view/components/popups/InformationPanelItemDisplay.h"
-#include "attendee/information/view/constants/InformationPanelConstants.h"
 #include "attendee/information/view/mediators/InformationPanelItemDisplayMediator.h"
 #include "attendee/information/view/mediators/InformationPanelMediator.h"
 #include "attendee/information/view/renderers/MediaWallBreadcrumbsItemRenderer.h"
@@ -742,7 +742,8 @@ TEST_F(KioskLoopback, TheItemAndRequestPopups)
     for (const auto& b : view->popupButtons())
         buttons << b.label;
     EXPECT_EQ(buttons, (QStringList{"Open Link", "Request Information"}));
-    EXPECT_EQ(view->height(), InformationPanelConstants::HEIGHT + platform::ui::scaled(3) - platform::ui::scaled(40));
+    EXPECT_EQ(view->height(),
+              InformationPanelStyle::standard().kiosk.height() + platform::ui::scaled(3) - platform::ui::scaled(40));
     EXPECT_TRUE(view->description()->text().contains(QStringLiteral("two-day")));
     ASSERT_TRUE(pump([&] { return callsTo(QStringLiteral("viewProduct")).size() == 1; }));
     EXPECT_EQ(callsTo(QStringLiteral("viewProduct"))[0].arguments.value(0).toDouble(), 301);

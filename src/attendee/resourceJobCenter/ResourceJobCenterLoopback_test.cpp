@@ -4,7 +4,7 @@
 // window at its place once the switch has ended; leaving takes its mediators
 // down and coming back asks again.
 #include "attendee/information/view/components/InformationPanel.h"
-#include "attendee/information/view/constants/InformationPanelConstants.h"
+#include "attendee/information/view/components/InformationPanelStyle.h"
 #include "attendee/information/view/mediators/InformationPanelMediator.h"
 #include "attendee/infra/view/components/VideoItemDisplay.h"
 #include "attendee/infra/view/mediators/VideoItemDisplayMediator.h"
@@ -175,7 +175,7 @@ TEST_F(CentreLoopback, TheKioskStaysUnderItsVideoAndAfterIt)
 // whatever the application's width.
 TEST(CentreWindow, StandsAtTheModulesMiddle)
 {
-    EXPECT_EQ(information::InformationPanelConstants::WIDTH, 1550);
+    EXPECT_EQ(information::InformationPanelStyle::standard().kiosk.width(), 1550);
     for (int application : {1280, 2048, 2560})
         EXPECT_EQ(ResourceJobCenterModuleMediator::windowX(2560, application), 500) << application;
 }

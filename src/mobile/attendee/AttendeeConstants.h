@@ -2,10 +2,22 @@
 
 #include "common/infra/view/popup/AttendeeNames.h"
 #include "common/infra/view/popup/Constants.h"
+#include "platform/ui/Scale.h"
 
 #include <QString>
 
 namespace vx::mobile {
+
+// The design sizes the window geometry below is built from. Constant
+// expressions, because the popup framework's copy is checked against them
+// at compile time.
+struct AttendeeWindowStyle {
+    static constexpr double borderWeight = platform::ui::scaled(5);
+    // The dominant window's outer size, its borders included.
+    static constexpr double dominantOuterWidth = platform::ui::scaled(800);
+    static constexpr double dominantOuterHeight = platform::ui::scaled(495);
+    static constexpr double topBarHeight = platform::ui::scaled(50);
+};
 
 // The attendee client's window geometry, in application pixels. The popup
 // framework reads the same values from its own copy (AttendeeNames.h); the
@@ -13,10 +25,10 @@ namespace vx::mobile {
 class AttendeeConstants {
 public:
     static constexpr double FACTOR = infra::Constants::m_FACTOR;
-    static constexpr double BORDER_WEIGHT = 5 * FACTOR;
-    static constexpr double DOMINANT_WINDOW_WIDTH = 800 * FACTOR - 2 * BORDER_WEIGHT;
-    static constexpr double DOMINANT_WINDOW_HEIGHT = 495 * FACTOR - 2 * BORDER_WEIGHT;
-    static constexpr double TOP_BAR_HEIGHT = 50 * FACTOR;
+    static constexpr double BORDER_WEIGHT = AttendeeWindowStyle::borderWeight;
+    static constexpr double DOMINANT_WINDOW_WIDTH = AttendeeWindowStyle::dominantOuterWidth - 2 * BORDER_WEIGHT;
+    static constexpr double DOMINANT_WINDOW_HEIGHT = AttendeeWindowStyle::dominantOuterHeight - 2 * BORDER_WEIGHT;
+    static constexpr double TOP_BAR_HEIGHT = AttendeeWindowStyle::topBarHeight;
     static constexpr double DOMINANT_WINDOW_Y = TOP_BAR_HEIGHT + 30;
     // 468 and 337 are application pixels already: not multiplied.
     static constexpr double REDUCED_WINDOW_WIDTH = 468 - 2 * BORDER_WEIGHT;

@@ -15,6 +15,7 @@
 #include "mobile/infra/view/phone/GroupTitleWindow.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichTextView.h"
+#include "platform/ui/Scale.h"
 #include "mobile/infra/view/phone/PhonePopupManager.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/GalleryContent.h"

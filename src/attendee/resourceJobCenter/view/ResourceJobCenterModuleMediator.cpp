@@ -3,7 +3,7 @@
 #include "attendee/information/InformationPanelNotificationNames.h"
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
 #include "attendee/information/view/components/InformationPanel.h"
-#include "attendee/information/view/constants/InformationPanelConstants.h"
+#include "attendee/information/view/components/InformationPanelStyle.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/mobileNotificationNames/MobileSponsorsNotificationNames.h"
 #include "attendee/resourceJobCenter/view/ResourceJobCenterModule.h"
@@ -14,11 +14,11 @@
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "common/infra/view/popup/TitleWindowAttendeeSkin.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationServiceInterface.h"
@@ -28,7 +28,7 @@
 namespace vx::attendee::resourceJobCenter {
 
 using flashproxy::LocationTypeConstants;
-using information::InformationPanelConstants;
+using information::InformationPanelStyle;
 using information::ShowInformationPanelNotificationPayload;
 using platform::ui::Event;
 using platform::ui::ImageView;
@@ -99,7 +99,7 @@ void ResourceJobCenterModuleMediator::complete(const std::shared_ptr<flashproxy:
     const auto& details = result->locationDetails;
     const QString name = details && details->name ? details->name->displayName : QString();
     module->informationPanelWindow()->setTitle(QStringLiteral("<p><span style=\"font-size:%1px\">%2</span></p>")
-                                                   .arg(20 * platform::ui::FACTOR)
+                                                   .arg(infra::TitleWindowStyle::standard().markupTitleSize)
                                                    .arg(name.toHtmlEscaped()));
     const auto& design = details ? details->locationDesign : nullptr;
     infra::BackgroundSwfLoader* background = module->backgroundImageLoader();
@@ -134,7 +134,7 @@ void ResourceJobCenterModuleMediator::complete(const std::shared_ptr<flashproxy:
 
 int ResourceJobCenterModuleMediator::windowX(int moduleWidth, int applicationWidth)
 {
-    return (applicationWidth - InformationPanelConstants::WIDTH) / 2 + (moduleWidth - applicationWidth) / 2 - 5;
+    return (applicationWidth - InformationPanelStyle::standard().kiosk.width()) / 2 + (moduleWidth - applicationWidth) / 2 - 5;
 }
 
 void ResourceJobCenterModuleMediator::placeWindow()

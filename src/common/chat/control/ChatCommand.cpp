@@ -7,6 +7,7 @@
 #include "common/chat/model/ChatEntityPK.h"
 #include "common/chat/model/ChatProxy.h"
 #include "common/chat/model/ChatsConnectionProxy.h"
+#include "common/chat/view/components/ChatViewStyle.h"
 #include "common/chat/view/mediators/MobileTextAreaForChatMediator.h"
 #include "common/chat/view/mediators/windows/ChatInviteMediators.h"
 #include "common/chat/view/mediators/windows/ChatMarkup.h"
@@ -22,7 +23,6 @@
 #include "common/infra/model/proxies/DefaultPortsAndProtocolsProxy.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
-#include "common/infra/view/popup/Constants.h"
 #include "common/profile/ProfileNotificationNames.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/ClientContext.h"
@@ -269,7 +269,7 @@ QString ChatCommand::chatRequestContent(const flashproxy::chatrequest::ChatReque
     const QString message = request.chatReqMsg.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<BR/>"));
     return caption("chatInvitationResponse.Windowtitle", "You received a chat request from:").toHtmlEscaped()
            + QStringLiteral("<BR/><FONT SIZE=\"%1\"><B>%2</B></FONT><BR/>%3<BR/><BR/>%4")
-                 .arg(14 * infra::Constants::FACTOR())
+                 .arg(ChatViewStyle::standard().requestNameSize)
                  .arg((name ? name->name : QString()).toHtmlEscaped(), (name ? name->company : QString()).toHtmlEscaped(),
                       message);
 }
@@ -288,12 +288,13 @@ void ChatCommand::showChatRequest(const std::shared_ptr<flashproxy::chatrequest:
         {QIcon(), caption("chatInvitationResponse.declineBtnText", "Decline"), Names::DECLINE_CHAT_REQUEST, request},
         {QIcon(), caption("chatInvitationResponse.acceptBtnText", "Accept"), Names::ACCEPT_CHAT_REQUEST,
          request->chatReqPk}};
-    dialog->width = 300 * infra::Constants::FACTOR();
+    const ChatViewStyle& st = ChatViewStyle::standard();
+    dialog->width = st.requestWidth;
     dialog->uniqueMediatorIdentifier = request->chatReqPk;
     dialog->closeNotificationName = Names::DECLINE_CHAT_REQUEST;
     dialog->closeNotificationPayload = request;
-    dialog->imageWidth = 45 * infra::Constants::FACTOR();
-    dialog->imageHeight = 45 * infra::Constants::FACTOR();
+    dialog->imageWidth = st.requestPicture.width();
+    dialog->imageHeight = st.requestPicture.height();
     facade()->sendNotification(infra::InfraControlNotificationNames::OPEN_DIALOG_WINDOW, dialog);
 }
 

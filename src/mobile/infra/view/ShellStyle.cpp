@@ -123,6 +123,8 @@ const AboutStyle& AboutStyle::standard()
         .line = LabelStyle::text(ramp.callout(), palette().text, true, Qt::AlignCenter),
         .smallLine = LabelStyle::text(ramp.title(), palette().text, true, Qt::AlignCenter),
         .phoneColumn = {.padding = scaled(QMargins(20, 20, 20, 20)), .spacing = scaled(10)},
+        .tabletColumn = scaled(QSize(450, 300)),
+        .tabletColumnBody = {.padding = scaled(QMargins(0, 20, 0, 0)), .spacing = scaled(10)},
         .phoneTop = palette().aboutTop,
         .phoneBottom = palette().aboutBottom,
         .badges = editionBadges(),

@@ -106,6 +106,8 @@ struct AboutStyle {
     platform::ui::LabelStyle line;       // version and build
     platform::ui::LabelStyle smallLine;  // runtime and wholesale
     platform::ui::Box phoneColumn;
+    QSize tabletColumn; // the tablet window's centred column; the window asks for as much
+    platform::ui::Box tabletColumnBody;
     QColor phoneTop;
     QColor phoneBottom;
     EditionBadgeStyle badges;

@@ -85,6 +85,14 @@ const BoothAdapterStyle& BoothAdapterStyle::standard()
     return style;
 }
 
+const BoothKioskStyle& BoothKioskStyle::standard()
+{
+    static const BoothKioskStyle style{
+        .mediaWallShift = scaled(92),
+    };
+    return style;
+}
+
 const BoothWelcomeStyle& BoothWelcomeStyle::standard()
 {
     static const BoothWelcomeStyle style{

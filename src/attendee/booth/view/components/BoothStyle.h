@@ -63,6 +63,15 @@ struct BoothAdapterStyle {
     static const BoothAdapterStyle& standard();
 };
 
+// The kiosk window the booth opens over itself.
+struct BoothKioskStyle {
+    // How far a media wall that is not wide stands off the booth's centre, to
+    // the side away from the stand: left when the information is on the left.
+    int mediaWallShift = 0;
+
+    static const BoothKioskStyle& standard();
+};
+
 struct BoothWelcomeStyle {
     QSize size;
     QMargins padding;

@@ -22,12 +22,12 @@
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "common/infra/utils/NavigateToURL.h"
+#include "common/infra/view/popup/TitleWindowAttendeeSkin.h"
 #include "common/twitter/TwitterNotificationNames.h"
 #include "attendee/yammer/YammerNotificationNames.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
 #include "proxy/flashproxy/features/booth/pub/BoothServiceInterface.h"
 #include "proxy/flashproxy/features/chat/pub/ChatRecords.h"
@@ -456,7 +456,8 @@ void BoothMediatorA::openInformationKioskOrMediaWall()
         _mediaWallAttached = true;
         wrapper->setInformationState(true);
         wrapper->setIsMediaWall(true);
-        const int offset = _isWideMediaWall ? 0 : (_isInformationOnLeft ? -92 : 92) * platform::ui::FACTOR;
+        const int shift = BoothKioskStyle::standard().mediaWallShift;
+        const int offset = _isWideMediaWall ? 0 : (_isInformationOnLeft ? -shift : shift);
         wrapper->setWindowHorizontalCenter(offset);
         wrapper->setWindowWithoutTitle(true);
         auto payload = std::shared_ptr<ShowInformationPanelNotificationPayload>(new ShowInformationPanelNotificationPayload(
@@ -493,7 +494,7 @@ void BoothMediatorA::openInformationKiosk(const QString& selectedLabelType)
     const bool shortScreen = application && application->height() < SHORT_APPLICATION_HEIGHT;
     wrapper->setPanelHeight(shortScreen ? *_unreducedPanelHeight - SHORT_PANEL_REDUCTION : *_unreducedPanelHeight);
     wrapper->setWindowTitle(QStringLiteral("<p><span style=\"font-size:%1px\">%2</span></p>")
-                                .arg(20 * platform::ui::FACTOR)
+                                .arg(infra::TitleWindowStyle::standard().markupTitleSize)
                                 .arg(caption("attendee.information.panel.title", "Information Kiosk").toHtmlEscaped()));
     const auto& design = _boothInitDataFDTO->boothDesign;
     auto payload = std::shared_ptr<ShowInformationPanelNotificationPayload>(new ShowInformationPanelNotificationPayload(

@@ -30,7 +30,7 @@ const InformationPanelStyle& InformationPanelStyle::standard()
 
         QFont rowFont = textRamp().body();
         InformationPanelStyle s{
-            .kiosk = QSize(775, 355) * platform::ui::FACTOR,
+            .kiosk = scaled(QSize(775, 355)),
             .mediaWall = scaled(QSize(660, 355)),
             .mediaWallWide = scaled(QSize(1060, 355)),
             .treeWidth = scaled(210),
@@ -50,6 +50,8 @@ const InformationPanelStyle& InformationPanelStyle::standard()
             .background = p.kioskBackground,
             .ruleColour = p.kioskRule,
             .fadeMs = 200,
+            .contactTextSize = scaled(14),
+            .contactGapSize = scaled(8),
             .tile = {.size = scaled(QSize(200, 130)),
                      .fold = scaled(22),
                      .shadow = scaled(3),

@@ -73,6 +73,10 @@ struct InformationPanelStyle {
     QColor background;
     QColor ruleColour;
     int fadeMs = 0;
+    // The font sizes the contact text writes into its markup: its lines, and
+    // the empty line under the web site and the e-mail address.
+    int contactTextSize = 0;
+    int contactGapSize = 0;
     MediaWallTileStyle tile;
     MediaWallCrumbStyle crumb;
     InformationPanelRowStyle row;

@@ -5,6 +5,7 @@
 #include "attendee/information/view/contentLists/InformationPanelItemsFacets.h"
 #include "attendee/information/view/contentLists/VideosFacet.h"
 #include "attendee/information/view/components/InformationPanel.h"
+#include "attendee/information/view/components/InformationPanelStyle.h"
 #include "attendee/information/view/renderers/VideoItemRenderer.h"
 #include "attendee/infra/view/contentLists/ContentListFacets.h"
 #include "attendee/infra/view/contentLists/FilesFacet.h"
@@ -21,7 +22,6 @@
 #include "common/infra/view/components/TreeList.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/mvc/Facade.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
 #include "proxy/flashproxy/features/booth/pub/BoothServiceInterface.h"
 #include "proxy/flashproxy/features/boothadvancedfeatures/pub/BoothAdvancedFeaturesRecords.h"
@@ -534,9 +534,9 @@ QString InformationPanelMediator::contactText() const
 {
     // The exhibitor's texts are escaped; the rich-text view lets only simple
     // markup through and opens the links through the address gate.
-    const QString size = QString::number(14 * platform::ui::FACTOR);
-    const QString small = QStringLiteral("<p><font size='%1'> </font></p>").arg(8 * platform::ui::FACTOR);
-    QString html = QStringLiteral("<font size='%1'>").arg(size);
+    const InformationPanelStyle& st = InformationPanelStyle::standard();
+    const QString small = QStringLiteral("<p><font size='%1'> </font></p>").arg(st.contactGapSize);
+    QString html = QStringLiteral("<font size='%1'>").arg(st.contactTextSize);
     const QString site = textOf(_resources->companyWebSite);
     if (!site.isEmpty())
         html += QStringLiteral("<p><a href=\"%1\" target=\"_blank\">%1</a></p>").arg(site.toHtmlEscaped()) + small;

@@ -15,7 +15,6 @@
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/features/partner/pub/PartnerServiceInterface.h"
 #include "proxy/flashproxy/features/product/pub/ProductServiceInterface.h"
 #include "proxy/flashproxy/features/weblinks/pub/WebLinksServiceInterface.h"
@@ -97,7 +96,7 @@ QString InformationPanelItemDisplayMediator::textOf(const InformationPanelDispla
                              : QString();
     // The title is the exhibitor's plain text; the description is HTML for the sanitising view.
     return QStringLiteral("<p>%1</p><p>%2</p><font size='%3'><p/></font>")
-               .arg(item.title.toHtmlEscaped(), note.toHtmlEscaped(), QString::number(4 * platform::ui::FACTOR))
+               .arg(item.title.toHtmlEscaped(), note.toHtmlEscaped(), QString::number(ItemPopupStyle::standard().titleGapSize))
            + item.description;
 }
 

@@ -276,15 +276,29 @@ private:
     TemplateLayer* _layer;
 };
 
+// The place of the stand in the booth templates whose stand stands at the
+// bottom with the information on its left, whatever their descriptor says.
+struct LeftInformationStandStyle {
+    qreal left = platform::ui::scaled(840);
+    qreal bottom = platform::ui::scaled(12);
+
+    static const LeftInformationStandStyle& standard()
+    {
+        static const LeftInformationStandStyle style;
+        return style;
+    }
+};
+
 // Some booth templates draw their stand and information differently from
 // what their descriptors say.
 void applyBoothOverrides(BoothRefData& record, const QString& address)
 {
     if (address.contains(QLatin1String("booth1002")) || address.contains(QLatin1String("booth1003"))) {
+        const LeftInformationStandStyle& stand = LeftInformationStandStyle::standard();
         record.isInformationOnLeft = true;
         record.commStandAlignTop = false;
-        record.commStandLeft = 840 * FACTOR;
-        record.commStandBottom = 12 * FACTOR;
+        record.commStandLeft = stand.left;
+        record.commStandBottom = stand.bottom;
         record.commStandTop = 0;
     }
     if (address.contains(QLatin1String("booth1004")) || address.contains(QLatin1String("booth1005"))) {

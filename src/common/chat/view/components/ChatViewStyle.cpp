@@ -109,6 +109,9 @@ const ChatViewStyle& ChatViewStyle::standard()
         s.inviteBody = {.padding = scaled(QMargins(10, 10, 10, 10)), .spacing = scaled(6)};
         s.inviteMessageHeight = scaled(90);
         s.inviteCaption = LabelStyle::text(ramp.body(), p.text);
+        s.requestWidth = scaled(300);
+        s.requestPicture = scaled(QSize(45, 45));
+        s.requestNameSize = scaled(14);
         return s;
     }();
     return style;

@@ -77,6 +77,11 @@ struct ChatViewStyle {
     platform::ui::Box inviteBody;
     int inviteMessageHeight = 0;
     platform::ui::LabelStyle inviteCaption;
+    // The prompt of a chat request: its width, the inviter's picture and the
+    // font size its markup writes the inviter's name in.
+    int requestWidth = 0;
+    QSize requestPicture;
+    int requestNameSize = 0;
 
     static const ChatViewStyle& standard();
 };

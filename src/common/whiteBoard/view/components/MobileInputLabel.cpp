@@ -25,6 +25,7 @@ const WhiteBoardInputLabelSkin& WhiteBoardInputLabelSkin::standard()
         .frame = scaled(QMargins(4, 4, 4, 4)),
         .spacing = scaled(4),
         .inputMinimum = scaled(QSize(160, 40)),
+        .top = scaled(20),
     };
     return skin;
 }

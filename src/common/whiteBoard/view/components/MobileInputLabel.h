@@ -30,6 +30,7 @@ struct WhiteBoardInputLabelSkin {
     QMargins frame; // around the text field and its buttons
     int spacing = 0;
     QSize inputMinimum;
+    int top = 0; // the box's distance from the top of the view that holds the board
 
     static const WhiteBoardInputLabelSkin& standard();
 };

@@ -4,6 +4,7 @@
 #include "common/whiteBoard/view/WhiteBoardShapes.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
 #include "common/whiteBoard/view/components/MobileInputLabel.h"
+#include "platform/ui/Scale.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
 #include <cmath>
@@ -60,7 +61,7 @@ void MobileWriteTextStrategy::mouseUpHandler(const BoardPointerEvent&)
     QWidget* document = _canvas->parentWidget() ? _canvas->parentWidget() : _canvas.data();
     _input->setParent(document);
     _input->adjustSize();
-    _input->move((document->width() - _input->width()) / 2, INPUT_TOP);
+    _input->move((document->width() - _input->width()) / 2, WhiteBoardInputLabelSkin::standard().top);
     _input->show();
     _input->raise();
     _input->callLater([input = _input] {

@@ -2,7 +2,6 @@
 
 #include "common/whiteBoard/view/components/MobileInputLabel.h"
 #include "common/whiteBoard/view/strategies/BaseDrawStrategy.h"
-#include "platform/ui/Scale.h"
 
 namespace vx::common::whiteBoard {
 
@@ -12,9 +11,6 @@ class TextLabel;
 // board, or drawn from a record as a label.
 class MobileWriteTextStrategy : public BaseDrawStrategy {
 public:
-    // The input box's distance from the top of the view, 20 design units.
-    static constexpr int INPUT_TOP = 20 * platform::ui::FACTOR;
-
     explicit MobileWriteTextStrategy(WhiteBoardView* canvas);
     ~MobileWriteTextStrategy() override;
 

@@ -12,10 +12,10 @@ void AboutWindow::createChildren()
 {
     _column = new QWidget(this);
     _column->setObjectName(QStringLiteral("textColumn"));
-    _column->setFixedSize(COLUMN_WIDTH, COLUMN_HEIGHT);
+    _column->setFixedSize(_st.tabletColumn);
     // The row that holds the column centres it both ways.
     platform::ui::Stack::row(this).add(_column, Qt::AlignCenter);
-    platform::ui::Stack column = platform::ui::Stack::column(_column, {.padding = QMargins(0, TOP_SPACE, 0, 0), .spacing = GAP});
+    platform::ui::Stack column = platform::ui::Stack::column(_column, _st.tabletColumnBody);
     addElements(column.layout());
     column.rest();
     fillVersionElements();
@@ -23,7 +23,7 @@ void AboutWindow::createChildren()
 
 QSize AboutWindow::sizeHint() const
 {
-    return QSize(COLUMN_WIDTH, COLUMN_HEIGHT);
+    return _st.tabletColumn;
 }
 
 } // namespace vx::mobile

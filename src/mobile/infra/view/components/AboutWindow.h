@@ -1,7 +1,6 @@
 #pragma once
 
 #include "mobile/infra/view/components/AboutWindowBase.h"
-#include "platform/ui/Scale.h"
 
 namespace vx::mobile {
 
@@ -10,11 +9,6 @@ namespace vx::mobile {
 class AboutWindow : public AboutWindowBase {
     Q_OBJECT
 public:
-    static constexpr int COLUMN_WIDTH = 450 * platform::ui::FACTOR;
-    static constexpr int COLUMN_HEIGHT = 300 * platform::ui::FACTOR;
-    static constexpr int GAP = 10 * platform::ui::FACTOR;
-    static constexpr int TOP_SPACE = 20 * platform::ui::FACTOR;
-
     explicit AboutWindow(QWidget* parent = nullptr);
     ~AboutWindow() override;
 

@@ -1,6 +1,6 @@
 #include "attendee/information/view/components/popups/InformationPanelItemDisplay.h"
 
-#include "attendee/information/view/constants/InformationPanelConstants.h"
+#include "attendee/information/view/components/InformationPanelStyle.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
@@ -40,19 +40,20 @@ const ItemPopupStyle& ItemPopupStyle::standard()
             platform::ui::LabelStyle::text(platform::ui::textRamp().body(), infra::attendeePalette().text, true);
         return ItemPopupStyle{.width = platform::ui::scaled(560),
                               .picture = platform::ui::scaled(160),
+                              .height = InformationPanelStyle::standard().kiosk.height() + platform::ui::scaled(3),
                               .buttonRow = platform::ui::scaled(40),
-                              .extraHeight = platform::ui::scaled(3),
                               .padding = platform::ui::scaled(QMargins(10, 10, 10, 10)),
                               .spacing = platform::ui::scaled(12),
                               .request = platform::ui::scaled(QSize(460, 300)),
                               .textBoxHeight = platform::ui::scaled(110),
-                              .message = message};
+                              .message = message,
+                              .titleGapSize = platform::ui::scaled(4)};
     }();
     return style;
 }
 
 InformationPanelItemDisplay::InformationPanelItemDisplay(QWidget* parent, const ItemPopupStyle& style)
-    : Component(parent), _st(style), _height(InformationPanelConstants::HEIGHT + style.extraHeight)
+    : Component(parent), _st(style), _height(style.height)
 {
     setObjectName(QStringLiteral("wideListPopup"));
     setAutoFillBackground(true);
@@ -86,7 +87,7 @@ QList<TitleWindowButtonObject> InformationPanelItemDisplay::popupButtons() const
             dispatching(this, REQUEST_EVENT), QStringLiteral("requestBtn"), QStringLiteral("small"),
             TitleWindowButtonObject::WHITE);
     auto* self = const_cast<InformationPanelItemDisplay*>(this);
-    self->_height = InformationPanelConstants::HEIGHT + _st.extraHeight - (buttons.isEmpty() ? 0 : _st.buttonRow);
+    self->_height = _st.height - (buttons.isEmpty() ? 0 : _st.buttonRow);
     self->updateGeometry();
     self->resize(sizeHint());
     return buttons;

@@ -23,13 +23,14 @@ namespace vx::attendee::information {
 struct ItemPopupStyle {
     int width = 0;
     int picture = 0;      // the picture's column
+    int height = 0;       // the kiosk's and a little more, before the button row is taken off
     int buttonRow = 0;    // what the window's button row takes off the height
-    int extraHeight = 0;  // over the kiosk's height
     QMargins padding;
     int spacing = 0;
     QSize request;        // the request popup
     int textBoxHeight = 0;
     platform::ui::LabelStyle message;
+    int titleGapSize = 0; // the font size of the empty line the description's markup writes under the title
     static const ItemPopupStyle& standard();
 };
 
