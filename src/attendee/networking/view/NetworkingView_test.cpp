@@ -16,6 +16,7 @@
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageLoader.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -219,6 +220,32 @@ TEST_F(NetworkingViewTest, HidingTheRepsButtonClosesTheArea)
     view->setRepsButtonVisibility(true);
     EXPECT_TRUE(bar()->repsButton()->isVisibleTo(bar()));
     EXPECT_TRUE(bar()->repsButtonSeperator()->isVisibleTo(bar()));
+}
+
+// The representatives' toggle that comes back (a representative enters the
+// booth) makes room for itself: the bar widens to what it shows and every
+// button of it, Share last, lies within it.
+TEST_F(NetworkingViewTest, TheBarWidensForTheRepsButtonThatComesBack)
+{
+    view->setRepsButtonVisibility(false);
+    settle();
+    frames();
+    QCoreApplication::sendPostedEvents();
+    const int narrow = bar()->width();
+    view->setRepsButtonVisibility(true);
+    frames();
+    // The bar's request for room is an event of Qt's own.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(bar()->width(), narrow);
+    EXPECT_EQ(bar()->size(), bar()->sizeHint());
+    for (QWidget* button : std::initializer_list<QWidget*>{bar()->visitorsButton(), bar()->repsButton(),
+                                                          bar()->networkingButton(), bar()->shareButton()}) {
+        if (!button->isVisibleTo(bar()))
+            continue;
+        const QRect at(button->mapTo(bar(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(bar()->rect().contains(at)) << qPrintable(button->objectName());
+    }
+    EXPECT_TRUE(bar()->shareButton()->isVisibleTo(bar()));
 }
 
 // The strip's arrows follow the scroll position; with the flag, a hidden

@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 
 #include <QEasingCurve>
+#include <QEvent>
 #include <QRegion>
 #include <QScrollBar>
 
@@ -63,7 +64,9 @@ void NetworkingView::createChildren()
     _attendeeBar = new AttendeeBarContainer(_st, _bottomGroup);
     _attendeeBar->setObjectName(QStringLiteral("attendeeBar"));
     _attendeeBar->initialize();
-    _attendeeBar->installEventFilter(this);
+    // The bar asks its holder for room when one of its buttons shows or
+    // hides (the representatives' toggle comes and goes with them).
+    _bottomGroup->installEventFilter(this);
     _attendeeContainer->hide();
     setCurrentState(NETWORKING_STATE_CLOSED);
 
@@ -371,6 +374,13 @@ QSize NetworkingView::sizeHint() const
 void NetworkingView::resizeEvent(QResizeEvent*)
 {
     relayout();
+}
+
+bool NetworkingView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _bottomGroup && event->type() == QEvent::LayoutRequest)
+        relayout();
+    return Component::eventFilter(watched, event);
 }
 
 namespace {

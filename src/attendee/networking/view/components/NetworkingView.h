@@ -117,6 +117,7 @@ protected:
     void createChildren() override;
     void stateChanged(const QString& oldState, const QString& newState) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void barButton(const QString& which);
