@@ -414,7 +414,7 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
         EXPECT_EQ(bar->companyName()->text(), QStringLiteral("Sample Corp"));
         bar->settingButton()->click();
         ASSERT_TRUE(pump([&] {
-            auto* popup = PhonePopupManager::instance().currentPopup();
+            auto* popup = PhonePopupManager::instance(*context).currentPopup();
             return popup && popup->findChild<PhoneSettingsView*>();
         })) << qPrintable(calls());
 
@@ -426,7 +426,7 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
         auto& backKey = runtime::BackKey::instance();
         EXPECT_TRUE(backKey.handleKey(Qt::Key_Back));
         const auto leaveButton = [&](const QString& label) -> platform::ui::Button* {
-            auto* popup = PhonePopupManager::instance().currentPopup();
+            auto* popup = PhonePopupManager::instance(*context).currentPopup();
             if (!popup || !popup->findChild<infra::BaseConfirmationWindow*>())
                 return nullptr;
             for (auto* b : popup->findChildren<platform::ui::Button*>())
@@ -619,7 +619,7 @@ TEST_P(MobileAttendeeTest, RecentEventReopensAfterLogout)
         tapAt(userSettings);
         PhoneSettingsView* settings = nullptr;
         ASSERT_TRUE(pump([&] {
-            auto* popup = PhonePopupManager::instance().currentPopup();
+            auto* popup = PhonePopupManager::instance(*context).currentPopup();
             settings = popup ? popup->findChild<PhoneSettingsView*>() : nullptr;
             return settings && settings->logout() && settings->logout()->isVisible();
         })) << qPrintable(calls());
