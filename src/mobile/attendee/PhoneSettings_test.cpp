@@ -41,7 +41,7 @@ protected:
     PhoneSettings()
     {
         vx::platform::runtime::StorageDirectory::setOverride(tmp.path());
-        StorageManager::resetInstance();
+        StorageManager::resetInstance(facade->context());
         vx::platform::ui::Effect::setZeroDuration(true);
         DeviceFacts::setIsPhone(true);
         for (const QString& n : {Names::OPEN_POPUP, Names::REMOVE_POPUP, Names::OPEN_ALERT_WINDOW,
@@ -60,7 +60,7 @@ protected:
     }
     ~PhoneSettings() override
     {
-        StorageManager::resetInstance();
+        StorageManager::resetInstance(facade->context());
         vx::platform::runtime::StorageDirectory::setOverride({});
     }
     void venue(bool support)
@@ -169,7 +169,7 @@ TEST_F(PhoneSettings, LogoutAsksThenDisconnects)
 {
     auto recent = std::make_shared<LaunchKeys>();
     recent->insert(QStringLiteral("ticket"), QStringLiteral("T-1"));
-    StorageManager::getInstance().applicationData().recentEvents << recent;
+    StorageManager::getInstance(facade->context()).applicationData().recentEvents << recent;
     venue(false);
     PhoneSettingsView* view = open();
     ASSERT_TRUE(view);
@@ -188,7 +188,7 @@ TEST_F(PhoneSettings, LogoutAsksThenDisconnects)
     confirmationButton(QStringLiteral("Logout"))->click();
     frames();
     EXPECT_EQ(sent, QStringList{Names::DISCONNECT});
-    EXPECT_TRUE(RecentEvents::recentEvents().value(0)->value(QStringLiteral("ticket")).isEmpty());
+    EXPECT_TRUE(RecentEvents::recentEvents(facade->context()).value(0)->value(QStringLiteral("ticket")).isEmpty());
     EXPECT_FALSE(facade->hasMediator(PhoneSettingsMediator::NAME + QStringLiteral("GLOBAL_PK")));
 }
 
