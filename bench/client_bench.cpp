@@ -189,7 +189,7 @@ int runLaunch(const QString& link, bool returning)
     vx::infra::ApplicationFacade::useContext(context);
     vx::app::registerFeatures(*context);
     if (returning) {
-        auto& stored = vx::mobile::StorageManager::getInstance();
+        auto& stored = vx::mobile::StorageManager::getInstance(*context);
         stored.applicationData().isFirstLaunch = false;
         stored.saveApplicationData();
     }

@@ -186,7 +186,7 @@ protected:
         // covers the screen until tapped away, and comes once its picture
         // is read on another thread: a test pressing the venue would race
         // it. The help has tests of its own.
-        mobile::StorageManager::getInstance().applicationData().isFirstLaunch = false;
+        mobile::StorageManager::getInstance(*context).applicationData().isFirstLaunch = false;
         application = std::make_unique<mobile::MobileAttendee>(context.shared());
         application->resize(phone ? QSize(405, 720) : QSize(1280, 800));
         application->listenTo(events);

@@ -278,14 +278,12 @@ protected:
     PhoneCommandFixture()
     {
         vx::mobile::DeviceFacts::setIsPhone(true);
-        PhonePopupManager::instance().reset();
         unbindPopupNotifications(*facade);
         std::make_shared<KestrovaAttendeePhonePopupCommand>()->registerCommands();
         vx::platform::ui::Effect::setZeroDuration(true);
         frame.resize(720, 1280);
         layer()->resize(720, 1280);
     }
-    ~PhoneCommandFixture() override { PhonePopupManager::instance().reset(); }
     QList<GroupTitleWindow*> phoneWindows()
     {
         QList<GroupTitleWindow*> list;
@@ -352,7 +350,7 @@ TEST_F(PhoneCommandFixture, OpenUniquePopupIsDropped)
     send(Names::OPEN_POPUP, payloadFor(QStringLiteral("one")));
     frames();
     EXPECT_EQ(phoneWindows().size(), 1);
-    EXPECT_FALSE(PhonePopupManager::instance().hasPopups());
+    EXPECT_FALSE(PhonePopupManager::instance(facade->context()).hasPopups());
 }
 
 // Removing a popup marks its window, removes window and mediator, and opens the waiting payload.
@@ -360,7 +358,7 @@ TEST_F(PhoneCommandFixture, RemovalOpensTheNextQueuedPayload)
 {
     send(Names::OPEN_POPUP, payloadFor(QStringLiteral("first")));
     frames();
-    PhonePopupManager::instance().queuePopup(payloadFor(QStringLiteral("queued")));
+    PhonePopupManager::instance(facade->context()).queuePopup(payloadFor(QStringLiteral("queued")));
     EXPECT_EQ(phoneWindows().size(), 1);
     const auto first = mediator<TestPopupMediator>(TestPopupMediator::NAME + QStringLiteral("first"));
     ASSERT_TRUE(first);
@@ -370,7 +368,7 @@ TEST_F(PhoneCommandFixture, RemovalOpensTheNextQueuedPayload)
     EXPECT_TRUE(window->GC);
     EXPECT_FALSE(facade->hasMediator(TestPopupMediator::NAME + QStringLiteral("first")));
     EXPECT_TRUE(facade->hasMediator(TestPopupMediator::NAME + QStringLiteral("queued")));
-    EXPECT_FALSE(PhonePopupManager::instance().hasPopups());
+    EXPECT_FALSE(PhonePopupManager::instance(facade->context()).hasPopups());
     EXPECT_EQ(phoneWindows().size(), 1);
 }
 
@@ -386,8 +384,8 @@ TEST_F(PhoneCommandFixture, PopupsStackAndTheOneBeneathShowsAgain)
     ASSERT_EQ(windows.size(), 2);
     GroupTitleWindow* beneath = windows.first();
     GroupTitleWindow* top = windows.last();
-    EXPECT_FALSE(PhonePopupManager::instance().hasPopups()) << "nothing waited";
-    EXPECT_EQ(PhonePopupManager::instance().currentPopup(), top);
+    EXPECT_FALSE(PhonePopupManager::instance(facade->context()).hasPopups()) << "nothing waited";
+    EXPECT_EQ(PhonePopupManager::instance(facade->context()).currentPopup(), top);
     EXPECT_EQ(beneath->geometry(), top->geometry());
     // The top one covers the one beneath: a tap in the middle reaches the top one.
     QWidget* host = beneath->parentWidget();

@@ -7,6 +7,7 @@
 #include "mobile/attendee/AttendeeDefaultWindowEffects.h"
 #include "mobile/infra/view/phone/GroupTitleWindow.h"
 #include "mobile/infra/view/phone/PhonePopupManager.h"
+#include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 
 #include <QWidget>
@@ -46,7 +47,7 @@ void KestrovaAttendeePhonePopupCommand::openPopup(const std::shared_ptr<infra::P
 {
     if (!payload || !payload->pk)
         throw std::invalid_argument("popup payload without a key");
-    PhonePopupManager& phone = PhonePopupManager::instance();
+    PhonePopupManager& phone = PhonePopupManager::instance(facade()->context());
     if (phone.hasPopups()) {
         phone.queuePopup(payload);
         return;
@@ -106,7 +107,8 @@ void KestrovaAttendeePhonePopupCommand::removePopup(const std::shared_ptr<infra:
     if (auto* phoneWindow = window ? qobject_cast<GroupTitleWindow*>(window->widget()) : nullptr)
         phoneWindow->GC = true;
     PopupCommand::removePopup(mediator);
-    PhonePopupManager::instance().popupRemoved();
+    const auto own = facade();
+    PhonePopupManager::instance(own->context()).popupRemoved(*own);
 }
 
 void KestrovaAttendeePhonePopupCommand::openPhoneWindow(

@@ -17,6 +17,7 @@
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/view/style/AttendeePalette.h"
 #include "common/infra/utils/NavigateToURL.h"
+#include "common/infra/model/utils/logging/ObjectsLogger.h"
 #include "common/infra/view/components/MobileLoggingView.h"
 #include "common/infra/view/components/SmartMovieClipLoader.h"
 #include "common/infra/view/popup/PopupCommand.h"
@@ -196,7 +197,7 @@ void MobileAttendee::createChildren()
 infra::MobileLoggingView* MobileAttendee::loggingView()
 {
     if (!_loggingView) {
-        _loggingView = new infra::MobileLoggingView(this);
+        _loggingView = new infra::MobileLoggingView(infra::ObjectsLogger::instance(*_context), this);
         _loggingView->setGeometry(int(width() / 3.0), int(height() * 2.0 / 3.0), int(width() / 1.5),
                                   int(height() / 3.0));
         _loggingView->hide();

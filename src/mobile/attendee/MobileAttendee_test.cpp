@@ -373,7 +373,7 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     application.reset();
     facade->resetFacade();
     access().reset();
-    const QList<LaunchKeysPtr> recents = RecentEvents::recentEvents();
+    const QList<LaunchKeysPtr> recents = RecentEvents::recentEvents(*context);
     ASSERT_EQ(recents.size(), 1);
     EXPECT_EQ(recents.first()->value(QStringLiteral("eventPK")), QStringLiteral("EVT_SAMPLE_1"));
 }
@@ -414,7 +414,7 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
         EXPECT_EQ(bar->companyName()->text(), QStringLiteral("Sample Corp"));
         bar->settingButton()->click();
         ASSERT_TRUE(pump([&] {
-            auto* popup = PhonePopupManager::instance().currentPopup();
+            auto* popup = PhonePopupManager::instance(*context).currentPopup();
             return popup && popup->findChild<PhoneSettingsView*>();
         })) << qPrintable(calls());
 
@@ -426,7 +426,7 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
         auto& backKey = runtime::BackKey::instance();
         EXPECT_TRUE(backKey.handleKey(Qt::Key_Back));
         const auto leaveButton = [&](const QString& label) -> platform::ui::Button* {
-            auto* popup = PhonePopupManager::instance().currentPopup();
+            auto* popup = PhonePopupManager::instance(*context).currentPopup();
             if (!popup || !popup->findChild<infra::BaseConfirmationWindow*>())
                 return nullptr;
             for (auto* b : popup->findChildren<platform::ui::Button*>())
@@ -517,8 +517,8 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
     EXPECT_TRUE(loggedOff);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(application->findChildren<AttendeeFrame*>().isEmpty()) << "back at the launcher";
-    ASSERT_FALSE(RecentEvents::recentEvents().isEmpty());
-    EXPECT_TRUE(RecentEvents::recentEvents().first()->value(QStringLiteral("ticket")).isEmpty());
+    ASSERT_FALSE(RecentEvents::recentEvents(*context).isEmpty());
+    EXPECT_TRUE(RecentEvents::recentEvents(*context).first()->value(QStringLiteral("ticket")).isEmpty());
 }
 
 // A press at the control's centre, as the pointer gives it: to whatever
@@ -587,7 +587,7 @@ TEST_P(MobileAttendeeTest, RecentEventReopensAfterLogout)
     const bool phone = GetParam();
     DeviceFacts::setIsPhone(phone);
     context->get<ShellSettings>().restartsInPlace = true;
-    StorageManager::getInstance().applicationData().isFirstLaunch = false;
+    StorageManager::getInstance(*context).applicationData().isFirstLaunch = false;
     runtime::RecordingOutsideBrowser browser;
     runtime::ScopedOutsideBrowser scopedBrowser(browser);
     auto application = openOnLaunchLink(phone, stageSize(phone));
@@ -619,7 +619,7 @@ TEST_P(MobileAttendeeTest, RecentEventReopensAfterLogout)
         tapAt(userSettings);
         PhoneSettingsView* settings = nullptr;
         ASSERT_TRUE(pump([&] {
-            auto* popup = PhonePopupManager::instance().currentPopup();
+            auto* popup = PhonePopupManager::instance(*context).currentPopup();
             settings = popup ? popup->findChild<PhoneSettingsView*>() : nullptr;
             return settings && settings->logout() && settings->logout()->isVisible();
         })) << qPrintable(calls());
@@ -653,8 +653,8 @@ TEST_P(MobileAttendeeTest, RecentEventReopensAfterLogout)
     }
     ASSERT_TRUE(pump([&] { return !access().appRunning(); })) << qPrintable(calls());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(RecentEvents::recentEvents().isEmpty());
-    EXPECT_TRUE(RecentEvents::recentEvents().last()->value(QStringLiteral("ticket")).isEmpty())
+    ASSERT_FALSE(RecentEvents::recentEvents(*context).isEmpty());
+    EXPECT_TRUE(RecentEvents::recentEvents(*context).last()->value(QStringLiteral("ticket")).isEmpty())
         << "the data file keeps no ticket after a logout";
 
     // The launcher's row of the event, pressed where it shows.
@@ -690,7 +690,7 @@ TEST_P(MobileAttendeeTest, FirstLaunchAsksForTheLocationBeforeMakingTheHelpPages
     if (GetParam())
         GTEST_SKIP() << "phones show the help pages on request only";
     DeviceFacts::setIsPhone(false);
-    ASSERT_TRUE(StorageManager::getInstance().applicationData().isFirstLaunch);
+    ASSERT_TRUE(StorageManager::getInstance(*context).applicationData().isFirstLaunch);
     auto application = openOnLaunchLink(false);
     ASSERT_TRUE(pump([&] { return access().appRunning(); }));
     facade = infra::ApplicationFacade::getInstance();
@@ -1184,7 +1184,7 @@ TEST_P(MobileAttendeeTest, ClosingTheRestartDialogLeavesAUsableScreen)
         SCOPED_TRACE(c.name);
         server.clearLog();
         log->lines.clear();
-        StorageManager::getInstance().applicationData().isFirstLaunch = true;
+        StorageManager::getInstance(*context).applicationData().isFirstLaunch = true;
         server.setReplyRewrite(c.destination, c.operation, [](const QByteArray& reply) { return reply.left(reply.size() / 2); });
         auto application = openOnLaunchLink(phone, stageSize(phone));
         const auto restartDialog = [&] { return shownRestartDialog(*application); };

@@ -36,7 +36,6 @@ namespace {
 class MobileGallery : public PopupFixture {
 protected:
     MobileGallery() { vx::platform::ui::Effect::setZeroDuration(true); }
-    ~MobileGallery() override { PhonePopupManager::instance().reset(); }
 
     void render(QWidget* widget, const QString& name) { renderToGallery(widget, name); }
     void bind(const std::shared_ptr<vx::infra::PopupCommand>& command)
@@ -148,9 +147,9 @@ TEST_F(MobileGallery, DevicePopups)
     auto payload = AboutWindowMediator::popupPayload(QStringLiteral("P"));
     send(Names::OPEN_POPUP, payload);
     frames();
-    ASSERT_NE(PhonePopupManager::instance().currentPopup(), nullptr);
+    ASSERT_NE(PhonePopupManager::instance(facade->context()).currentPopup(), nullptr);
     render(&frame, QStringLiteral("phone_popup"));
-    auto* popup = PhonePopupManager::instance().currentPopup();
+    auto* popup = PhonePopupManager::instance(facade->context()).currentPopup();
     EXPECT_EQ(popup->size(), QSize(720, 1280)); // full screen
     const QStringList shown = shownTexts(popup);
     ASSERT_GE(shown.size(), 3) << shown.join(QLatin1Char('|')).toStdString();
@@ -172,7 +171,7 @@ TEST_F(MobileGallery, PhoneWindows)
                                            .message = QStringLiteral("Your session will end in two minutes."),
                                            .title = QStringLiteral("Notice")}));
     frames();
-    auto* popup = PhonePopupManager::instance().currentPopup();
+    auto* popup = PhonePopupManager::instance(facade->context()).currentPopup();
     ASSERT_NE(popup, nullptr);
     render(&frame, QStringLiteral("phone_alert"));
     EXPECT_TRUE(showsText(popup, QStringLiteral("Your session will end in two minutes.")));
@@ -205,7 +204,7 @@ TEST_F(MobileGallery, PhoneDialogAndConfirmation)
              .width = 600,
              .title = QStringLiteral("Chat request")}));
     frames();
-    auto* popup = PhonePopupManager::instance().currentPopup();
+    auto* popup = PhonePopupManager::instance(facade->context()).currentPopup();
     ASSERT_NE(popup, nullptr);
     render(&frame, QStringLiteral("phone_dialog"));
     auto* dialog = popup->findChild<vx::infra::DialogWindow*>();
@@ -222,7 +221,7 @@ TEST_F(MobileGallery, PhoneDialogAndConfirmation)
              .pk = vx::infra::EntityPK(QStringLiteral("K")),
              .viewData = {.description = QStringLiteral("Leave the event now?")}}));
     frames();
-    popup = PhonePopupManager::instance().currentPopup();
+    popup = PhonePopupManager::instance(facade->context()).currentPopup();
     ASSERT_NE(popup, nullptr);
     render(&frame, QStringLiteral("phone_confirmation"));
     auto* confirmation = popup->findChild<vx::infra::BaseConfirmationWindow*>();

@@ -41,7 +41,7 @@ protected:
     PhoneSettings()
     {
         vx::platform::runtime::StorageDirectory::setOverride(tmp.path());
-        StorageManager::resetInstance();
+        StorageManager::resetInstance(facade->context());
         vx::platform::ui::Effect::setZeroDuration(true);
         DeviceFacts::setIsPhone(true);
         for (const QString& n : {Names::OPEN_POPUP, Names::REMOVE_POPUP, Names::OPEN_ALERT_WINDOW,
@@ -60,8 +60,7 @@ protected:
     }
     ~PhoneSettings() override
     {
-        PhonePopupManager::instance().reset();
-        StorageManager::resetInstance();
+        StorageManager::resetInstance(facade->context());
         vx::platform::runtime::StorageDirectory::setOverride({});
     }
     void venue(bool support)
@@ -89,7 +88,7 @@ protected:
     {
         send(vx::attendee::AttendeeNotificationNames::OPEN_PHONE_SETTINGS);
         frames();
-        GroupTitleWindow* popup = PhonePopupManager::instance().currentPopup();
+        GroupTitleWindow* popup = PhonePopupManager::instance(facade->context()).currentPopup();
         return popup ? popup->findChild<PhoneSettingsView*>() : nullptr;
     }
     static void tap(QWidget* row)
@@ -104,7 +103,7 @@ protected:
     // A button of the confirmation on top of the stack.
     vx::platform::ui::Button* confirmationButton(const QString& label)
     {
-        GroupTitleWindow* popup = PhonePopupManager::instance().currentPopup();
+        GroupTitleWindow* popup = PhonePopupManager::instance(facade->context()).currentPopup();
         if (!popup || !popup->findChild<vx::infra::BaseConfirmationWindow*>())
             return nullptr;
         for (auto* b : popup->findChildren<vx::platform::ui::Button*>())
@@ -143,9 +142,9 @@ TEST_F(PhoneSettings, OpensOnceAndRowsOpenTheirFeatures)
     venue(false);
     PhoneSettingsView* view = open();
     ASSERT_TRUE(view);
-    GroupTitleWindow* first = PhonePopupManager::instance().currentPopup();
+    GroupTitleWindow* first = PhonePopupManager::instance(facade->context()).currentPopup();
     open();
-    EXPECT_EQ(PhonePopupManager::instance().currentPopup(), first);
+    EXPECT_EQ(PhonePopupManager::instance(facade->context()).currentPopup(), first);
     tap(view->announcements());
     EXPECT_EQ(sent, QStringList{vx::common::announcements::AnnouncementNotificationNames::SHOW_ANNOUNCEMENTS_WINDOW});
     renderToGallery(&frame, QStringLiteral("phone_settings"));
@@ -170,14 +169,14 @@ TEST_F(PhoneSettings, LogoutAsksThenDisconnects)
 {
     auto recent = std::make_shared<LaunchKeys>();
     recent->insert(QStringLiteral("ticket"), QStringLiteral("T-1"));
-    StorageManager::getInstance().applicationData().recentEvents << recent;
+    StorageManager::getInstance(facade->context()).applicationData().recentEvents << recent;
     venue(false);
     PhoneSettingsView* view = open();
     ASSERT_TRUE(view);
     tap(view->logout());
     frames();
     ASSERT_TRUE(confirmationButton(QStringLiteral("Cancel")))
-        << qPrintable(vx::test::shownTexts(PhonePopupManager::instance().currentPopup()).join(u'|'));
+        << qPrintable(vx::test::shownTexts(PhonePopupManager::instance(facade->context()).currentPopup()).join(u'|'));
     renderToGallery(&frame, QStringLiteral("phone_settings_logout"));
     confirmationButton(QStringLiteral("Cancel"))->click();
     frames();
@@ -189,7 +188,7 @@ TEST_F(PhoneSettings, LogoutAsksThenDisconnects)
     confirmationButton(QStringLiteral("Logout"))->click();
     frames();
     EXPECT_EQ(sent, QStringList{Names::DISCONNECT});
-    EXPECT_TRUE(RecentEvents::recentEvents().value(0)->value(QStringLiteral("ticket")).isEmpty());
+    EXPECT_TRUE(RecentEvents::recentEvents(facade->context()).value(0)->value(QStringLiteral("ticket")).isEmpty());
     EXPECT_FALSE(facade->hasMediator(PhoneSettingsMediator::NAME + QStringLiteral("GLOBAL_PK")));
 }
 

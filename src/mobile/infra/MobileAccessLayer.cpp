@@ -41,9 +41,9 @@ const QString RPC_URL = QStringLiteral("rpcUrl");
 const QString Y_TOKEN = QStringLiteral("yToken");
 const QString TICKET = QStringLiteral("ticket");
 
-StorageManager& storage()
+StorageManager& storage(platform::mvc::ClientContext& context)
 {
-    return StorageManager::getInstance();
+    return StorageManager::getInstance(context);
 }
 
 } // namespace
@@ -154,17 +154,17 @@ void MobileAccessLayer::invokeHandler(const platform::runtime::LaunchEvent& even
     }
     const QString link = arguments.value(0);
 
-    ApplicationData& data = storage().applicationData();
+    ApplicationData& data = storage(context()).applicationData();
     if (data.bounceBackData && !_appRunning) {
         // A restart or a resume point left these keys: they win over the link,
         // once the protected store has given back their ticket.
-        storage().whenTicketsRead([this] {
-            ApplicationData& kept = storage().applicationData();
+        storage(context()).whenTicketsRead([this] {
+            ApplicationData& kept = storage(context()).applicationData();
             if (!kept.bounceBackData || _appRunning)
                 return;
             setInvokationParams(std::make_shared<LaunchKeys>(*kept.bounceBackData));
             kept.bounceBackData.reset();
-            storage().saveApplicationData();
+            storage(context()).saveApplicationData();
             loadApplication();
         });
         return;
@@ -200,7 +200,7 @@ void MobileAccessLayer::invokeHandler(const platform::runtime::LaunchEvent& even
     }
 
     if (_restartable) {
-        RecentEvents::updateLauncherFromRecents(screens().backDrop());
+        RecentEvents::updateLauncherFromRecents(context(), screens().backDrop());
         loadRecents();
     }
     if (const LaunchKeysPtr parsed = LaunchLink::parse(link)) {
@@ -232,13 +232,13 @@ void MobileAccessLayer::loadApplication()
     _appRunning = true;
     rpcUrl() = keys->value(RPC_URL);
     uniqueID = keys->value(EVENT_PK);
-    storage().applicationData().lastInvokeParams = keys;
-    storage().saveApplicationData();
+    storage(context()).applicationData().lastInvokeParams = keys;
+    storage(context()).saveApplicationData();
 
     if (_restartable) {
         if (backDrop && backDrop->view())
             backDrop->view()->hide();
-        RecentEvents::addRecent(keys, backDrop);
+        RecentEvents::addRecent(context(), keys, backDrop);
         injectUI();
     }
     if (_application)
@@ -293,7 +293,7 @@ void MobileAccessLayer::clearApplication()
         backDrop->setRecents({});
     if (_application)
         _application->removeAllPopups();
-    RecentEvents::updateLauncherFromRecents(screens().backDrop());
+    RecentEvents::updateLauncherFromRecents(context(), screens().backDrop());
     loadRecents();
     if (isPhone() && _application)
         _application->lockPortrait();
@@ -302,11 +302,11 @@ void MobileAccessLayer::clearApplication()
 void MobileAccessLayer::removeTicketFromRecent()
 {
     if (shellSettings().restartsInPlace) {
-        for (const LaunchKeysPtr& entry : RecentEvents::recentEvents())
+        for (const LaunchKeysPtr& entry : RecentEvents::recentEvents(context()))
             if (entry)
                 launchKeys().keepLoggedOutTicket(*entry);
     }
-    RecentEvents::removeTicketFromRecent();
+    RecentEvents::removeTicketFromRecent(context());
 }
 
 bool MobileAccessLayer::reopenRecent(const LaunchKeysPtr& record)
@@ -351,8 +351,8 @@ QString MobileAccessLayer::reloadPage() const
 
 void MobileAccessLayer::reboot()
 {
-    storage().applicationData().bounceBackData = invokationParams();
-    storage().saveApplicationData();
+    storage(context()).applicationData().bounceBackData = invokationParams();
+    storage(context()).saveApplicationData();
     if (shellSettings().restartsInPlace) {
         // After the notification that asked for it: its sender goes with the frame.
         platform::runtime::scheduler().callLater([this] { restartInPlace(); });
@@ -369,7 +369,7 @@ void MobileAccessLayer::reboot()
 
 void MobileAccessLayer::restartInPlace()
 {
-    if (!storage().applicationData().bounceBackData)
+    if (!storage(context()).applicationData().bounceBackData)
         return;
     clearApplication();
     // What the next launch would do: the resume data wins over any link.
@@ -384,8 +384,8 @@ void MobileAccessLayer::saveState(const infra::ChangeLocationPayload& location)
     keys->insert(QStringLiteral("locationPK"), location.locationPK);
     keys->insert(QStringLiteral("locationType"), location.locationType);
     keys->insert(QStringLiteral("nodeId"), platform::amf::numberText(location.nodeId));
-    storage().applicationData().bounceBackData = keys;
-    storage().saveApplicationData();
+    storage(context()).applicationData().bounceBackData = keys;
+    storage(context()).saveApplicationData();
 }
 
 void MobileAccessLayer::showLogger()
@@ -446,7 +446,7 @@ void MobileAccessLayer::reset()
     launchKeys().reset();
     _versionCheck->reset();
     _timers->reset();
-    StorageManager::resetInstance();
+    StorageManager::resetInstance(context());
 }
 
 } // namespace vx::mobile

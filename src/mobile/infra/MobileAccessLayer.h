@@ -115,7 +115,7 @@ public:
 
     // --- Recent events (oldest first in the data file) --------------------
 
-    void deleteRecent(const LaunchKeysPtr& entry) { RecentEvents::deleteRecent(entry, screens().backDrop()); }
+    void deleteRecent(const LaunchKeysPtr& entry) { RecentEvents::deleteRecent(context(), entry, screens().backDrop()); }
     void removeTicketFromRecent();
     // A recent event the launcher was tapped on, loaded again in this
     // process when the client restarts itself (ShellSettings::restartsInPlace):
@@ -123,7 +123,7 @@ public:
     // address. False when the event's web page must bring it back instead.
     bool reopenRecent(const LaunchKeysPtr& record);
     // Gives the launcher the recents, newest first.
-    void loadRecents() { RecentEvents::loadRecents(screens().backDrop()); }
+    void loadRecents() { RecentEvents::loadRecents(context(), screens().backDrop()); }
 
     // --- Remote configuration and forced update ---------------------------
 

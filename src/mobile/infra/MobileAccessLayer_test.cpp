@@ -289,7 +289,7 @@ TEST_F(AccessLayerFixture, LaunchLinkLoadsTheEvent)
     EXPECT_TRUE(layer.preLoaderVisibile());
     EXPECT_TRUE(backDrop.widget.isHidden());
     EXPECT_EQ(backDrop.state, BackDropI::HAS_RECENTS);
-    const ApplicationData& data = StorageManager::getInstance().applicationData();
+    const ApplicationData& data = StorageManager::getInstance(*context).applicationData();
     EXPECT_EQ(data.lastInvokeParams.get(), layer.invokationParams().get());
     ASSERT_EQ(data.recentEvents.size(), 1);
     EXPECT_EQ(data.recentEvents[0].get(), layer.invokationParams().get());
@@ -349,7 +349,7 @@ TEST_F(AccessLayerFixture, OtherEventRestartsAndResumes)
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_TRUE(browser.opened[0].url.startsWith("https://www.kestrova.com/reloadVX.html?rand=0."));
     EXPECT_EQ(browser.opened[0].window, "_new");
-    EXPECT_EQ(StorageManager::getInstance().applicationData().bounceBackData->value("eventPK"), "E2");
+    EXPECT_EQ(StorageManager::getInstance(*context).applicationData().bounceBackData->value("eventPK"), "E2");
     EXPECT_EQ(exits, 0);
     ApplicationLifecycle::instance().setActive(false);
     EXPECT_EQ(exits, 1);
@@ -361,9 +361,9 @@ TEST_F(AccessLayerFixture, OtherEventRestartsAndResumes)
     clock.runPending(); // the protected store answers a frame later
     ASSERT_EQ(app.startups.size(), 2);
     EXPECT_EQ(app.startups[1]->value("eventPK"), "E2");
-    EXPECT_FALSE(StorageManager::getInstance().applicationData().bounceBackData);
+    EXPECT_FALSE(StorageManager::getInstance(*context).applicationData().bounceBackData);
     // The resume data is a copy; the recent entry is the running map.
-    EXPECT_EQ(RecentEvents::recentEvents().last().get(), layer.invokationParams().get());
+    EXPECT_EQ(RecentEvents::recentEvents(*context).last().get(), layer.invokationParams().get());
 }
 
 // The launch ticket never reaches the data file, whatever saves it; the
@@ -386,7 +386,7 @@ TEST_F(AccessLayerFixture, TheTicketStaysOutOfTheDataFileAndComesBackFromTheProt
     EXPECT_EQ(app.startups[1]->value("eventPK"), "E1");
     EXPECT_EQ(app.startups[1]->value("ticket"), "TICKET-E1");
     EXPECT_EQ(layer.currentTicket(), "TICKET-E1");
-    EXPECT_EQ(RecentEvents::recentEvents().last()->value("eventName"), "Event E1");
+    EXPECT_EQ(RecentEvents::recentEvents(*context).last()->value("eventName"), "Event E1");
     EXPECT_FALSE(dataFile().contains("TICKET-E1"));
 
     // Logging out forgets it in the store as well.
@@ -459,7 +459,7 @@ TEST_F(AccessLayerFixture, ARestartInPlaceReloadsTheEventFromTheKeptKeys)
     EXPECT_TRUE(layer.appRunning());
     EXPECT_FALSE(layer.exitPending());
     EXPECT_TRUE(browser.opened.isEmpty());
-    EXPECT_FALSE(StorageManager::getInstance().applicationData().bounceBackData);
+    EXPECT_FALSE(StorageManager::getInstance(*context).applicationData().bounceBackData);
     EXPECT_EQ(exits, 0);
 }
 
@@ -472,7 +472,7 @@ TEST_F(AccessLayerFixture, RestartOutsideTheReloadTableOpensNothing)
     layer.reboot();
     EXPECT_TRUE(browser.opened.isEmpty());
     EXPECT_TRUE(layer.exitPending());
-    EXPECT_TRUE(StorageManager::getInstance().applicationData().bounceBackData);
+    EXPECT_TRUE(StorageManager::getInstance(*context).applicationData().bounceBackData);
 }
 
 // A resume point writes the location into the running keys, which are the resume data.
@@ -481,13 +481,13 @@ TEST_F(AccessLayerFixture, ResumePointStoresTheLocation)
     start();
     launch(launchLink("E1"));
     layer.saveState(vx::infra::ChangeLocationPayload(QStringLiteral("BoothPK(1)"), QStringLiteral("BOOTH"), 2144));
-    const auto& resume = StorageManager::getInstance().applicationData().bounceBackData;
+    const auto& resume = StorageManager::getInstance(*context).applicationData().bounceBackData;
     ASSERT_EQ(resume.get(), layer.invokationParams().get());
     EXPECT_EQ(resume->value("locationPK"), "BoothPK(1)");
     EXPECT_EQ(resume->value("locationType"), "BOOTH");
     EXPECT_EQ(resume->value("nodeId"), "2144");
     restartProcess();
-    EXPECT_EQ(StorageManager::getInstance().applicationData().bounceBackData->value("locationPK"), "BoothPK(1)");
+    EXPECT_EQ(StorageManager::getInstance(*context).applicationData().bounceBackData->value("locationPK"), "BoothPK(1)");
 }
 
 // Nine events in turn keep the last eight, newest first on the launcher, one
@@ -509,7 +509,7 @@ TEST_F(AccessLayerFixture, RecentEventsAtMostEightNewestFirst)
     EXPECT_EQ(backDrop.state, BackDropI::HAS_RECENTS);
     EXPECT_EQ(backDrop.eventPKs(), (QStringList{"E2", "E9", "E8", "E7", "E6", "E5", "E4", "E3"}));
 
-    layer.deleteRecent(RecentEvents::recentEvents().first());
+    layer.deleteRecent(RecentEvents::recentEvents(*context).first());
     EXPECT_EQ(backDrop.eventPKs().size(), 7);
     EXPECT_FALSE(backDrop.eventPKs().contains("E3"));
 }
@@ -524,7 +524,7 @@ TEST_F(AccessLayerFixture, RemoveTicketFromRecent)
     layer.removeTicketFromRecent();
     EXPECT_EQ(layer.currentTicket(), "");
     restartProcess();
-    for (const auto& entry : RecentEvents::recentEvents())
+    for (const auto& entry : RecentEvents::recentEvents(*context))
         EXPECT_EQ(entry->value("ticket"), "");
 }
 
@@ -614,7 +614,7 @@ TEST_F(AccessLayerFixture, UntrustedRemoteCallAddressIsRefused)
     EXPECT_TRUE(layer.rpcUrl().isNull());
     EXPECT_FALSE(layer.invokationParams());
     EXPECT_EQ(backDrop.refused, QStringList{"https://evil.example.net/messagebroker/amf"});
-    EXPECT_TRUE(RecentEvents::recentEvents().isEmpty());
+    EXPECT_TRUE(RecentEvents::recentEvents(*context).isEmpty());
 
     launch(launchLink("E2", QStringLiteral("https://events.kestrova.com/messagebroker/amf")));
     EXPECT_TRUE(layer.appRunning());

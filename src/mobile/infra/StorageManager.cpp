@@ -2,6 +2,7 @@
 
 #include "platform/amf/AmfError.h"
 #include "platform/logging/Log.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/store/ProtectedStore.h"
 #include "platform/runtime/StorageDirectory.h"
@@ -45,26 +46,25 @@ const platform::logging::Logger& logger()
     return l;
 }
 
-std::unique_ptr<StorageManager>& instanceSlot()
-{
-    static std::unique_ptr<StorageManager> instance;
-    return instance;
-}
-
 } // namespace
 
-StorageManager& StorageManager::getInstance()
+struct StorageManager::Slot {
+    std::unique_ptr<StorageManager> manager;
+};
+
+StorageManager& StorageManager::getInstance(platform::mvc::ClientContext& context)
 {
-    auto& slot = instanceSlot();
+    auto& slot = context.get<Slot>().manager;
     if (!slot)
         slot = std::make_unique<StorageManager>(StorageDirectory::path(),
                                                 platform::runtime::ApplicationDescriptor::current().id);
     return *slot;
 }
 
-void StorageManager::resetInstance()
+void StorageManager::resetInstance(platform::mvc::ClientContext& context)
 {
-    instanceSlot().reset();
+    if (context.has<Slot>())
+        context.get<Slot>().manager.reset();
 }
 
 StorageManager::StorageManager(QString directory, QString bundleId)

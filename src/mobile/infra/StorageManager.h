@@ -6,6 +6,10 @@
 #include <functional>
 #include <memory>
 
+namespace vx::platform::mvc {
+class ClientContext;
+}
+
 namespace vx::mobile {
 
 // The application data file: one ApplicationData record in the file named
@@ -17,12 +21,12 @@ namespace vx::mobile {
 // gives it to the store once and is written again without it.
 class StorageManager {
 public:
-    // The process's manager, over the storage directory and the bundle id of
-    // the application descriptor; made on first use.
-    static StorageManager& getInstance();
-    // Forgets the process's manager: the next getInstance() reads the file
-    // anew, from the storage directory then in force (tests).
-    static void resetInstance();
+    // The context's manager, over the storage directory and the bundle id of
+    // the application descriptor; made on first use, which reads the file.
+    static StorageManager& getInstance(platform::mvc::ClientContext& context);
+    // Forgets the context's manager: the next getInstance() reads the file
+    // anew, from the storage directory then in force.
+    static void resetInstance(platform::mvc::ClientContext& context);
 
     StorageManager(QString directory, QString bundleId);
 
@@ -53,6 +57,9 @@ public:
     void setSharedObject(std::shared_ptr<platform::amf::Object> object);
 
 private:
+    // The context's slot: the manager once made, so that a reset can forget it.
+    struct Slot;
+
     // Gives the store the tickets the record holds that it does not hold yet,
     // and forgets the blanked ones.
     void keepTickets();

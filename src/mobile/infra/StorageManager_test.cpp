@@ -1,6 +1,8 @@
 #include "mobile/infra/StorageManager.h"
 
 #include "platform/amf/Amf3Writer.h"
+#include "platform/mvc/ClientContext.h"
+#include "platform/runtime/StorageDirectory.h"
 #include "platform/store/ProtectedStore.h"
 
 #include <QDir>
@@ -216,4 +218,35 @@ TEST_F(StorageManagerTest, SharedObject)
     manager.setSharedObject(replacement);
     StorageManager reread(dir(), bundle);
     EXPECT_EQ(reread.sharedObject()->member("data").object()->member("k").toInt(), 7);
+}
+
+// A context's manager reads the file where the storage directory points when
+// it is first asked for, and keeps what it holds until a reset, after which
+// it reads the file anew from the directory then in force; another context
+// has a manager of its own.
+TEST_F(StorageManagerTest, EachContextReadsTheFileOnFirstUse)
+{
+    using vx::platform::runtime::StorageDirectory;
+    StorageDirectory::setOverride(dir());
+    vx::platform::mvc::ClientContext context;
+    StorageManager& first = StorageManager::getInstance(context);
+    EXPECT_EQ(&StorageManager::getInstance(context), &first);
+    EXPECT_TRUE(first.filePath().startsWith(dir()));
+    first.applicationData().isFirstLaunch = false;
+
+    vx::platform::mvc::ClientContext other;
+    EXPECT_NE(&StorageManager::getInstance(other), &first);
+    EXPECT_TRUE(StorageManager::getInstance(other).applicationData().isFirstLaunch) << "the change was not saved";
+
+    first.saveApplicationData();
+    EXPECT_TRUE(StorageManager::getInstance(other).applicationData().isFirstLaunch) << "read once, when made";
+    StorageManager::resetInstance(context);
+    EXPECT_FALSE(StorageManager::getInstance(context).applicationData().isFirstLaunch) << "read anew after a reset";
+
+    const QString moved = tmp.path() + QStringLiteral("/moved");
+    StorageDirectory::setOverride(moved);
+    StorageManager::resetInstance(context);
+    EXPECT_TRUE(StorageManager::getInstance(context).filePath().startsWith(moved));
+    EXPECT_TRUE(StorageManager::getInstance(context).applicationData().isFirstLaunch);
+    StorageDirectory::setOverride({});
 }

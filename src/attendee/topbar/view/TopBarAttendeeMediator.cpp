@@ -465,7 +465,7 @@ void TopBarAttendeeMediator::liveChanged()
 
 void TopBarAttendeeMediator::showHelp()
 {
-    auto& storage = mobile::StorageManager::getInstance();
+    auto& storage = mobile::StorageManager::getInstance(facade()->context());
     if (!storage.applicationData().isFirstLaunch)
         return;
     sendNotification(Requests::SHOW_HELP_SCREEN, helpPages());

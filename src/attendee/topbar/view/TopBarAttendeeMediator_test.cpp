@@ -90,8 +90,8 @@ protected:
     void SetUp() override
     {
         platform::runtime::StorageDirectory::setOverride(tmp.path());
-        mobile::StorageManager::resetInstance();
         facade = infra::ApplicationFacade::getInstance();
+        mobile::StorageManager::resetInstance(facade->context());
         // The shell's facts live in the context the test's facade points at.
         access().useContext(facade->sharedContext());
         access().reset();
@@ -123,7 +123,7 @@ protected:
         delete view;
         view = nullptr;
         access().reset();
-        mobile::StorageManager::resetInstance();
+        mobile::StorageManager::resetInstance(facade->context());
         platform::runtime::StorageDirectory::setOverride({});
     }
     static mobile::MobileAccessLayer& access() { return mobile::MobileAccessLayer::manager(); }
@@ -392,14 +392,14 @@ TEST_F(TopBar, LogoutDisconnectsAtOnce)
     auto recent = std::make_shared<mobile::LaunchKeys>();
     recent->insert(QStringLiteral("eventPK"), QStringLiteral("EVT_1"));
     recent->insert(QStringLiteral("ticket"), QStringLiteral("T-1"));
-    mobile::StorageManager::getInstance().applicationData().recentEvents << recent;
+    mobile::StorageManager::getInstance(facade->context()).applicationData().recentEvents << recent;
     ready();
     sent.clear();
     facade->sendNotification(Requests::USER_LOGOUT, true);
     EXPECT_TRUE(sent.isEmpty());
     choose(Events::LOGOUT_EVENT);
     EXPECT_EQ(sent, QStringList{infra::InfraControlNotificationNames::DISCONNECT});
-    EXPECT_TRUE(mobile::RecentEvents::recentEvents().value(0)->value(QStringLiteral("ticket")).isEmpty());
+    EXPECT_TRUE(mobile::RecentEvents::recentEvents(facade->context()).value(0)->value(QStringLiteral("ticket")).isEmpty());
 }
 
 // The badge follows the pushed notes and never goes below 0.
@@ -458,8 +458,8 @@ TEST_F(TopBar, HelpPagesOnTheFirstLaunchOnly)
     facade->sendNotification(attendee::AttendeeNotificationNames::SHOW_HELP);
     facade->sendNotification(attendee::AttendeeNotificationNames::SHOW_HELP);
     EXPECT_EQ(sent, QStringList{Requests::SHOW_HELP_SCREEN});
-    mobile::StorageManager::resetInstance();
-    EXPECT_FALSE(mobile::StorageManager::getInstance().applicationData().isFirstLaunch) << "saved";
+    mobile::StorageManager::resetInstance(facade->context());
+    EXPECT_FALSE(mobile::StorageManager::getInstance(facade->context()).applicationData().isFirstLaunch) << "saved";
 }
 
 // The search box: a content search hands on the text as typed, a visitors

@@ -321,7 +321,8 @@ void BaseRemoteProxy::resultHandler(CallToken token, const amf::Value& result)
         }
     }
     try {
-        ObjectsLogger::instance().logRPC(std::any(result), _destination, item->methodName);
+        if (ObjectsLogger* objects = ObjectsLogger::of(*this))
+            objects->logRPC(std::any(result), _destination, item->methodName);
     } catch (...) {
         logger().warn("ObjectsLogger Failure");
     }

@@ -283,8 +283,8 @@ void MessagesQueueProxy::notifyDataUpdate(const amf::Value& body)
         }
         dispatch(event);
         try {
-            ObjectsLogger::instance().logNotification(std::any(message->flashDTO), message->featureType,
-                                                      message->messageType);
+            if (ObjectsLogger* objects = ObjectsLogger::of(*this))
+                objects->logNotification(std::any(message->flashDTO), message->featureType, message->messageType);
         } catch (...) {
             logger().warn("ObjectsLogger Failure");
         }

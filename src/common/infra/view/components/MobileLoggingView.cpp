@@ -54,8 +54,8 @@ ToggleButton* makeTab(const QString& label, const QString& name, QWidget* parent
 
 } // namespace
 
-MobileLoggingView::MobileLoggingView(QWidget* parent, const LogViewerStyle& style)
-    : TitleWindowAttendee(parent), _lookSt(style), _logger(QUALIFIED_NAME)
+MobileLoggingView::MobileLoggingView(ObjectsLogger& objects, QWidget* parent, const LogViewerStyle& style)
+    : TitleWindowAttendee(parent), _lookSt(style), _objects(&objects), _logger(QUALIFIED_NAME)
 {
     setObjectName(QStringLiteral("mobileLoggingView"));
     setTitle(QStringLiteral("Logger"));
@@ -204,9 +204,9 @@ void MobileLoggingView::showObjectsPage()
     normalTab->setSelected(false);
     objectsTab->setSelected(true);
     setCurrentState(OBJECTS_STATE);
-    if (!_listeningToObjects) {
+    if (!_listeningToObjects && _objects) {
         _listeningToObjects = true;
-        connect(&ObjectsLogger::instance(), &ObjectsLogger::logEntry, this, &MobileLoggingView::appendObject);
+        connect(_objects, &ObjectsLogger::logEntry, this, &MobileLoggingView::appendObject);
     }
 }
 

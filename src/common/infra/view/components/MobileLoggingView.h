@@ -4,6 +4,7 @@
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "platform/logging/Log.h"
 
+#include <QPointer>
 #include <memory>
 
 QT_BEGIN_NAMESPACE
@@ -22,12 +23,14 @@ class ToggleButton;
 namespace vx::infra {
 
 class LoggingCategoryValidator;
+class ObjectsLogger;
 class ObjectsLoggerEvent;
 class TextLoggingTarget;
 
 // The on-device log viewer: the client's log lines on one page, captured
 // remote answers and pushed objects on the other. Closing it only takes it
-// off the screen; it goes on collecting while closed.
+// off the screen; it goes on collecting while closed. The objects page shows
+// what the objects logger it is handed captures (its client context's).
 class MobileLoggingView : public TitleWindowAttendee {
     Q_OBJECT
 public:
@@ -37,7 +40,8 @@ public:
     static inline const QString OBJECTS_STATE = QStringLiteral("objects");
     static inline const QString FILTER_ERROR = QStringLiteral("filter has illegal characters");
 
-    explicit MobileLoggingView(QWidget* parent = nullptr, const LogViewerStyle& style = LogViewerStyle::standard());
+    explicit MobileLoggingView(ObjectsLogger& objects, QWidget* parent = nullptr,
+                               const LogViewerStyle& style = LogViewerStyle::standard());
     ~MobileLoggingView() override;
 
     // The target writing into loggerText, once the window has been created.
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<LoggingCategoryValidator> _validator;
     QWidget* _logPage = nullptr;
     QWidget* _objectsPage = nullptr;
+    QPointer<ObjectsLogger> _objects;
     bool _listeningToObjects = false;
     platform::logging::Logger _logger;
 };

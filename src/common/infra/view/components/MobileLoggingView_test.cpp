@@ -3,6 +3,7 @@
 #include "common/infra/view/components/EMailLogger.h"
 #include "common/infra/view/components/MobileLoggingView.h"
 #include "common/infra/view/popup/PopupCommand.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PopupManager.h"
@@ -29,14 +30,17 @@ protected:
         frame.resize(1000, 800);
         frame.show();
         PopupCommand::setPopupHost(&frame);
-        view = new MobileLoggingView;
+        view = new MobileLoggingView(objects());
         vx::platform::ui::PopupManager::of(&frame)->addPopup(view);
         clock.runPending();
     }
     ~LoggingViewTest() override { PopupCommand::setPopupHost(nullptr); }
 
     bool shows(const QString& text) const { return view->loggerText->toPlainText().contains(text); }
+    ObjectsLogger& objects() { return ObjectsLogger::instance(context); }
 
+    // The test's own: its objects logger is the one the viewer is handed.
+    vx::platform::mvc::ClientContext context;
     vx::test::ScopedVirtualClock clock;
     QWidget frame;
     MobileLoggingView* view;
@@ -98,7 +102,7 @@ TEST_F(LoggingViewTest, ObjectsCopyAndClose)
     view->showObjectsPage();
     EXPECT_EQ(view->currentState(), MobileLoggingView::OBJECTS_STATE);
     EXPECT_EQ(view->objectsClipboardText(), QStringLiteral("<root></root>"));
-    emit ObjectsLogger::instance().logEntry(ObjectsLoggerEvent(ObjectsLoggerEvent::LOG_ENTRY, QStringLiteral("<a/>")));
+    emit objects().logEntry(ObjectsLoggerEvent(ObjectsLoggerEvent::LOG_ENTRY, QStringLiteral("<a/>")));
     EXPECT_EQ(view->objectsClipboardText(), QStringLiteral("<root><a/>\n</root>"));
 
     QPointer<MobileLoggingView> guard(view);
@@ -109,6 +113,24 @@ TEST_F(LoggingViewTest, ObjectsCopyAndClose)
     Log::getLogger(QStringLiteral("com.kestrova.common.V")).error(QStringLiteral("while closed"));
     EXPECT_TRUE(shows(QStringLiteral("while closed")));
     delete view;
+}
+
+// The objects page shows the captures of the logger it was handed, not
+// those of another context's.
+TEST_F(LoggingViewTest, ObjectsPageShowsItsOwnLoggersCaptures)
+{
+    view->showObjectsPage();
+    vx::platform::mvc::ClientContext other;
+    emit ObjectsLogger::instance(other).logEntry(
+        ObjectsLoggerEvent(ObjectsLoggerEvent::LOG_ENTRY, QStringLiteral("<other/>")));
+    ObjectsLogger::isCaptureRPC = true;
+    objects().logRPC(QVariantMap{{QStringLiteral("name"), QStringLiteral("own")}}, QStringLiteral("Service"),
+                     QStringLiteral("op"));
+    ObjectsLogger::isCaptureRPC = false;
+    const QString shown = view->objectsText->toPlainText();
+    EXPECT_FALSE(shown.contains(QStringLiteral("other"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(QStringLiteral("<Service_op>"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(QStringLiteral("<name>own</name>"))) << qPrintable(shown);
 }
 
 // The e-mail logger puts the text on the clipboard and opens the mail link.

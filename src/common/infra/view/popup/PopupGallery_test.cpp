@@ -1,4 +1,5 @@
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/utils/logging/ObjectsLogger.h"
 #include "common/infra/view/components/MobileLoggingView.h"
 #include "common/infra/view/popup/OpenPopUpFailed.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
@@ -188,7 +189,7 @@ TEST_F(PopupGallery, TitleWindowStates)
 
 TEST_F(PopupGallery, LogViewer)
 {
-    auto* view = new MobileLoggingView;
+    auto* view = new MobileLoggingView(ObjectsLogger::instance(facade->context()));
     vx::platform::ui::PopupManager::of(&frame)->addPopup(view);
     frames();
     const auto logger = vx::platform::logging::Log::getLogger(QStringLiteral("com.kestrova.common.infra.Gallery"));

@@ -18,6 +18,7 @@
 #include "testsupport/Gallery.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/ScopedDevice.h"
+#include "testsupport/TestContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,6 +124,9 @@ protected:
 class PopupFixture : public ::testing::Test {
 protected:
     vx::test::ScopedDevice device; // the device the test sets, put back when it ends
+    // The test's own context: what the popups keep there (the phone's queue)
+    // goes with the test.
+    vx::testsupport::TestContext testContext;
     PopupFixture()
     {
         facade = ApplicationFacade::getInstance();

@@ -1,18 +1,23 @@
 #include "mobile/infra/view/phone/PhonePopupManager.h"
 
-#include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "mobile/infra/view/phone/GroupTitleWindow.h"
+#include "platform/mvc/ClientContext.h"
+#include "platform/mvc/Facade.h"
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/PopupManager.h"
 
 namespace vx::mobile {
 
-PhonePopupManager& PhonePopupManager::instance()
+PhonePopupManager& PhonePopupManager::instance(platform::mvc::ClientContext& context)
 {
-    static PhonePopupManager manager;
-    return manager;
+    return context.get<PhonePopupManager>();
+}
+
+std::shared_ptr<PhonePopupManager> PhonePopupManager::makeDefault()
+{
+    return std::shared_ptr<PhonePopupManager>(new PhonePopupManager);
 }
 
 void PhonePopupManager::queuePopup(std::shared_ptr<infra::PopupNotificationPayload> payload)
@@ -34,25 +39,19 @@ void PhonePopupManager::addPopUp(GroupTitleWindow* window, QWidget* host)
     window->playOpening();
 }
 
-void PhonePopupManager::popupRemoved()
+void PhonePopupManager::popupRemoved(platform::mvc::Facade& facade)
 {
     if (_queue.isEmpty()) {
         _current = nullptr;
         return;
     }
     const auto next = _queue.takeFirst();
-    infra::ApplicationFacade::getInstance()->sendNotification(infra::InfraControlNotificationNames::OPEN_POPUP, next);
+    facade.sendNotification(infra::InfraControlNotificationNames::OPEN_POPUP, next);
 }
 
 GroupTitleWindow* PhonePopupManager::currentPopup() const
 {
     return qobject_cast<GroupTitleWindow*>(_current.data());
-}
-
-void PhonePopupManager::reset()
-{
-    _queue.clear();
-    _current = nullptr;
 }
 
 } // namespace vx::mobile

@@ -2,6 +2,8 @@
 
 #include "platform/amf/Record.h"
 #include "platform/amf/Value.h"
+#include "platform/mvc/ClientContext.h"
+#include "platform/mvc/Facade.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -308,10 +310,25 @@ void ObjectsLogger::setObjectConverter(ObjectConverter converter)
     objectConverter() = std::move(converter);
 }
 
-ObjectsLogger& ObjectsLogger::instance()
+ObjectsLogger& ObjectsLogger::instance(platform::mvc::ClientContext& context)
 {
-    static ObjectsLogger logger;
-    return logger;
+    return context.get<ObjectsLogger>();
+}
+
+ObjectsLogger* ObjectsLogger::of(const platform::mvc::Notifier& notifier)
+{
+    std::shared_ptr<platform::mvc::Facade> facade;
+    try {
+        facade = notifier.facade();
+    } catch (const std::logic_error&) {
+        return nullptr;
+    }
+    return &instance(facade->context());
+}
+
+std::shared_ptr<ObjectsLogger> ObjectsLogger::makeDefault()
+{
+    return std::shared_ptr<ObjectsLogger>(new ObjectsLogger);
 }
 
 QString ObjectsLogger::toXml(const std::any& object, const QString& elementName)

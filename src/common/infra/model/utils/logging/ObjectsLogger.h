@@ -8,11 +8,17 @@
 #include <functional>
 #include <optional>
 
+namespace vx::platform::mvc {
+class ClientContext;
+class Notifier;
+} // namespace vx::platform::mvc
+
 namespace vx::infra {
 
 // Captures remote answers and pushed data objects as XML for the log viewer,
 // while its switches are on. Received values (amf::Value) are written field by
-// field; the secret fields of registered records show as "[redacted]".
+// field; the secret fields of registered records show as "[redacted]". One per
+// client context, made on first ask; the switches are the viewer's, for all.
 class ObjectsLogger : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +31,10 @@ public:
     using ObjectConverter = std::function<std::optional<QVariant>(const std::any&)>;
     static void setObjectConverter(ObjectConverter converter);
 
-    static ObjectsLogger& instance();
+    static ObjectsLogger& instance(platform::mvc::ClientContext& context);
+    // The one of the notifier's context; none while the notifier has no
+    // facade (an answer that comes after its facade was reset).
+    static ObjectsLogger* of(const platform::mvc::Notifier& notifier);
 
     // Both raise std::runtime_error when the object cannot be written as XML;
     // callers catch it and warn.
@@ -39,7 +48,10 @@ signals:
     void logEntry(const vx::infra::ObjectsLoggerEvent& event);
 
 private:
+    // The context makes the one of its slot; nothing else makes one.
+    friend class platform::mvc::ClientContext;
     ObjectsLogger() = default;
+    static std::shared_ptr<ObjectsLogger> makeDefault();
     void capture(const std::any& object, const QString& elementName);
 };
 

@@ -2,6 +2,7 @@
 #include "platform/amf/Amf3Reader.h"
 
 #include "platform/amf/CanonicalText.h"
+#include "platform/mvc/ClientContext.h"
 #include "proxy/flashproxy/features/linkedin/pub/LinkedInRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/twitter/pub/TwitterRecords.h"
@@ -25,7 +26,8 @@ struct Record {
 };
 
 struct ObjectsLoggerTest : ::testing::Test {
-    ObjectsLogger& logger = ObjectsLogger::instance();
+    vx::platform::mvc::ClientContext context;
+    ObjectsLogger& logger = ObjectsLogger::instance(context);
     QSignalSpy spy{&logger, &ObjectsLogger::logEntry};
 
     void SetUp() override
@@ -254,7 +256,8 @@ TEST_F(ObjectsLoggerTest, SecretFieldsOfRecordsAreRedacted)
 // Without a listener nothing is encoded, so a failing object costs nothing.
 TEST(ObjectsLoggerUnheardTest, CapturesNothingWithoutListener)
 {
+    vx::platform::mvc::ClientContext context;
     ObjectsLogger::isCaptureRPC = true;
-    EXPECT_NO_THROW(ObjectsLogger::instance().logRPC(Record{}, "S", "op"));
+    EXPECT_NO_THROW(ObjectsLogger::instance(context).logRPC(Record{}, "S", "op"));
     ObjectsLogger::isCaptureRPC = false;
 }
