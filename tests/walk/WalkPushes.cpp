@@ -10,8 +10,8 @@
 #include "platform/ui/Skin.h"
 
 #include <QAbstractItemView>
-#include <QSet>
 #include <QLabel>
+#include <QSet>
 #include <QWidget>
 
 namespace vx::walk {
@@ -279,19 +279,19 @@ const QList<PushScene>& pushScenes()
         {QStringLiteral("keynoteHallLinkChanged"), CONFERENCE_HALL, QStringLiteral("the keynote's new name"),
          text("Opening Keynote (extended)"), false, false, true, {}, true},
         {QStringLiteral("noteReplied"), KEYNOTE, QStringLiteral("the reply to a note"), text("Could you repeat the last figure?")},
-        // The keynote takes questions without the moderated stream: a
-        // cleared view changes nothing in sight, and once its questions are
-        // turned off the control bar hides its Q&A toggle, though its
-        // question box was open. Last at the keynote, as nothing asks there
-        // afterwards.
-        // Its questions' answers and posts go to the moderated stream it
-        // does not have, and a new deck of its slides changes nothing in
-        // sight: they must only not fail.
+        // The keynote's answers and posts go to a moderated stream it does
+        // not have, and a new deck of its slides changes nothing in sight:
+        // they must only not fail.
         {.push = QStringLiteral("qnaAnswerPushed"), .at = KEYNOTE, .afterPresses = true, .onPhone = false,
          .openedBy = {QStringLiteral("#qnaBtn$")}},
         {.push = QStringLiteral("qnaPostPushed"), .at = KEYNOTE, .afterPresses = true, .onPhone = false,
          .openedBy = {QStringLiteral("#qnaBtn$")}},
         {.push = QStringLiteral("deckUpdated"), .at = KEYNOTE, .afterPresses = true, .onPhone = false},
+        // The keynote takes questions without the moderated stream: a
+        // cleared view changes nothing in sight, and once its questions are
+        // turned off the control bar hides its Q&A toggle, though its
+        // question box was open. Last at the keynote, as nothing asks there
+        // afterwards.
         {.push = QStringLiteral("qnaViewCleared"), .at = KEYNOTE, .afterPresses = true, .onPhone = false,
          .openedBy = {QStringLiteral("#qnaBtn$")}},
         {.push = QStringLiteral("qnaStateDisabled"), .at = KEYNOTE, .shows = QStringLiteral("the control bar without its Q&A toggle"),
