@@ -200,22 +200,28 @@ TEST_F(NetworkingViewTest, TheNetworkingButtonLeavesOpeningToTheOwner)
     EXPECT_FALSE(view->isTransitioning());
 }
 
-// Hiding the representatives button closes the area from any state and
-// forgets where to return to; the separator goes with the button.
+// Hiding the representatives button closes the area from any state, with
+// no toggle left pressed, and forgets where to return to; the separator goes
+// with the button.
 TEST_F(NetworkingViewTest, HidingTheRepsButtonClosesTheArea)
 {
-    for (const QString& state : {V::NETWORKING_STATE_BAR, V::NETWORKING_STATE_OPEN, V::NETWORKING_STATE_REPS}) {
+    const std::pair<QString, AttendeeBarToggleButton* (AttendeeBarContainer::*)() const> cases[] = {
+        {V::NETWORKING_STATE_BAR, &AttendeeBarContainer::visitorsButton},
+        {V::NETWORKING_STATE_OPEN, &AttendeeBarContainer::networkingButton},
+        {V::NETWORKING_STATE_REPS, &AttendeeBarContainer::repsButton},
+    };
+    for (const auto& [state, pressed] : cases) {
         view->setRepsButtonVisibility(true);
         view->setState(state);
         settle();
-        bar()->repsButton()->setSelected(true);
+        (bar()->*pressed)()->setSelected(true);
         view->setRepsButtonVisibility(false);
         settle();
         EXPECT_EQ(view->currentState(), V::NETWORKING_STATE_CLOSED) << qPrintable(state);
         EXPECT_TRUE(view->previousBarState().isEmpty());
         EXPECT_FALSE(bar()->repsButton()->isVisibleTo(bar()));
         EXPECT_FALSE(bar()->repsButtonSeperator()->isVisibleTo(bar()));
-        EXPECT_FALSE(bar()->repsButton()->isSelected());
+        EXPECT_EQ(selection(), "000") << qPrintable(state);
     }
     view->setRepsButtonVisibility(true);
     EXPECT_TRUE(bar()->repsButton()->isVisibleTo(bar()));

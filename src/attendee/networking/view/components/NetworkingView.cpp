@@ -205,6 +205,10 @@ void NetworkingView::stateChanged(const QString& oldState, const QString& newSta
     if (!_contentGroup || oldState.isEmpty())
         return;
     const bool advanced = newState == NETWORKING_STATE_ADVANCED;
+    // Closed by the owner (a location change, the last representative gone)
+    // as much as by a tap: no toggle may stay pressed over a closed area.
+    if (newState == NETWORKING_STATE_CLOSED && _attendeeBar)
+        selectOnly(nullptr);
     if (_barComponent)
         _barComponent->setVisible(isCurrentStateIn(BAR_GROUP));
     if (_openComponent)
