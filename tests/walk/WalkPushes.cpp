@@ -222,6 +222,14 @@ std::function<QWidget*(QWidget&)> whole(const char* objectName)
     };
 }
 
+// What both show; the second's widget.
+std::function<QWidget*(QWidget&)> both(std::function<QWidget*(QWidget&)> first, std::function<QWidget*(QWidget&)> second)
+{
+    return [first = std::move(first), second = std::move(second)](QWidget& client) -> QWidget* {
+        return first(client) ? second(client) : nullptr;
+    };
+}
+
 std::function<QWidget*(QWidget&)> boardWith(const char* shape)
 {
     return [shape](QWidget& client) -> QWidget* {
@@ -403,7 +411,7 @@ const QList<PushScene>& pushScenes()
         {.push = QStringLiteral("repLeftBooth"), .at = PRODUCT_BOOTH, .shows = QStringLiteral("the bar without its reps toggle"),
          .shown = without("repsButton"), .afterPresses = true, .onPhone = false, .inPlace = true},
         {.push = QStringLiteral("repEnteredBooth"), .at = PRODUCT_BOOTH, .shows = QStringLiteral("the bar's Share beside the reps toggle"),
-         .shown = whole("shareButton"), .afterPresses = true, .onPhone = false, .inPlace = true},
+         .shown = both(whole("repsButton"), whole("shareButton")), .afterPresses = true, .onPhone = false, .inPlace = true},
         // The studio's representative comes online and goes again, as its
         // visitor sees on arrival.
         {.push = QStringLiteral("studioRepOnline"), .at = STUDIO_BOOTH, .shows = QStringLiteral("the representative online"),
