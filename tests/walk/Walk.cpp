@@ -735,6 +735,28 @@ bool Walk::openFirst(const QString& there, const QStringList& patterns, std::opt
     return true;
 }
 
+QWidget* Walk::openNamed(const QString& name) const
+{
+    QList<QWidget*> open = _driver.popups();
+    open << _driver.windows();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        if (WalkDriver::describe(*it) == name)
+            return *it;
+    }
+    return nullptr;
+}
+
+bool Walk::closeScreen(const QWidget* screenWidget, const QString& screen)
+{
+    if (auto* popup = const_cast<QWidget*>(screenWidget); _driver.popups().contains(popup))
+        return _driver.closePopup(popup, screen);
+    if (!_driver.windows().contains(const_cast<QWidget*>(screenWidget)))
+        return false;
+    const QPointer<const QWidget> window(screenWidget);
+    _driver.key(Qt::Key_Escape);
+    return _driver.waitUntil([&] { return !window || !window->isVisible(); }, 1500);
+}
+
 void Walk::closeWindowsSince(const QString& screen, const QString& control, const QList<QWidget*>& windowsBefore)
 {
     for (QWidget* w : _driver.windows()) {
@@ -1133,14 +1155,19 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     const auto findScopeAgain = [&] {
         if (!scope.within || (guard && guard->isVisible()))
             return;
-        QList<QWidget*> open = _driver.popups();
-        open << _driver.windows();
-        for (auto it = open.crbegin(); it != open.crend(); ++it) {
-            if (WalkDriver::describe(*it) == withinName) {
-                guard = *it;
-                return;
-            }
-        }
+        if (QWidget* again = openNamed(withinName))
+            guard = again;
+    };
+    // A press that changed the screen in place (a tab, a section, a filter)
+    // took the rest of its controls away: a person closes the window and
+    // opens it again, once per press.
+    bool reopenedSincePress = false;
+    const auto reopenScreen = [&] {
+        reopenedSincePress = true;
+        if (scope.within && scope.only.isEmpty() && guard && guard->isVisible() && !closeScreen(guard, screen))
+            return;
+        scope.reopen();
+        findScopeAgain();
     };
     for (const Control& c : controls) {
         if (scope.within && !guard && !scope.reopen)
@@ -1162,9 +1189,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             return std::nullopt;
         };
         std::optional<Control> now = findAgain();
-        if (!now && scope.reopen) {
-            scope.reopen();
-            findScopeAgain();
+        if (!now && scope.reopen && !reopenedSincePress) {
+            reopenScreen();
             if (scope.within && !guard)
                 return;
             now = findAgain();
@@ -1174,6 +1200,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             continue;
         }
         _pressed.insert(key);
+        reopenedSincePress = false;
         // Held by guarded pointers: a popup that closed meanwhile must not be
         // taken for a new one that the allocator placed where it was.
         QList<QPointer<QWidget>> popupsBefore;
@@ -1206,10 +1233,19 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const QString openerKey = now->key;
         const QPointer<const QWidget> openerScope = guard;
         const bool scoped = scope.within != nullptr;
-        const auto reopen = [this, openerKey, openerScope, scoped, screen] {
-            if (scoped && !openerScope)
-                return;
-            for (const Control& n : _driver.controls(openerScope)) {
+        // The opener's screen closed meanwhile (a menu closes on its
+        // choice): it is opened again first, as it was opened.
+        const auto reopen = [this, openerKey, openerScope, scoped, screen, reopenOpener = scope.reopen, withinName] {
+            QPointer<const QWidget> in = openerScope;
+            if (scoped && (!in || !in->isVisible())) {
+                if (!reopenOpener)
+                    return;
+                reopenOpener();
+                in = openNamed(withinName);
+                if (!in)
+                    return;
+            }
+            for (const Control& n : _driver.controls(in)) {
                 if (n.key == openerKey) {
                     setStep(screen, QStringLiteral("opening again ") + n.name);
                     _driver.hover(n.point);

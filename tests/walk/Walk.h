@@ -98,6 +98,10 @@ private:
     bool openFirst(const QString& there, const QStringList& patterns, std::optional<Control>& first);
     // Closes with Escape each window that opened since, as a person would.
     void closeWindowsSince(const QString& screen, const QString& control, const QList<QWidget*>& windowsBefore);
+    // The open popup or window of that name, the newest first.
+    QWidget* openNamed(const QString& name) const;
+    // Closes a popup or window as a person does; false when it stays.
+    bool closeScreen(const QWidget* screenWidget, const QString& screen);
     // Whether a person sees something of the widget: a point of it that
     // nothing covers.
     bool inSight(const QWidget* widget) const;
