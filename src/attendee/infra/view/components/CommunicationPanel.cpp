@@ -362,9 +362,11 @@ bool CommunicationPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && _subMenu && _isSubMenuOpen
         && !platform::ui::StageHost::isHostSurface(watched)) {
+        // A press on the window that draws the stage comes again as a press
+        // on the stage widget under it: only that one tells where it lands.
         auto* widget = qobject_cast<QWidget*>(watched);
         const bool inside = widget && (widget == _subMenu || _subMenu->isAncestorOf(widget));
-        if (!inside) {
+        if (widget && !inside) {
             const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             closeSubMenu();
             // The press that ends on the row that opened the menu closes it instead of opening it again.

@@ -4,6 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Scale.h"
+#include "platform/ui/StageHost.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/ScopedVirtualClock.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QListView>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vx::attendee {
@@ -170,6 +172,39 @@ TEST_F(Panel, TapOnTheOpeningRowClosesTheSubMenu)
     EXPECT_FALSE(panel->isSubMenuOpen());
     panel->rowTapped(0);
     EXPECT_TRUE(panel->isSubMenuOpen());
+}
+
+// On the stage drawn scaled in its window, a person's press reaches the
+// window first and then the stage widget under it: a sub-menu row pressed
+// so chooses its entry, and the row of the panel opens its menu.
+TEST_F(Panel, RowsPressedOnTheStageChooseTheirEntry)
+{
+    const auto forumB = action(QStringLiteral("Forum B"));
+    panel->setDataProvider({action(QStringLiteral("Forums"), BoothMenuButtonData::Children{action("Forum A"), forumB})});
+    settle();
+    platform::ui::StageHost host(&window, window.size());
+    host.window()->resize(window.size() / 2);
+    host.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+    // A person's button stays down a moment: what the press set off runs
+    // before the release comes.
+    const auto press = [&](QWidget* control, QPoint local) {
+        const QPoint at = host.toWindow(control, QPointF(local)).toPoint();
+        QTest::mousePress(host.window()->windowHandle(), Qt::LeftButton, {}, at);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::mouseRelease(host.window()->windowHandle(), Qt::LeftButton, {}, at);
+        settle();
+    };
+    QListView* rows = panel->list1()->view();
+    press(rows->viewport(), rows->visualRect(rows->model()->index(0, 0)).center());
+    ASSERT_TRUE(panel->isSubMenuOpen());
+    QListView* menu = panel->subMenu()->findChild<QListView*>();
+    ASSERT_TRUE(menu);
+    press(menu->viewport(), menu->visualRect(menu->model()->index(1, 0)).center());
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0], forumB);
+    EXPECT_FALSE(panel->isSubMenuOpen());
 }
 
 // Every panel's rows find their last row by the list given last.
