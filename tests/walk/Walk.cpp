@@ -1338,7 +1338,17 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (!revealed.isEmpty()) {
                     const QString shown = screen + QStringLiteral(" / after ") + now->name;
                     arrive(shown, now->name);
-                    pressAll(shown, locationPK, Scope{guard ? guard.data() : scope.within, revealed, reopen}, depth + 1);
+                    // Within a window, what a later press folded away comes
+                    // back with the window opened afresh and this press made
+                    // again: pressed again as it stands, it may fold too.
+                    std::function<void()> again = reopen;
+                    if (scope.within && scope.within != &_driver.client() && scope.reopen)
+                        again = [this, reopen, withinName, screen] {
+                            if (QWidget* open = openNamed(withinName); open && !closeScreen(open, screen))
+                                return;
+                            reopen();
+                        };
+                    pressAll(shown, locationPK, Scope{guard ? guard.data() : scope.within, revealed, again}, depth + 1);
                 }
             }
         }
