@@ -1096,6 +1096,18 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
             }
             // A field of a form without a button of its own is sent with
             // the form, whose button the walk presses in its turn.
+            // A forum searches the messages it holds: a text none of them
+            // holds leaves the forum as it is, by its design.
+            const QWidget* searchBar = control.widget;
+            while (searchBar && !searchBar->inherits("vx::attendee::forum::AttendeeForumHeader"))
+                searchBar = searchBar->parentWidget();
+            if (searchBar) {
+                for (const Control& k : _driver.controls(searchBar)) {
+                    if (!k.field && send.match(k.name).hasMatch())
+                        _searchedWith.insert(k.key);
+                }
+                button.reset();
+            }
             if (button) {
                 setStep(screen, QStringLiteral("sending with ") + button->name);
                 _driver.hover(button->point);
@@ -1164,8 +1176,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     bool reopenedSincePress = false;
     const auto reopenScreen = [&] {
         reopenedSincePress = true;
-        if (scope.within && scope.only.isEmpty() && guard && guard->isVisible() && !closeScreen(guard, screen))
-            return;
+        // A popup or window is closed first; a panel (the phone's side
+        // menu) is only opened again.
+        if (scope.within && scope.only.isEmpty() && guard && guard->isVisible())
+            closeScreen(guard, screen);
         scope.reopen();
         findScopeAgain();
     };
@@ -1218,6 +1232,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             effect = QStringLiteral("controls came or went");
         if (effect.isEmpty() && now->chosen)
             effect = QStringLiteral("it was the one chosen already");
+        if (effect.isEmpty() && _searchedWith.contains(now->key))
+            effect = QStringLiteral("it searched the forum's messages for the text typed beside it, which none holds");
         _driver.checkAlerts(screen, now->name);
         checkLog(screen, now->name);
         leaveFullScreen(screen, *now);
@@ -1344,8 +1360,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                     std::function<void()> again = reopen;
                     if (scope.within && scope.within != &_driver.client() && scope.reopen)
                         again = [this, reopen, withinName, screen] {
-                            if (QWidget* open = openNamed(withinName); open && !closeScreen(open, screen))
-                                return;
+                            if (QWidget* open = openNamed(withinName))
+                                closeScreen(open, screen);
                             reopen();
                         };
                     pressAll(shown, locationPK, Scope{guard ? guard.data() : scope.within, revealed, again}, depth + 1);

@@ -100,7 +100,8 @@ private:
     void closeWindowsSince(const QString& screen, const QString& control, const QList<QWidget*>& windowsBefore);
     // The open popup or window of that name, the newest first.
     QWidget* openNamed(const QString& name) const;
-    // Closes a popup or window as a person does; false when it stays.
+    // Closes a popup or window as a person does; false when it stays or
+    // is neither.
     bool closeScreen(const QWidget* screenWidget, const QString& screen);
     // Whether a person sees something of the widget: a point of it that
     // nothing covers.
@@ -172,6 +173,9 @@ private:
     QList<VenueLocation> _venue;
     bool _phone;
     QSet<QString> _pressed;
+    // The buttons of searches within what shows (a forum's), for the text
+    // the walk typed beside them.
+    QSet<QString> _searchedWith;
     QSet<QString> _reached;
     QSet<QString> _visited; // whose controls were pressed
     QSet<QString> _kindsWalked; // the kinds of those
