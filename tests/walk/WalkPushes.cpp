@@ -1,5 +1,6 @@
 #include "WalkPushes.h"
 
+#include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
@@ -44,6 +45,9 @@ const QStringList LOUNGE_FORUM = {QStringLiteral("'Forums'"), QStringLiteral("'L
 const QString EXHIBITION_HALL = QStringLiteral("EXHIBITION_HALL(1,3,0)");
 const QString PRODUCT_BOOTH = QStringLiteral("BOOTH(1,6,601)");
 const QString STUDIO_BOOTH = QStringLiteral("BOOTH(1,12,602)");
+// The experts' chat's handout, in the files popup its Files button opens.
+const QStringList CHAT_FILES = {QStringLiteral("#filesBtn$")};
+constexpr const char* CHAT_HANDOUT = "Security checklist";
 // The briefcase's tabs, opened from the top bar.
 QStringList briefcaseTab(const char* tab)
 {
@@ -257,6 +261,20 @@ std::function<QWidget*(QWidget&)> luckyDraw(bool winner)
     };
 }
 
+// The files popup's row of the titled file, its briefcase button showing
+// the mark given: a push that marks it must leave the row as listed.
+std::function<QWidget*(QWidget&)> fileRow(const char* title, bool inBriefcase)
+{
+    const auto titled = text(title, "vx::attendee::FileViewItemRenderer");
+    return [titled, inBriefcase](QWidget& client) -> QWidget* {
+        for (QWidget* w = titled(client); w; w = w->parentWidget()) {
+            if (auto* row = qobject_cast<attendee::FileViewItemRenderer*>(w))
+                return row->isInBriefcase() == inBriefcase && shows(row->addtobriefcaseBtn()) ? row : nullptr;
+        }
+        return nullptr;
+    };
+}
+
 } // namespace
 
 const QList<PushScene>& pushScenes()
@@ -439,6 +457,20 @@ const QList<PushScene>& pushScenes()
         {.push = QStringLiteral("forumOtherForumPushed"), .at = LOUNGE, .shows = QStringLiteral("another forum's post"),
          .shown = text("A booth question"), .afterPresses = true, .onPhone = false, .elsewhere = true,
          .openedBy = LOUNGE_FORUM},
+        // The experts' chat's handout goes into the briefcase and out again,
+        // as its files popup shows, and the room is as it came after.
+        {.push = QStringLiteral("chatHandoutToBriefcase"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the handout in the briefcase"),
+         .shown = fileRow(CHAT_HANDOUT, true), .inPlace = true, .openedBy = CHAT_FILES},
+        {.push = QStringLiteral("chatHandoutOutOfBriefcase"), .at = EXPERTS_CHAT,
+         .shows = QStringLiteral("the handout out of the briefcase"), .shown = fileRow(CHAT_HANDOUT, false), .inPlace = true,
+         .openedBy = CHAT_FILES},
+        // The chat ends, and then gets a new start: its stream and question
+        // give way to the count-down. Last at the chat, which has nothing to
+        // ask afterwards and is entered afresh if it is come to again.
+        {.push = QStringLiteral("chatFinished"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the chat room without its stream"),
+         .shown = without("leftSideComponentsGroup"), .afterPresses = true, .inPlace = true},
+        {.push = QStringLiteral("chatRescheduled"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the count-down to the new start"),
+         .shown = text("The chat starts in"), .afterPresses = true, .inPlace = true},
     };
     return scenes;
 }
