@@ -471,6 +471,12 @@ const QList<PushScene>& pushScenes()
          .shown = without("leftSideComponentsGroup"), .afterPresses = true, .inPlace = true},
         {.push = QStringLiteral("chatRescheduled"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the count-down to the new start"),
          .shown = text("The chat starts in"), .afterPresses = true, .inPlace = true},
+        // A representative joins the booth's open chat: the chat's room lists
+        // its people from the chat server and the push names no one, so it
+        // must only not fail. Sent on arrival without opening the chat: the
+        // booth's welcome lies over its Booth Chat entry until it is answered,
+        // and its presses leave the chat's invite window over the booth.
+        {.push = QStringLiteral("boothRepJoinedChat"), .at = PRODUCT_BOOTH, .onPhone = false},
     };
     return scenes;
 }
