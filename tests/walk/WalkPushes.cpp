@@ -1,5 +1,7 @@
 #include "WalkPushes.h"
 
+#include "attendee/briefcase/view/components/MessageView.h"
+#include "attendee/briefcase/view/renderers/BriefcaseRows.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
@@ -48,6 +50,11 @@ const QString STUDIO_BOOTH = QStringLiteral("BOOTH(1,12,602)");
 // The experts' chat's handout, in the files popup its Files button opens.
 const QStringList CHAT_FILES = {QStringLiteral("#filesBtn$")};
 constexpr const char* CHAT_HANDOUT = "Security checklist";
+// The briefcase's conversations: the webcast question's latest note; the
+// one with Ben, opened from its row, named by its latest note's date.
+constexpr const char* QUESTION_NOTE = "Your question about pricing";
+constexpr const char* BEN_NOTE = "I saved you a seat";
+const QString BEN_ROW = QStringLiteral("^row \\d+ 'Dec 29, 09:20'");
 // The briefcase's tabs, opened from the top bar.
 QStringList briefcaseTab(const char* tab)
 {
@@ -275,6 +282,34 @@ std::function<QWidget*(QWidget&)> fileRow(const char* title, bool inBriefcase)
     };
 }
 
+// The briefcase's conversation whose latest note shows the phrase, read:
+// its note no longer in bold.
+std::function<QWidget*(QWidget&)> readConversation(const char* note)
+{
+    const auto noted = text(note, "vx::attendee::briefcase::ConversationItemRenderer");
+    return [noted](QWidget& client) -> QWidget* {
+        for (QWidget* w = noted(client); w; w = w->parentWidget()) {
+            if (auto* row = qobject_cast<attendee::briefcase::ConversationItemRenderer*>(w))
+                return row->isNoteBold() ? nullptr : row;
+        }
+        return nullptr;
+    };
+}
+
+// The briefcase's conversation whose latest note shows the phrase, listed
+// while no conversation is open over it.
+std::function<QWidget*(QWidget&)> conversationClosed(const char* note)
+{
+    const auto noted = text(note, "vx::attendee::briefcase::ConversationItemRenderer");
+    return [noted](QWidget& client) -> QWidget* {
+        for (auto* open : client.findChildren<attendee::briefcase::MessageView*>()) {
+            if (shows(open))
+                return nullptr;
+        }
+        return noted(client);
+    };
+}
+
 } // namespace
 
 const QList<PushScene>& pushScenes()
@@ -477,6 +512,15 @@ const QList<PushScene>& pushScenes()
         // booth's welcome lies over its Booth Chat entry until it is answered,
         // and its presses leave the chat's invite window over the booth.
         {.push = QStringLiteral("boothRepJoinedChat"), .at = PRODUCT_BOOTH, .onPhone = false},
+        // The open briefcase's Messages tab: a question read elsewhere loses
+        // its bold; a conversation removed elsewhere closes where it is
+        // open, while the list keeps it until its own removal is answered.
+        {.push = QStringLiteral("briefcaseQuestionViewed"), .at = MAIN_HALL, .shows = QStringLiteral("the question read"),
+         .shown = readConversation(QUESTION_NOTE), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Messages")},
+        {.push = QStringLiteral("briefcaseConversationRemoved"), .at = MAIN_HALL,
+         .shows = QStringLiteral("the removed conversation closed"), .shown = conversationClosed(BEN_NOTE),
+         .afterPresses = true, .onPhone = false, .inPlace = true, .openedBy = briefcaseTab("Messages") << BEN_ROW},
     };
     return scenes;
 }
