@@ -55,6 +55,9 @@ constexpr const char* CHAT_HANDOUT = "Security checklist";
 constexpr const char* QUESTION_NOTE = "Your question about pricing";
 constexpr const char* BEN_NOTE = "I saved you a seat";
 const QString BEN_ROW = QStringLiteral("^row \\d+ 'Dec 29, 09:20'");
+// The recorded webcast, whose control bar's toggle opens its Yammer feed.
+const QString RECORDED_WEBCAST = QStringLiteral("ON_DEMAND_WEBCAST(1,7,346)");
+const QStringList SOCIAL_FEED = {QStringLiteral("#socialBtn$")};
 // The briefcase's tabs, opened from the top bar.
 QStringList briefcaseTab(const char* tab)
 {
@@ -521,6 +524,14 @@ const QList<PushScene>& pushScenes()
         {.push = QStringLiteral("briefcaseConversationRemoved"), .at = MAIN_HALL,
          .shows = QStringLiteral("the removed conversation closed"), .shown = conversationClosed(BEN_NOTE),
          .afterPresses = true, .onPhone = false, .inPlace = true, .openedBy = briefcaseTab("Messages") << BEN_ROW},
+        // Yammer's sign-in goes through the outside browser, which the walk
+        // records: a sign-in declined leaves the feed offering it; one that
+        // succeeds shows whose account the feed reads.
+        {.push = QStringLiteral("yammerDeclined"), .at = RECORDED_WEBCAST, .shows = QStringLiteral("the feed's sign-in"),
+         .shown = whole("loginBtn"), .afterPresses = true, .onPhone = false, .inPlace = true, .openedBy = SOCIAL_FEED},
+        {.push = QStringLiteral("yammerConnected"), .at = RECORDED_WEBCAST, .shows = QStringLiteral("the account signed in"),
+         .shown = text("Logged in as Sam Sample"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = SOCIAL_FEED},
     };
     return scenes;
 }
