@@ -1,5 +1,8 @@
 #include "WalkPushes.h"
 
+#include "attendee/briefcase/view/components/MessageView.h"
+#include "attendee/briefcase/view/renderers/BriefcaseRows.h"
+#include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
@@ -44,6 +47,17 @@ const QStringList LOUNGE_FORUM = {QStringLiteral("'Forums'"), QStringLiteral("'L
 const QString EXHIBITION_HALL = QStringLiteral("EXHIBITION_HALL(1,3,0)");
 const QString PRODUCT_BOOTH = QStringLiteral("BOOTH(1,6,601)");
 const QString STUDIO_BOOTH = QStringLiteral("BOOTH(1,12,602)");
+// The experts' chat's handout, in the files popup its Files button opens.
+const QStringList CHAT_FILES = {QStringLiteral("#filesBtn$")};
+constexpr const char* CHAT_HANDOUT = "Security checklist";
+// The briefcase's conversations: the webcast question's latest note; the
+// one with Ben, opened from its row, named by its latest note's date.
+constexpr const char* QUESTION_NOTE = "Your question about pricing";
+constexpr const char* BEN_NOTE = "I saved you a seat";
+const QString BEN_ROW = QStringLiteral("^row \\d+ 'Dec 29, 09:20'");
+// The recorded webcast, whose control bar's toggle opens its Yammer feed.
+const QString RECORDED_WEBCAST = QStringLiteral("ON_DEMAND_WEBCAST(1,7,346)");
+const QStringList SOCIAL_FEED = {QStringLiteral("#socialBtn$")};
 // The briefcase's tabs, opened from the top bar.
 QStringList briefcaseTab(const char* tab)
 {
@@ -257,6 +271,48 @@ std::function<QWidget*(QWidget&)> luckyDraw(bool winner)
     };
 }
 
+// The files popup's row of the titled file, its briefcase button showing
+// the mark given: a push that marks it must leave the row as listed.
+std::function<QWidget*(QWidget&)> fileRow(const char* title, bool inBriefcase)
+{
+    const auto titled = text(title, "vx::attendee::FileViewItemRenderer");
+    return [titled, inBriefcase](QWidget& client) -> QWidget* {
+        for (QWidget* w = titled(client); w; w = w->parentWidget()) {
+            if (auto* row = qobject_cast<attendee::FileViewItemRenderer*>(w))
+                return row->isInBriefcase() == inBriefcase && shows(row->addtobriefcaseBtn()) ? row : nullptr;
+        }
+        return nullptr;
+    };
+}
+
+// The briefcase's conversation whose latest note shows the phrase, read:
+// its note no longer in bold.
+std::function<QWidget*(QWidget&)> readConversation(const char* note)
+{
+    const auto noted = text(note, "vx::attendee::briefcase::ConversationItemRenderer");
+    return [noted](QWidget& client) -> QWidget* {
+        for (QWidget* w = noted(client); w; w = w->parentWidget()) {
+            if (auto* row = qobject_cast<attendee::briefcase::ConversationItemRenderer*>(w))
+                return row->isNoteBold() ? nullptr : row;
+        }
+        return nullptr;
+    };
+}
+
+// The briefcase's conversation whose latest note shows the phrase, listed
+// while no conversation is open over it.
+std::function<QWidget*(QWidget&)> conversationClosed(const char* note)
+{
+    const auto noted = text(note, "vx::attendee::briefcase::ConversationItemRenderer");
+    return [noted](QWidget& client) -> QWidget* {
+        for (auto* open : client.findChildren<attendee::briefcase::MessageView*>()) {
+            if (shows(open))
+                return nullptr;
+        }
+        return noted(client);
+    };
+}
+
 } // namespace
 
 const QList<PushScene>& pushScenes()
@@ -439,6 +495,43 @@ const QList<PushScene>& pushScenes()
         {.push = QStringLiteral("forumOtherForumPushed"), .at = LOUNGE, .shows = QStringLiteral("another forum's post"),
          .shown = text("A booth question"), .afterPresses = true, .onPhone = false, .elsewhere = true,
          .openedBy = LOUNGE_FORUM},
+        // The experts' chat's handout goes into the briefcase and out again,
+        // as its files popup shows, and the room is as it came after.
+        {.push = QStringLiteral("chatHandoutToBriefcase"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the handout in the briefcase"),
+         .shown = fileRow(CHAT_HANDOUT, true), .inPlace = true, .openedBy = CHAT_FILES},
+        {.push = QStringLiteral("chatHandoutOutOfBriefcase"), .at = EXPERTS_CHAT,
+         .shows = QStringLiteral("the handout out of the briefcase"), .shown = fileRow(CHAT_HANDOUT, false), .inPlace = true,
+         .openedBy = CHAT_FILES},
+        // The chat ends, and then gets a new start: its stream and question
+        // give way to the count-down. Last at the chat, which has nothing to
+        // ask afterwards and is entered afresh if it is come to again.
+        {.push = QStringLiteral("chatFinished"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the chat room without its stream"),
+         .shown = without("leftSideComponentsGroup"), .afterPresses = true, .inPlace = true},
+        {.push = QStringLiteral("chatRescheduled"), .at = EXPERTS_CHAT, .shows = QStringLiteral("the count-down to the new start"),
+         .shown = text("The chat starts in"), .afterPresses = true, .inPlace = true},
+        // A representative joins the booth's open chat: the chat's room lists
+        // its people from the chat server and the push names no one, so it
+        // must only not fail. Sent on arrival without opening the chat: the
+        // booth's welcome lies over its Booth Chat entry until it is answered,
+        // and its presses leave the chat's invite window over the booth.
+        {.push = QStringLiteral("boothRepJoinedChat"), .at = PRODUCT_BOOTH, .onPhone = false},
+        // The open briefcase's Messages tab: a question read elsewhere loses
+        // its bold; a conversation removed elsewhere closes where it is
+        // open, while the list keeps it until its own removal is answered.
+        {.push = QStringLiteral("briefcaseQuestionViewed"), .at = MAIN_HALL, .shows = QStringLiteral("the question read"),
+         .shown = readConversation(QUESTION_NOTE), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = briefcaseTab("Messages")},
+        {.push = QStringLiteral("briefcaseConversationRemoved"), .at = MAIN_HALL,
+         .shows = QStringLiteral("the removed conversation closed"), .shown = conversationClosed(BEN_NOTE),
+         .afterPresses = true, .onPhone = false, .inPlace = true, .openedBy = briefcaseTab("Messages") << BEN_ROW},
+        // Yammer's sign-in goes through the outside browser, which the walk
+        // records: a sign-in declined leaves the feed offering it; one that
+        // succeeds shows whose account the feed reads.
+        {.push = QStringLiteral("yammerDeclined"), .at = RECORDED_WEBCAST, .shows = QStringLiteral("the feed's sign-in"),
+         .shown = whole("loginBtn"), .afterPresses = true, .onPhone = false, .inPlace = true, .openedBy = SOCIAL_FEED},
+        {.push = QStringLiteral("yammerConnected"), .at = RECORDED_WEBCAST, .shows = QStringLiteral("the account signed in"),
+         .shown = text("Logged in as Sam Sample"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = SOCIAL_FEED},
     };
     return scenes;
 }

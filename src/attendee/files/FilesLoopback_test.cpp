@@ -175,6 +175,33 @@ TEST_F(FilesLoopback, TheAbstractOpensTheDescriptionPopup)
     EXPECT_TRUE(description());
 }
 
+// The briefcase's pushes that mark the handout in and out carry only its id
+// and the mark: the row turns its briefcase button and stays as listed,
+// title, size, abstract and rating.
+TEST_F(FilesLoopback, BriefcaseMarksTurnTheRowsButtonOnly)
+{
+    openFiles();
+    const auto listedAs = [&](bool inBriefcase) {
+        FileViewItemRenderer* handout = fileRow(0);
+        ASSERT_TRUE(handout);
+        EXPECT_EQ(handout->isInBriefcase(), inBriefcase);
+        EXPECT_FALSE(handout->addtobriefcaseBtn()->isHidden());
+        EXPECT_EQ(handout->addtobriefcaseBtn()->toolTip(),
+                  inBriefcase ? QStringLiteral("Added to Briefcase") : QStringLiteral("Add to Briefcase"));
+        EXPECT_EQ(handout->titleLabel()->text(), QStringLiteral("Security checklist"));
+        EXPECT_EQ(handout->sizeLabel()->text(), QStringLiteral("240 KB"));
+        EXPECT_FALSE(handout->abstractBtn()->isHidden());
+        ASSERT_TRUE(handout->ratingComponent());
+        EXPECT_EQ(handout->ratingComponent()->votes(), 4);
+    };
+    ASSERT_GT(server.pushNamed(QStringLiteral("chatHandoutToBriefcase")), 0);
+    ASSERT_TRUE(pump([&] { return fileRow(0) && fileRow(0)->isInBriefcase(); }));
+    listedAs(true);
+    ASSERT_GT(server.pushNamed(QStringLiteral("chatHandoutOutOfBriefcase")), 0);
+    ASSERT_TRUE(pump([&] { return fileRow(0) && !fileRow(0)->isInBriefcase(); }));
+    listedAs(false);
+}
+
 // A tap on a file asks the server for its link and opens it outside; the
 // attendee's place is saved for the next launch.
 TEST_F(FilesLoopback, ATappedFileOpensItsLink)

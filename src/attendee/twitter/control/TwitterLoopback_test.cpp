@@ -200,6 +200,23 @@ TEST_F(TwitterLoopback, SignsInThroughTheBrowserAndThePushAndFollowsTheHashtag)
     }));
 }
 
+// A sign-in declined on the outside page: the roll keeps offering the
+// sign-in, and no search is set going without a token.
+TEST_F(TwitterLoopback, ADeclinedSignInSetsNoSearchGoing)
+{
+    enterTwitterTab();
+    ASSERT_TRUE(pump([&] { return !mediator()->authURL().isEmpty(); }));
+    ASSERT_TRUE(pump([&] { return reachable(roll()->loginBtn()); }));
+    ASSERT_TRUE(press(roll()->loginBtn()));
+    ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty(); }));
+    ASSERT_GE(server.pushNamed(QStringLiteral("twitterDeclined")), 0);
+    ASSERT_TRUE(pump([&] { return proxy()->lastTwitterConnectionStatus() != nullptr; }));
+    EXPECT_FALSE(proxy()->isPolling());
+    EXPECT_FALSE(roll()->loadingFlower()->isVisibleTo(roll()));
+    EXPECT_EQ(roll()->currentState(), C::PRE_LOGIN_STATE);
+    EXPECT_TRUE(reachable(roll()->loginBtn()));
+}
+
 // A tweet goes to the server with the roll's token and shows the thank-you
 // for 2,000 ms; a duplicate or an unreachable Twitter shows its message and
 // keeps the attendee signed in; only an expired token signs out.

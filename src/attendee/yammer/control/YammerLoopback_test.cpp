@@ -270,6 +270,23 @@ TEST_F(YammerLoopback, PostingAndReplyingFromThePostPopup)
     EXPECT_EQ(panel->yammerState(), C::PRE_LOGIN_STATE);
 }
 
+// A sign-in declined on the outside page: the panel stops loading and
+// offers the sign-in again, and no read of the feed goes out without a token.
+TEST_F(YammerLoopback, ADeclinedSignInOffersItAgain)
+{
+    enterLounge();
+    ASSERT_FALSE(HasFatalFailure());
+    panel->loginBtn()->click();
+    ASSERT_TRUE(panel->loadingFlower()->isVisibleTo(panel));
+    ASSERT_GT(server.pushNamed(QStringLiteral("yammerDeclined")), 0);
+    ASSERT_TRUE(pump([&] { return proxy()->lastYammerConnectionStatus() != nullptr; }));
+    EXPECT_FALSE(panel->loadingFlower()->isVisibleTo(panel));
+    EXPECT_EQ(panel->yammerState(), C::PRE_LOGIN_STATE);
+    EXPECT_TRUE(panel->loginBtn()->isVisibleTo(panel));
+    EXPECT_FALSE(proxy()->isPolling());
+    EXPECT_TRUE(server.urlTunnelPage().calls().isEmpty());
+}
+
 // The account of another network: the error with the sign-out link and no
 // re-login; three failed reads: the connection error with re-login.
 TEST_F(YammerLoopback, WrongNetworkAndLoginError)

@@ -118,8 +118,10 @@ const platform::mvc::NotificationTable<FilesAspect>& FilesAspect::notifications(
                 [](Self& self, const Notification& n) {
                     const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
                     const auto added = message ? std::dynamic_pointer_cast<FileFDTO>(message->flashDTO.record()) : nullptr;
+                    // A push that only marks the file (its id and the mark, no title) marks the listed one: taken as
+                    // the file, it would leave the row without its title, size and rating.
                     if (added)
-                        self.updateObject(&FileWrapperData::file, added->id, true, added);
+                        self.updateObject(&FileWrapperData::file, added->id, true, added->title ? added : nullptr);
                 })
             .on(FilesNotificationNames::FILE_RATING_UPDATED, [](Self& self, const Notification& n) {
                 const auto rated = n.bodyAs<std::shared_ptr<FileFDTO>>();

@@ -254,6 +254,12 @@ void TwitterViewMediator::handleTwitterConnectionStatusChangedMessage(
     const std::shared_ptr<flashproxy::ServerMessage>&, const std::shared_ptr<TwitterConnectionStatusFDTO>& status)
 {
     _twitterConnection = status;
+    // A sign-in declined leaves no token to search with: nothing is asked
+    // for, and the roll stops loading and offers the sign-in again.
+    if (status && !connected(status)) {
+        _roll->loadingFlower()->hide();
+        return;
+    }
     if (const auto p = proxy()) {
         p->setHashTag(_hashTag);
         p->startPolling();

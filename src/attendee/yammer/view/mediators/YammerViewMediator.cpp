@@ -236,11 +236,17 @@ void YammerViewMediator::handleYammerConnectionStatusChangedMessage(
     const std::shared_ptr<flashproxy::ServerMessage>&, const std::shared_ptr<YammerConnectionStatusFDTO>& status)
 {
     _yammerConnection = status;
+    // A sign-in declined leaves no token to read the feed with: nothing is
+    // asked for, and the panel stops loading and offers the sign-in again.
+    if (status && status->status != CONNECTED) {
+        _view->loadingFlower()->hide();
+        return;
+    }
     if (const auto p = proxy()) {
         p->resetAndUpdate();
         p->startPolling();
     }
-    if (status && status->status == CONNECTED) {
+    if (status) {
         setScreenName(status->accessToken ? status->accessToken->screenName : QString());
         _view->setYammerState(C::LOGGED_IN_STATE);
         _view->setTextInputText(QString());
