@@ -1,9 +1,11 @@
 #include "WalkPushes.h"
 
+#include "attendee/courseOverview/view/renderers/CourseActivityItemRenderer.h"
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
+#include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
@@ -44,6 +46,9 @@ const QStringList LOUNGE_FORUM = {QStringLiteral("'Forums'"), QStringLiteral("'L
 const QString EXHIBITION_HALL = QStringLiteral("EXHIBITION_HALL(1,3,0)");
 const QString PRODUCT_BOOTH = QStringLiteral("BOOTH(1,6,601)");
 const QString STUDIO_BOOTH = QStringLiteral("BOOTH(1,12,602)");
+// The course page of "Safety Essentials", whose activities and state the
+// server pushes as the attendee passes them.
+const QString SAFETY_COURSE = QStringLiteral("COURSE(1,8,901)");
 // The briefcase's tabs, opened from the top bar.
 QStringList briefcaseTab(const char* tab)
 {
@@ -238,6 +243,31 @@ std::function<QWidget*(QWidget&)> boardWith(const char* shape)
                 return board;
         }
         return nullptr;
+    };
+}
+
+// The course page's row of the activity, marked passed.
+std::function<QWidget*(QWidget&)> passedActivity(const char* name)
+{
+    return [name](QWidget& client) -> QWidget* {
+        using attendee::courseOverview::CourseActivityItemRenderer;
+        const QString& passed = attendee::courseOverview::CourseActivityRowStyle::standard().complete;
+        for (auto* row : client.findChildren<CourseActivityItemRenderer*>()) {
+            if (shows(row) && row->labelField()->text() == QLatin1String(name) && row->stateIconPath() == passed)
+                return row;
+        }
+        return nullptr;
+    };
+}
+
+// The client, once the last address it handed to the outside browser ends
+// with the address: what it opened there.
+std::function<QWidget*(QWidget&)> openedOutside(const char* address)
+{
+    return [address](QWidget& client) -> QWidget* {
+        const auto* browser = dynamic_cast<const platform::runtime::RecordingOutsideBrowser*>(&platform::runtime::outsideBrowser());
+        return browser && !browser->opened.isEmpty() && browser->opened.last().url.endsWith(QLatin1String(address)) ? &client
+                                                                                                                   : nullptr;
     };
 }
 
@@ -439,6 +469,25 @@ const QList<PushScene>& pushScenes()
         {.push = QStringLiteral("forumOtherForumPushed"), .at = LOUNGE, .shows = QStringLiteral("another forum's post"),
          .shown = text("A booth question"), .afterPresses = true, .onPhone = false, .elsewhere = true,
          .openedBy = LOUNGE_FORUM},
+        // The lesson's quiz passed, as the server tells it, starts the course:
+        // the page turns to its activities. Its second lesson, opened, lists
+        // the quiz passed and then the survey answered. The course passed
+        // turns to the certificate's tab, which offers its credits, and the
+        // certificate generated opens in the browser. Sent once the page's
+        // controls were pressed, as the course started and passed changes
+        // what they do.
+        {.push = QStringLiteral("safetyQuizPassedState"), .at = SAFETY_COURSE, .shows = QStringLiteral("the course's activities"),
+         .shown = whole("activitiesView"), .afterPresses = true, .onPhone = false, .inPlace = true},
+        {.push = QStringLiteral("safetySurveyAnsweredState"), .at = SAFETY_COURSE,
+         .shows = QStringLiteral("the survey answered after the quiz passed"),
+         .shown = both(passedActivity("Lesson Quiz"), passedActivity("Course Feedback")), .afterPresses = true,
+         .onPhone = false, .inPlace = true, .openedBy = {QStringLiteral("'Lesson 2: In Depth'")}},
+        {.push = QStringLiteral("safetyCoursePassed"), .at = SAFETY_COURSE, .shows = QStringLiteral("the credits to claim"),
+         .shown = text("Claim the credits you have earned."), .afterPresses = true, .onPhone = false, .inPlace = true},
+        {.push = QStringLiteral("safetyCertificateGenerated"), .at = SAFETY_COURSE,
+         .shows = QStringLiteral("the certificate in the browser"),
+         .shown = both(openedOutside("/static/courses/certificate.html"), whole("certificateView")), .afterPresses = true,
+         .onPhone = false, .inPlace = true},
     };
     return scenes;
 }
