@@ -1,10 +1,15 @@
 #include "WalkPushes.h"
 
+#include "Walk.h"
+
 #include "attendee/courseOverview/view/renderers/CourseActivityItemRenderer.h"
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
+#include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/VideoView.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -49,6 +54,9 @@ const QString STUDIO_BOOTH = QStringLiteral("BOOTH(1,12,602)");
 // The course page of "Safety Essentials", whose activities and state the
 // server pushes as the attendee passes them.
 const QString SAFETY_COURSE = QStringLiteral("COURSE(1,8,901)");
+// The live webcast waits for the attendee's picture to reach the end the
+// server names before it ends, at most this long.
+constexpr int BEHIND_BOUND_MS = attendee::webcast::KestrovaWebcastMainMediator::DELAYED_FINISH_PROTECTION_MS + 10'000;
 // The briefcase's tabs, opened from the top bar.
 QStringList briefcaseTab(const char* tab)
 {
@@ -271,6 +279,22 @@ std::function<QWidget*(QWidget&)> openedOutside(const char* address)
     };
 }
 
+// The webcast's own video with a picture, live or on demand: the
+// promotional board and the halls' jumbotrons play clips of their own.
+std::function<QWidget*(QWidget&)> webcastVideo(bool live)
+{
+    return [live](QWidget& client) -> QWidget* {
+        for (auto* view : client.findChildren<platform::media::VideoView*>()) {
+            const platform::media::MediaPlayer* player = view->player();
+            if (!shows(view) || !player || player->isLive() != live || player->currentFrame().isNull()
+                || within(view, "vx::attendee::promotion::PromotionView") || within(view, "vx::attendee::JumbotronPlayer"))
+                continue;
+            return view;
+        }
+        return nullptr;
+    };
+}
+
 // The lucky draw's overlay while it presents; with the winner, its ribbon.
 std::function<QWidget*(QWidget&)> luckyDraw(bool winner)
 {
@@ -488,6 +512,18 @@ const QList<PushScene>& pushScenes()
          .shows = QStringLiteral("the certificate in the browser"),
          .shown = both(openedOutside("/static/courses/certificate.html"), whole("certificateView")), .afterPresses = true,
          .onPhone = false, .inPlace = true},
+        // The keynote ends while the attendee's picture is behind: it plays
+        // on until then, at most the client's wait, and shows its end;
+        // archived, it plays on demand. Started again with no state of its
+        // stream, it shows nothing new and must only not fail. Last at the
+        // keynote, as nothing plays there afterwards.
+        {.push = QStringLiteral("liveWebcastFinishedBehind"), .at = KEYNOTE, .shows = QStringLiteral("the keynote's end"),
+         .shown = text("This webcast has ended."), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .boundMs = BEHIND_BOUND_MS},
+        {.push = QStringLiteral("liveWebcastArchived"), .at = KEYNOTE, .shows = QStringLiteral("the keynote on demand"),
+         .shown = webcastVideo(false), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .boundMs = Walk::FIRST_FRAME_BOUND_MS},
+        {.push = QStringLiteral("liveWebcastStarted"), .at = KEYNOTE, .afterPresses = true, .onPhone = false},
     };
     return scenes;
 }
