@@ -1,12 +1,19 @@
 #include "WalkPushes.h"
 
+#include "Walk.h"
+
 #include "attendee/briefcase/view/components/MessageView.h"
 #include "attendee/briefcase/view/renderers/BriefcaseRows.h"
+#include "attendee/courseOverview/view/renderers/CourseActivityItemRenderer.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
+#include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/VideoView.h"
+#include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
@@ -58,6 +65,12 @@ const QString BEN_ROW = QStringLiteral("^row \\d+ 'Dec 29, 09:20'");
 // The recorded webcast, whose control bar's toggle opens its Yammer feed.
 const QString RECORDED_WEBCAST = QStringLiteral("ON_DEMAND_WEBCAST(1,7,346)");
 const QStringList SOCIAL_FEED = {QStringLiteral("#socialBtn$")};
+// The course page of "Safety Essentials", whose activities and state the
+// server pushes as the attendee passes them.
+const QString SAFETY_COURSE = QStringLiteral("COURSE(1,8,901)");
+// The live webcast waits for the attendee's picture to reach the end the
+// server names before it ends, at most this long.
+constexpr int BEHIND_BOUND_MS = attendee::webcast::KestrovaWebcastMainMediator::DELAYED_FINISH_PROTECTION_MS + 10'000;
 // The briefcase's tabs, opened from the top bar.
 QStringList briefcaseTab(const char* tab)
 {
@@ -250,6 +263,47 @@ std::function<QWidget*(QWidget&)> boardWith(const char* shape)
         for (auto* board : client.findChildren<common::whiteBoard::WhiteBoardView*>()) {
             if (shows(board) && board->isShapeExists(QString::fromLatin1(shape)))
                 return board;
+        }
+        return nullptr;
+    };
+}
+
+// The course page's row of the activity, marked passed.
+std::function<QWidget*(QWidget&)> passedActivity(const char* name)
+{
+    return [name](QWidget& client) -> QWidget* {
+        using attendee::courseOverview::CourseActivityItemRenderer;
+        const QString& passed = attendee::courseOverview::CourseActivityRowStyle::standard().complete;
+        for (auto* row : client.findChildren<CourseActivityItemRenderer*>()) {
+            if (shows(row) && row->labelField()->text() == QLatin1String(name) && row->stateIconPath() == passed)
+                return row;
+        }
+        return nullptr;
+    };
+}
+
+// The client, once the last address it handed to the outside browser ends
+// with the address: what it opened there.
+std::function<QWidget*(QWidget&)> openedOutside(const char* address)
+{
+    return [address](QWidget& client) -> QWidget* {
+        const auto* browser = dynamic_cast<const platform::runtime::RecordingOutsideBrowser*>(&platform::runtime::outsideBrowser());
+        return browser && !browser->opened.isEmpty() && browser->opened.last().url.endsWith(QLatin1String(address)) ? &client
+                                                                                                                   : nullptr;
+    };
+}
+
+// The webcast's own video with a picture, live or on demand: the
+// promotional board and the halls' jumbotrons play clips of their own.
+std::function<QWidget*(QWidget&)> webcastVideo(bool live)
+{
+    return [live](QWidget& client) -> QWidget* {
+        for (auto* view : client.findChildren<platform::media::VideoView*>()) {
+            const platform::media::MediaPlayer* player = view->player();
+            if (!shows(view) || !player || player->isLive() != live || player->currentFrame().isNull()
+                || within(view, "vx::attendee::promotion::PromotionView") || within(view, "vx::attendee::JumbotronPlayer"))
+                continue;
+            return view;
         }
         return nullptr;
     };
@@ -532,6 +586,37 @@ const QList<PushScene>& pushScenes()
         {.push = QStringLiteral("yammerConnected"), .at = RECORDED_WEBCAST, .shows = QStringLiteral("the account signed in"),
          .shown = text("Logged in as Sam Sample"), .afterPresses = true, .onPhone = false, .inPlace = true,
          .openedBy = SOCIAL_FEED},
+        // The lesson's quiz passed, as the server tells it, starts the course:
+        // the page turns to its activities. Its second lesson, opened, lists
+        // the quiz passed and then the survey answered. The course passed
+        // turns to the certificate's tab, which offers its credits, and the
+        // certificate generated opens in the browser. Sent once the page's
+        // controls were pressed, as the course started and passed changes
+        // what they do.
+        {.push = QStringLiteral("safetyQuizPassedState"), .at = SAFETY_COURSE, .shows = QStringLiteral("the course's activities"),
+         .shown = whole("activitiesView"), .afterPresses = true, .onPhone = false, .inPlace = true},
+        {.push = QStringLiteral("safetySurveyAnsweredState"), .at = SAFETY_COURSE,
+         .shows = QStringLiteral("the survey answered after the quiz passed"),
+         .shown = both(passedActivity("Lesson Quiz"), passedActivity("Course Feedback")), .afterPresses = true,
+         .onPhone = false, .inPlace = true, .openedBy = {QStringLiteral("'Lesson 2: In Depth'")}},
+        {.push = QStringLiteral("safetyCoursePassed"), .at = SAFETY_COURSE, .shows = QStringLiteral("the credits to claim"),
+         .shown = text("Claim the credits you have earned."), .afterPresses = true, .onPhone = false, .inPlace = true},
+        {.push = QStringLiteral("safetyCertificateGenerated"), .at = SAFETY_COURSE,
+         .shows = QStringLiteral("the certificate in the browser"),
+         .shown = both(openedOutside("/static/courses/certificate.html"), whole("certificateView")), .afterPresses = true,
+         .onPhone = false, .inPlace = true},
+        // The keynote ends while the attendee's picture is behind: it plays
+        // on until then, at most the client's wait, and shows its end;
+        // archived, it plays on demand. Started again with no state of its
+        // stream, it shows nothing new and must only not fail. Last at the
+        // keynote, as nothing plays there afterwards.
+        {.push = QStringLiteral("liveWebcastFinishedBehind"), .at = KEYNOTE, .shows = QStringLiteral("the keynote's end"),
+         .shown = text("This webcast has ended."), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .boundMs = BEHIND_BOUND_MS},
+        {.push = QStringLiteral("liveWebcastArchived"), .at = KEYNOTE, .shows = QStringLiteral("the keynote on demand"),
+         .shown = webcastVideo(false), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .boundMs = Walk::FIRST_FRAME_BOUND_MS},
+        {.push = QStringLiteral("liveWebcastStarted"), .at = KEYNOTE, .afterPresses = true, .onPhone = false},
     };
     return scenes;
 }
