@@ -748,11 +748,12 @@ QWidget* Walk::openNamed(const QString& name) const
 
 bool Walk::closeScreen(const QWidget* screenWidget, const QString& screen)
 {
-    if (auto* popup = const_cast<QWidget*>(screenWidget); _driver.popups().contains(popup))
-        return _driver.closePopup(popup, screen);
-    if (!_driver.windows().contains(const_cast<QWidget*>(screenWidget)))
+    auto* widget = const_cast<QWidget*>(screenWidget);
+    if (_driver.popups().contains(widget))
+        return _driver.closePopup(widget, screen);
+    if (!_driver.windows().contains(widget))
         return false;
-    const QPointer<const QWidget> window(screenWidget);
+    const QPointer<const QWidget> window(widget);
     _driver.key(Qt::Key_Escape);
     return _driver.waitUntil([&] { return !window || !window->isVisible(); }, 1500);
 }
@@ -1094,8 +1095,6 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
                 around = around->parentWidget();
                 button = _driver.find(send, around);
             }
-            // A field of a form without a button of its own is sent with
-            // the form, whose button the walk presses in its turn.
             // A forum searches the messages it holds: a text none of them
             // holds leaves the forum as it is, by its design.
             const QWidget* searchBar = control.widget;
@@ -1108,6 +1107,8 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
                 }
                 button.reset();
             }
+            // A field of a form without a button of its own is sent with
+            // the form, whose button the walk presses in its turn.
             if (button) {
                 setStep(screen, QStringLiteral("sending with ") + button->name);
                 _driver.hover(button->point);
