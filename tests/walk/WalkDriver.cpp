@@ -10,7 +10,9 @@
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "common/infra/view/components/MobileLoggingView.h"
 #include "mobile/attendee/MobileAttendee.h"
+#include "mobile/phone/attendee/PhoneSettingsView.h"
 #include "mobile/phone/infra/view/components/InformationComponent.h"
+#include "mobile/phone/itemRenderers/PhoneListRows.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Component.h"
@@ -139,15 +141,14 @@ bool takesTaps(const QWidget* widget)
     return component && component->hasEventListener(QString::fromLatin1(ui::Button::CLICK));
 }
 
-// Rows that take taps themselves, without a pointing hand: a phone shows no pointer.
+// Rows that take taps themselves, without a pointing hand: a phone shows no
+// pointer. A list row that leads nowhere (a speaker without a biography or
+// link) says so.
 bool tappableRow(const QWidget* widget)
 {
-    for (const QMetaObject* m = widget->metaObject(); m; m = m->superClass()) {
-        const QByteArray name(m->className());
-        if (name.endsWith("::PhoneSettingsRow") || name.endsWith("::PhoneListRow"))
-            return true;
-    }
-    return false;
+    if (const auto* row = qobject_cast<const mobile::PhoneListRow*>(widget))
+        return row->takesTaps();
+    return qobject_cast<const mobile::PhoneSettingsRow*>(widget) != nullptr;
 }
 
 // A control's text for a list row: what the model says of it.

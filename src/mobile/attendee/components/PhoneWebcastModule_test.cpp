@@ -222,8 +222,23 @@ TEST_F(PhoneWebcastLoopback, InformationAreaStatesAndTabs)
     SpeakersComponent* speakers = information->speakersComponent();
     ASSERT_EQ(speakers->rowCount(), 4);
     EXPECT_EQ(speakers->speakerRow(3)->height(), phoneLook().moreRow);
-    QTest::mouseClick(speakers->speakerRow(3), Qt::LeftButton);
+    // A speaker without biography or link leads nowhere: it does not light
+    // up under the finger.
+    for (const auto& [index, leads] : {std::pair{0, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(index);
+        SpeakerItemRenderer* row = speakers->speakerRow(index);
+        QTest::mousePress(row, Qt::LeftButton);
+        EXPECT_EQ(row->isPressed(), leads);
+        EXPECT_EQ(row->takesTaps(), leads);
+        QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(-4, -4)); // let go beside it: no tap
+    }
+    // The "more" row's tap refills the list: the row pressed outlives its press.
+    const QPointer<SpeakerItemRenderer> more = speakers->speakerRow(3);
+    QTest::mouseClick(more, Qt::LeftButton);
+    EXPECT_TRUE(more) << "the row was deleted under its own press";
     EXPECT_EQ(speakers->rowCount(), 5) << "more shows every speaker";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(more);
     EXPECT_EQ(information->currentState(), InformationComponent::PRE_STATE);
     ASSERT_EQ(information->socialComponent()->rowCount(), 2);
     EXPECT_EQ(information->socialComponent()->socialRow(0)->label()->text(), "Twitter");

@@ -199,7 +199,13 @@ RowSection::RowSection(const char* titleName, const char* titleKey, const char* 
 
 void RowSection::clearRows()
 {
-    for (QWidget* row : std::as_const(_rows)) delete row;
+    // A row's own tap may refill the section (the "more" row): it goes once
+    // its press is over, not under it.
+    for (QWidget* row : std::as_const(_rows)) {
+        row->hide();
+        _groupLayout->removeWidget(row);
+        row->deleteLater();
+    }
     _rows.clear();
 }
 

@@ -66,7 +66,7 @@ void PhoneListRow::paintEvent(QPaintEvent*)
 
 void PhoneListRow::mousePressEvent(QMouseEvent* event)
 {
-    _pressed = event->button() == Qt::LeftButton;
+    _pressed = event->button() == Qt::LeftButton && takesTaps();
     update();
 }
 
@@ -134,6 +134,11 @@ void SpeakerItemRenderer::setData(const std::any& entry, bool first, bool last)
     _title->setText(title);
     const bool opens = !displayName(_speaker->bio).isEmpty() || (_speaker->link && !_speaker->link->fullUrl.isEmpty());
     _openArrow->setVisible(opens);
+}
+
+bool SpeakerItemRenderer::takesTaps() const
+{
+    return !_speaker || _openArrow->isVisibleTo(this);
 }
 
 void SpeakerItemRenderer::tapped()

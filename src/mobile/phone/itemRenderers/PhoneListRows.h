@@ -33,6 +33,10 @@ public:
     bool isFirst() const { return _isFirst; }
     bool isLast() const { return _isLast; }
     void setPlace(bool first, bool last);
+    // A row that leads nowhere neither lights up under a finger nor counts
+    // as something to press.
+    virtual bool takesTaps() const { return true; }
+    bool isPressed() const { return _pressed; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +69,8 @@ public:
     platform::ui::Label* nameLabel() const { return _spname; }
     platform::ui::Label* titleLabel() const { return _title; }
     QWidget* openArrow() const { return _openArrow; }
+
+    bool takesTaps() const override;
 
 protected:
     void tapped() override;
