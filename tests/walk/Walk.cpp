@@ -1030,6 +1030,9 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
     _driver.hover(control.point);
     _driver.pause(HOVER_MS);
     _driver.checkAlerts(screen, QStringLiteral("hovered ") + control.name);
+    // What the pointer set off (a carousel turning on under a pointed
+    // arrow) ends before the screen is taken as it was.
+    waitForFades();
     ignoreMovingPictures();
     _watch.before(control.widget, control.shown);
     // The other controls on screen now: a release that reaches one of them

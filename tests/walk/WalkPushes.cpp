@@ -68,6 +68,13 @@ const QStringList SOCIAL_FEED = {QStringLiteral("#socialBtn$")};
 // The course page of "Safety Essentials", whose activities and state the
 // server pushes as the attendee passes them.
 const QString SAFETY_COURSE = QStringLiteral("COURSE(1,8,901)");
+// The keynote's Twitter roll, in the social feed its control bar's toggle
+// opens, and the roll's own sign-in.
+const QStringList TWITTER_SIGN_IN = {QStringLiteral("#socialBtn$"), QStringLiteral("#_loginBtn$")};
+// A webcast that has not started yet, listed in the venue's tree; one made
+// for the phone's screen, listed in the conference hall.
+const QString NOT_STARTED = QStringLiteral("LIVE_WEBCAST(1,9,348)");
+const QString PHONE_WEBCAST = QStringLiteral("LIVE_WEBCAST(1,19,390)");
 // The live webcast waits for the attendee's picture to reach the end the
 // server names before it ends, at most this long.
 constexpr int BEHIND_BOUND_MS = attendee::webcast::KestrovaWebcastMainMediator::DELAYED_FINISH_PROTECTION_MS + 10'000;
@@ -426,6 +433,21 @@ const QList<PushScene>& pushScenes()
          boardWith("shape_347_1")},
         {QStringLiteral("slidesOnlyLuckyDrawStarted"), SLIDES, QStringLiteral("the lucky draw's overlay"), luckyDraw(false)},
         {QStringLiteral("slidesOnlyLuckyDrawPublished"), SLIDES, QStringLiteral("the lucky draw's winner"), luckyDraw(true)},
+        // The presenter pushes a page: it opens in the browser.
+        {.push = QStringLiteral("slidesOnlyWebLinkCuePoint"), .at = SLIDES, .shows = QStringLiteral("the pushed page in the browser"),
+         .shown = openedOutside("/static/webcasts/further-reading.html"), .inPlace = true},
+        // A webcast that has not started: a change of its status, heard on
+        // arrival, must only not fail; once its controls were pressed it goes
+        // live and plays.
+        {.push = QStringLiteral("notStartedWebcastStatusChanged"), .at = NOT_STARTED},
+        {.push = QStringLiteral("notStartedWebcastGoesLive"), .at = NOT_STARTED, .shows = QStringLiteral("the webcast live"),
+         .shown = webcastVideo(true), .afterPresses = true, .inPlace = true, .boundMs = Walk::FIRST_FRAME_BOUND_MS},
+        // The phone's webcast goes live and plays, then ends with its
+        // closing words.
+        {.push = QStringLiteral("phoneWebcastGoesLive"), .at = PHONE_WEBCAST, .shows = QStringLiteral("the webcast live"),
+         .shown = webcastVideo(true), .afterPresses = true, .inPlace = true, .boundMs = Walk::FIRST_FRAME_BOUND_MS},
+        {.push = QStringLiteral("phoneWebcastFinished"), .at = PHONE_WEBCAST, .shows = QStringLiteral("the webcast's closing words"),
+         .shown = text("Thank you for watching."), .afterPresses = true, .inPlace = true},
         {QStringLiteral("announcementPlain"), MAIN_HALL, QStringLiteral("the announcement's window"),
          shownOf("vx::common::announcements::AnnouncementWindowView"), false, true},
         {QStringLiteral("announcementKeynote"), MAIN_HALL, QStringLiteral("the announcement's window"),
@@ -605,6 +627,17 @@ const QList<PushScene>& pushScenes()
          .shows = QStringLiteral("the certificate in the browser"),
          .shown = both(openedOutside("/static/courses/certificate.html"), whole("certificateView")), .afterPresses = true,
          .onPhone = false, .inPlace = true},
+        // The Twitter roll's sign-in goes through the outside browser at the
+        // address the server pushes; declined, the roll offers it again;
+        // connected, it names the account over the tweets.
+        {.push = QStringLiteral("twitterAuthorizationUrl"), .at = KEYNOTE, .shows = QStringLiteral("Twitter's sign-in in the browser"),
+         .shown = openedOutside("/static/twitter-signin.html"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = TWITTER_SIGN_IN},
+        {.push = QStringLiteral("twitterDeclined"), .at = KEYNOTE, .shows = QStringLiteral("the roll's sign-in"),
+         .shown = whole("_loginBtn"), .afterPresses = true, .onPhone = false, .inPlace = true, .openedBy = SOCIAL_FEED},
+        {.push = QStringLiteral("twitterConnected"), .at = KEYNOTE, .shows = QStringLiteral("the account signed in"),
+         .shown = text("Logged in as sampleattendee"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .openedBy = SOCIAL_FEED},
         // The keynote ends while the attendee's picture is behind: it plays
         // on until then, at most the client's wait, and shows its end;
         // archived, it plays on demand. Started again with no state of its

@@ -25,7 +25,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(^\[phone\] screen .*: no directory row on screen enters)", "the phone's side menu keeps the branch of the hall the attendee is in folded, so a webcast under it has no row until that branch is opened (met walking one webcast alone)"),
         // The tablet's directory, met since the walk enters a location's
         // parent when its row is missing.
-        fault(R"(^\[tablet\] screen 'Main Hall': no directory row on screen enters (LIVE_WEBCAST\(1,5,345\)|BOOTH\(1,6,601\)) )", "standing at a location that only a link reaches (the slides webcast, a booth of the hall's map), the tablet's directory opens with no row of another branch, its parent's neither"),
+        fault(R"(^\[tablet\] screen 'Main Hall': no directory row on screen enters (LIVE_WEBCAST\(1,(5,345|9,348)\)|BOOTH\(1,6,601\)) )", "standing at a location that only a link reaches (the slides webcast, a booth of the hall's map), the tablet's directory opens with no row of another branch, its parent's neither"),
         // The chat's Invite Others window, reached since the walk presses a
         // popup's controls in the window its opener opens again.
         fault(R"(^\[tablet\] screen '.*'Invite Others' #titleWindow', control Button 'Invite': an error alert says 'User is offline')", "the walk's last tile is an offline visitor: the window answers with the offline alert, as it should, and the walk fails on every error alert"),

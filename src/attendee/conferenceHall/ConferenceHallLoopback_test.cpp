@@ -123,12 +123,14 @@ TEST_F(ConferenceHallLoopback, RowsShowEachWebcastsStateInTheAnswersOrder)
 {
     enterHall();
     const auto list = rows();
-    ASSERT_EQ(list.size(), 7);
+    ASSERT_EQ(list.size(), 8);
     const RowCase cases[] = {
         {"Opening Keynote", "Live Broadcast", Row::COLOR_LIVE, {}, "play", false, false, true},
         {"Product Deep Dive", "On Demand Session", Row::COLOR_ON_DEMAND, {}, "play", true, true, true},
         {"Roadmap Q&A", "Upcoming Broadcast", Row::COLOR_ON_DEMAND, day(1, "16:00"), "signup", false, false,
          false},
+        {"Phone sample webcast", "Upcoming Broadcast", Row::COLOR_ON_DEMAND, day(1, "18:00"), "signup", false,
+         false, false},
         {"Partner Showcase", "Upcoming Broadcast", Row::COLOR_ON_DEMAND, day(2, "11:00"), "registered", false,
          false, false},
         {"Security Briefing", "On Demand Session", Row::COLOR_ON_DEMAND, "Available on: " + day(3), "play", false,
@@ -137,7 +139,7 @@ TEST_F(ConferenceHallLoopback, RowsShowEachWebcastsStateInTheAnswersOrder)
          false},
         {"Ask the Experts", "Live Moderated Chat", Row::COLOR_LIVE, {}, "play", false, false, false},
     };
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         const RowCase& c = cases[i];
         SCOPED_TRACE(c.title);
         Row* r = list[i];
@@ -159,8 +161,8 @@ TEST_F(ConferenceHallLoopback, RowsShowEachWebcastsStateInTheAnswersOrder)
     // Lengths, speakers and the badge's tooltip.
     EXPECT_TRUE(list[0]->durationLabel()->text().startsWith(QStringLiteral("Duration: ")));
     EXPECT_EQ(list[0]->speakers()->text(), QStringLiteral("Ada Byron, Chief Analyst. Alan Church. "));
-    EXPECT_EQ(list[4]->typeToolTip(), "On Demand Session\nAvailable on: " + day(3));
-    EXPECT_TRUE(list[5]->moreDetailsLink()->isHidden()) << "a two-letter description and no speakers";
+    EXPECT_EQ(list[5]->typeToolTip(), "On Demand Session\nAvailable on: " + day(3));
+    EXPECT_TRUE(list[6]->moreDetailsLink()->isHidden()) << "a two-letter description and no speakers";
     EXPECT_TRUE(list[1]->moreDetailsLink()->isVisibleTo(list[1]));
     // The template has loaded behind the catalogue, which has fallen into place.
     ASSERT_TRUE(pump([&] { return !hall->locationBackGround()->isHidden(); }));
@@ -193,7 +195,7 @@ TEST_F(ConferenceHallLoopback, CategoryFilterNarrowsTheCatalogue)
     choose(3);
     EXPECT_EQ(titles(), (QStringList{"Partner Showcase", "Ask the Experts"}));
     choose(0);
-    EXPECT_EQ(titles().size(), 7);
+    EXPECT_EQ(titles().size(), 8);
 }
 
 // The filter follows the hall's category list: none hides it, an empty one
@@ -413,11 +415,11 @@ TEST_F(ConferenceHallLoopback, PhoneScreenListsTheWebcastsAndMarksVisits)
     EXPECT_EQ(screen->title()->text(), QStringLiteral("Conference Hall"));
     EXPECT_EQ(screen->filterDropDown()->items().value(0), QStringLiteral("All"));
     platform::ui::WidgetList* list = screen->datagroup();
-    ASSERT_EQ(list->rowCount(), 6);
+    ASSERT_EQ(list->rowCount(), 7);
     QList<mobile::PhoneConferenceHallWebcastItemRenderer*> rows;
     for (int i = 0; i < list->rowCount(); ++i)
         rows << qobject_cast<mobile::PhoneConferenceHallWebcastItemRenderer*>(list->rowWidget(i));
-    EXPECT_TRUE(rows[0]->isFirst && rows[5]->isLast && !rows[2]->isFirst && !rows[2]->isLast);
+    EXPECT_TRUE(rows[0]->isFirst && rows[6]->isLast && !rows[2]->isFirst && !rows[2]->isLast);
     EXPECT_EQ(rows[0]->webcastStatus()->text(), QStringLiteral("Live Broadcast"));
     EXPECT_EQ(rows[0]->statusColor(), mobile::PhoneConferenceHallWebcastItemRenderer::COLOR_LIVE);
     EXPECT_EQ(rows[2]->date()->text(), day(1, "16:00"));

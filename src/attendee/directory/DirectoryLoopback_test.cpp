@@ -112,6 +112,7 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
     EXPECT_EQ(labels, (QStringList{QStringLiteral("LOC_MAIN_HALL_1 Main Hall"),
                                    QStringLiteral("LOC_CONF_HALL_1 Conference Hall"),
                                    QStringLiteral("LIVE_WEBCAST(1,5,345) Opening Keynote"),
+                                   QStringLiteral("LIVE_WEBCAST(1,9,348) Roadmap Q&A"),
                                    QStringLiteral("EXHIBITION_HALL(1,3,0) Exhibition Hall"),
                                    QStringLiteral("LOUNGE(1,4,0) Social Lounge"),
                                    QStringLiteral("JOB_CENTER(1,17,0) Job Centre"),

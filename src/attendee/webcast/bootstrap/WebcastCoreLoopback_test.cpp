@@ -95,7 +95,7 @@ protected:
         observe({InfraControlNotificationNames::STOP_INACTIVITY_TIMER, Names::SET_INITIAL_TEMPLATE, Names::START_WEBCAST,
                  Names::SET_PRE_POST_TEMPLATE, Names::STOP_VIDEO, WebcastPeerNames::LOAD_SLIDE,
                  WebcastPeerNames::SHOW_RESULTS, AttendeeNotificationNames::CHANGE_LOCATION,
-                 InfraControlNotificationNames::START_INACTIVITY_TIMER});
+                 InfraControlNotificationNames::OPEN_BROWSER_LINK, InfraControlNotificationNames::START_INACTIVITY_TIMER});
     }
     void TearDown() override
     {
@@ -225,7 +225,7 @@ TEST_F(WebcastCoreLoopback, AFailingDeckIsSkippedAndTheWebcastAppears)
 
 // A slides-only webcast hears its cue points from the broadcast service: a
 // slide reaches the slides pane, a poll result and a web link are fetched
-// and followed.
+// and followed (a page to the browser, a location to the venue).
 TEST_F(WebcastCoreLoopback, PushedCuePointsOfASlidesOnlyWebcast)
 {
     switchQueueOn();
@@ -244,6 +244,12 @@ TEST_F(WebcastCoreLoopback, PushedCuePointsOfASlidesOnlyWebcast)
     ASSERT_TRUE(pump([&] { return count(WebcastPeerNames::SHOW_RESULTS) == 1; }));
     EXPECT_EQ(server.messages().last().operation, "getPoll");
     EXPECT_EQ(server.messages().last().arguments.value(0).toDouble(), 31);
+
+    // The sample's own link is a page, opened in the browser.
+    ASSERT_EQ(server.pushNamed(QStringLiteral("slidesOnlyWebLinkCuePoint")), 1);
+    ASSERT_TRUE(pump([&] { return count(InfraControlNotificationNames::OPEN_BROWSER_LINK) == 1; }));
+    EXPECT_TRUE(notifications.last().bodyAs<QString>().endsWith(QLatin1String("/static/webcasts/further-reading.html")))
+        << qPrintable(notifications.last().bodyAs<QString>());
 
     auto link = std::make_shared<flashproxy::weblinks::RuntimeWebLinkFDTO>();
     link->url = std::make_shared<flashproxy::LinkFDTO>();
