@@ -366,18 +366,25 @@ void Walk::checkCovered(const QString& screen, const QList<Control>& all, bool u
         // a list that drops down) covers on purpose; a holder that shows
         // nothing there and takes the press all the same does not.
         if (unseenOnly && over) {
-            if (!drawn.contains(over)) {
-                QImage own(over->size(), QImage::Format_ARGB32_Premultiplied);
+            // What was laid over is the whole part that holds the widget
+            // taking the press, up to what it shares with the control: a
+            // window's transparent row draws nothing of its own, its window
+            // does.
+            QWidget* laid = over;
+            while (!laid->isAncestorOf(c.widget) && laid->parentWidget() && !laid->parentWidget()->isAncestorOf(c.widget))
+                laid = laid->parentWidget();
+            if (!drawn.contains(laid)) {
+                QImage own(laid->size(), QImage::Format_ARGB32_Premultiplied);
                 own.fill(Qt::transparent);
-                over->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
-                drawn.insert(over, own);
+                laid->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+                drawn.insert(laid, own);
             }
             // From the window's place to the widget's own, through the
             // stage's scale.
-            const QRectF in = _driver.toWindow(over, QRectF(over->rect()));
+            const QRectF in = _driver.toWindow(laid, QRectF(laid->rect()));
             const QPointF p = c.shown.center() - in.topLeft();
-            const QPoint at(int(p.x() * over->width() / qMax(1.0, in.width())), int(p.y() * over->height() / qMax(1.0, in.height())));
-            const QImage& own = drawn[over];
+            const QPoint at(int(p.x() * laid->width() / qMax(1.0, in.width())), int(p.y() * laid->height() / qMax(1.0, in.height())));
+            const QImage& own = drawn[laid];
             if (own.valid(at) && qAlpha(own.pixel(at)) != 0)
                 continue;
         }
