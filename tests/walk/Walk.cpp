@@ -27,6 +27,8 @@
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 
 #include <QApplication>
+#include <QGraphicsEffect>
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -81,13 +83,38 @@ struct PhoneSupport : attendee::MainApplicationProxyUsingMediator {
 // that names them is what the walk expects there.
 const QStringList NOT_BUILT = {};
 
+// What the widget and its children draw, on nothing. A widget with an
+// effect (a drop-down list's shadow) renders nothing at all through the
+// toolkit's render: its effects are off while it is drawn, but for a fade
+// that has left it unseen.
+QImage ownPicture(QWidget* widget)
+{
+    QList<QPointer<QGraphicsEffect>> off;
+    QList<QWidget*> drawn = widget->findChildren<QWidget*>();
+    drawn.prepend(widget);
+    for (QWidget* w : std::as_const(drawn)) {
+        QGraphicsEffect* effect = w->graphicsEffect();
+        const auto* fade = qobject_cast<QGraphicsOpacityEffect*>(effect);
+        if (effect && effect->isEnabled() && !(fade && fade->opacity() < 0.01)) {
+            effect->setEnabled(false);
+            off << effect;
+        }
+    }
+    QImage own(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    widget->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (const QPointer<QGraphicsEffect>& effect : std::as_const(off)) {
+        if (effect)
+            effect->setEnabled(true);
+    }
+    return own;
+}
+
 // A control that draws nothing now (an indicator with nothing to show) is
 // none the user could miss under what covers it.
 bool drawsNothing(QWidget* widget)
 {
-    QImage own(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    own.fill(Qt::transparent);
-    widget->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QImage own = ownPicture(widget);
     for (int y = 0; y < own.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(own.constScanLine(y));
         for (int x = 0; x < own.width(); ++x) {
@@ -373,12 +400,8 @@ void Walk::checkCovered(const QString& screen, const QList<Control>& all, bool u
             QWidget* laid = over;
             while (!laid->isAncestorOf(c.widget) && laid->parentWidget() && !laid->parentWidget()->isAncestorOf(c.widget))
                 laid = laid->parentWidget();
-            if (!drawn.contains(laid)) {
-                QImage own(laid->size(), QImage::Format_ARGB32_Premultiplied);
-                own.fill(Qt::transparent);
-                laid->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
-                drawn.insert(laid, own);
-            }
+            if (!drawn.contains(laid))
+                drawn.insert(laid, ownPicture(laid));
             // From the window's place to the widget's own, through the
             // stage's scale.
             const QRectF in = _driver.toWindow(laid, QRectF(laid->rect()));
@@ -387,6 +410,7 @@ void Walk::checkCovered(const QString& screen, const QList<Control>& all, bool u
             const QImage& own = drawn[laid];
             if (own.valid(at) && qAlpha(own.pixel(at)) != 0)
                 continue;
+
         }
         if (drawsNothing(c.widget))
             continue;
