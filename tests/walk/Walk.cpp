@@ -410,7 +410,6 @@ void Walk::checkCovered(const QString& screen, const QList<Control>& all, bool u
             const QImage& own = drawn[laid];
             if (own.valid(at) && qAlpha(own.pixel(at)) != 0)
                 continue;
-
         }
         if (drawsNothing(c.widget))
             continue;
