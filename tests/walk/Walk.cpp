@@ -635,8 +635,10 @@ bool Walk::enterPK(const QString& pk, const QString& screen)
             }
             if (isAt(pk) || _driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {
                 _driver.settle(name, QStringLiteral("from the directory"));
-                // A phone's menu closes itself as the location opens.
-                _driver.waitUntil([&] { return !menuOpen(); }, 2000);
+                // A phone's menu closes itself as the location opens, the
+                // tablet's directory a moment after: until it has, its panel
+                // lies over the location's controls.
+                _driver.waitUntil([&] { return !menuOpen() && !_driver.find(row); }, 3000);
                 return true;
             }
             _report.fail(screen, found->name,
@@ -1147,11 +1149,13 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
                 _driver.hover(button->point);
                 _driver.press(*button);
                 _driver.settle(screen, button->name);
-                if (!_driver.waitUntil([&] { return _sources.calls() != callsBefore; }, 3000))
+                if (!_driver.waitUntil([&] { return _sources.calls() != callsBefore; }, 3000)) {
                     _report.fail(screen, control.name,
                                  QStringLiteral("typing into it and sending it with %1 made no remote call").arg(button->name));
-                else
+                } else {
                     sentWhole();
+                    _sentWith.append(Sent{button->widget.data(), control.widget.data()});
+                }
             } else {
                 for (const QWidget* w = control.widget; w && fieldEffect.isEmpty(); w = w->parentWidget()) {
                     const std::optional<QString> text = fieldText(w);
@@ -1180,7 +1184,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
 {
     // The screen's controls as it first shows them; a press may change
     // the screen, which is put back before the next one.
-    QList<Control> controls = _driver.controls(scope.within);
+    QList<Control> controls = _driver.controls(scope.within, false, true);
     if (!scope.only.isEmpty())
         controls.removeIf([&](const Control& c) { return !scope.only.contains(c.key); });
     // What closes the screen goes last.
@@ -1208,6 +1212,21 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     // took the rest of its controls away: a person closes the window and
     // opens it again, once per press.
     bool reopenedSincePress = false;
+    // The last press, when it changed the screen in place and stayed there
+    // (a tree's branch folded): pressed again, it brings back what it took.
+    QString lastInPlace;
+    const auto pressAgain = [&] {
+        for (const Control& n : _driver.controls(guard)) {
+            if (n.key != lastInPlace)
+                continue;
+            setStep(screen, QStringLiteral("pressing again ") + n.name);
+            _driver.hover(n.point);
+            _driver.press(n);
+            _driver.settle(screen, n.name);
+            break;
+        }
+        lastInPlace.clear();
+    };
     const auto reopenScreen = [&] {
         reopenedSincePress = true;
         // A popup or window is closed first; a panel (the phone's side
@@ -1230,25 +1249,61 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const auto findAgain = [&]() -> std::optional<Control> {
             if (scope.within && (!guard || !guard->isVisible()))
                 return std::nullopt;
-            for (const Control& n : _driver.controls(guard)) {
+            for (const Control& n : _driver.controls(guard, false, true)) {
                 if (n.key == c.key)
                     return n;
             }
             return std::nullopt;
         };
         std::optional<Control> now = findAgain();
+        if (!now && !lastInPlace.isEmpty() && !scope.within && scope.only.isEmpty()) {
+            pressAgain();
+            now = findAgain();
+        }
         if (!now && scope.reopen && !reopenedSincePress) {
             reopenScreen();
             if (scope.within && !guard)
                 return;
             now = findAgain();
+            if (!now) {
+                // Opened again while it was still changing (a thank-you that
+                // closes the panel by itself): a person waits for it to stand.
+                _driver.pause(STILL_MS);
+                reopenScreen();
+                if (scope.within && !guard)
+                    return;
+                now = findAgain();
+            }
         }
         if (!now || !now->widget) {
             _report.note(QStringLiteral("%1: %2 went before its press").arg(screen, c.name));
             continue;
         }
+        if (now->fold) {
+            setStep(screen, QStringLiteral("scrolling to ") + now->name);
+            const Control folded = *now;
+            waitForFades();
+            bool ignored = false;
+            now = _driver.scrollInto(folded, guard, ignored);
+            if (!now || !now->widget) {
+                // A list the wheel does not move keeps its folded rows from
+                // a person; a row lost as the list scrolled (built anew,
+                // covered meanwhile) is noted.
+                const QList<Control> all = _driver.controls(guard, true, true);
+                const bool there = std::any_of(all.cbegin(), all.cend(), [&](const Control& n) { return n.key == folded.key; });
+                if (there && ignored) {
+                    _report.fail(screen, folded.name, QStringLiteral("lies beyond its list's fold, and turning the wheel over the list does not move it"));
+                    _driver.shoot(screen + QStringLiteral("-beyond-fold"));
+                } else {
+                    _report.note(QStringLiteral("%1: %2 went before its press, as its list scrolled").arg(screen, c.name));
+                }
+                _pressed.insert(key);
+                continue;
+            }
+        }
         _pressed.insert(key);
         reopenedSincePress = false;
+        lastInPlace.clear();
         // Held by guarded pointers: a popup that closed meanwhile must not be
         // taken for a new one that the allocator placed where it was.
         QList<QPointer<QWidget>> popupsBefore;
@@ -1266,6 +1321,15 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             effect = QStringLiteral("controls came or went");
         if (effect.isEmpty() && now->chosen)
             effect = QStringLiteral("it was the one chosen already");
+        if (effect.isEmpty() && std::any_of(_sentWith.cbegin(), _sentWith.cend(), [&](const Sent& sent) {
+                // A text box takes its presses on its viewport, within it.
+                const QWidget* field = sent.field;
+                std::optional<QString> text = fieldText(field);
+                if (!text && field)
+                    text = fieldText(field->parentWidget());
+                return sent.button == now->widget && text.value_or(QString()).trimmed().isEmpty();
+            }))
+            effect = QStringLiteral("it sends the field beside it, which its last sending emptied: there is nothing to send");
         if (effect.isEmpty() && _searchedWith.contains(now->key))
             effect = QStringLiteral("it searched the forum's messages for the text typed beside it, which none holds");
         _driver.checkAlerts(screen, now->name);
@@ -1343,6 +1407,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (!windowsBefore.contains(w))
                     windows << w;
             }
+            if (opened.isEmpty() && windows.isEmpty() && (menuBefore || !menuOpen()) && shownKeys() != keysBefore)
+                lastInPlace = openerKey;
             const auto openedScreen = [&](QWidget* opened, const QString& kind) {
                 const QPointer<QWidget> top(opened);
                 const QString name = screen + QStringLiteral(" / ") + WalkDriver::describe(top);

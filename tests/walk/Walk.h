@@ -75,6 +75,9 @@ public:
     static constexpr int PUSH_BOUND_MS = 10'000;
     // How long a push meant for another location is watched for.
     static constexpr int ELSEWHERE_WAIT_MS = 3'000;
+    // How long a screen that is still changing by itself (a thank-you shown
+    // for a while) is given to stand before it is opened once more.
+    static constexpr int STILL_MS = 3'500;
     // How far popups of popups and links of links are followed.
     static constexpr int MAX_DEPTH = 6;
 
@@ -176,6 +179,13 @@ private:
     // The buttons of searches within what shows (a forum's), for the text
     // the walk typed beside them.
     QSet<QString> _searchedWith;
+    // The buttons that sent what the walk typed, each with its field: pressed
+    // again with the field emptied by the sending, they have nothing to send.
+    struct Sent {
+        QPointer<const QWidget> button;
+        QPointer<const QWidget> field;
+    };
+    QList<Sent> _sentWith;
     QSet<QString> _reached;
     QSet<QString> _visited; // whose controls were pressed
     QSet<QString> _kindsWalked; // the kinds of those

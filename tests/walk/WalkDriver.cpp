@@ -37,9 +37,11 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace vx::walk {
@@ -87,8 +89,27 @@ QString levelName(const QWidget* w)
     return w->objectName().isEmpty() ? shortClass(w) : w->objectName();
 }
 
+// A row's place in the list that holds it, if a list's row it is: a row made
+// anew (its data changed) goes last among its siblings, not where it shows.
+std::optional<int> listRow(const QWidget* w)
+{
+    const QWidget* up = w;
+    for (int level = 0; level < 4 && up; ++level) {
+        up = up->parentWidget();
+        if (const auto* list = qobject_cast<const ui::WidgetList*>(up)) {
+            for (int row = 0; row < list->rowCount(); ++row) {
+                if (list->rowWidget(row) == w)
+                    return row;
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 // The control's place in the tree: each ancestor by its name and its rank
-// among its siblings of that name, so that siblings alike are told apart
+// among its siblings of that name (a list's row by its place in the list),
+// so that siblings alike are told apart
 // and a screen built again names the same control the same way.
 QString ancestry(const QWidget* widget)
 {
@@ -96,7 +117,9 @@ QString ancestry(const QWidget* widget)
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         const QString name = levelName(w);
         int rank = 0;
-        if (const QWidget* parent = w->parentWidget()) {
+        if (const std::optional<int> row = listRow(w)) {
+            rank = *row;
+        } else if (const QWidget* parent = w->parentWidget()) {
             for (const QObject* sibling : parent->children()) {
                 if (sibling == w)
                     break;
@@ -319,6 +342,18 @@ void WalkDriver::drag(QPointF from, QPointF to)
     pause(30);
 }
 
+void WalkDriver::wheel(QPointF windowPoint, int steps)
+{
+    QWindow* handle = window()->windowHandle();
+    QTest::mouseMove(handle, windowPoint.toPoint());
+    for (int i = 0; i < std::abs(steps); ++i) {
+        QWheelEvent event(windowPoint, handle->mapToGlobal(windowPoint), QPoint(), QPoint(0, steps > 0 ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(handle, &event);
+        pause(40);
+    }
+}
+
 void WalkDriver::key(Qt::Key key)
 {
     // To the window, as a keyboard sends it: what has the focus at that
@@ -386,8 +421,24 @@ void WalkDriver::addControl(QList<Control>& out, QWidget* widget, const QRectF& 
     c.shown = clipped(widget, c.full);
     c.name = name;
     c.key = key;
-    if (c.shown.isEmpty())
+    if (c.shown.isEmpty()) {
+        // Beyond a list's fold, where the list itself shows: a person scrolls to it.
+        for (QWidget* p = widget; p; p = p->parentWidget()) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+            if (!area || area->viewport() != p)
+                continue;
+            const QRectF view = clipped(p, QRectF(p->rect()));
+            const QScrollBar* bar = area->verticalScrollBar();
+            if (!view.isEmpty() && bar->maximum() > bar->minimum() && c.full.left() < view.right()
+                && c.full.right() > view.left()) {
+                c.fold = area;
+                c.point = c.full.center();
+                out << c;
+            }
+            break;
+        }
         return;
+    }
     const QRectF in = c.shown.adjusted(2, 2, -2, -2).isValid() ? c.shown.adjusted(2, 2, -2, -2) : c.shown;
     const QPointF c0 = in.center();
     for (const QPointF p : {c0, in.topLeft(), in.topRight(), in.bottomLeft(), in.bottomRight(), QPointF(c0.x(), in.top()),
@@ -404,7 +455,7 @@ void WalkDriver::addControl(QList<Control>& out, QWidget* widget, const QRectF& 
     out << c;
 }
 
-QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
+QList<Control> WalkDriver::controls(const QWidget* within, bool all, bool folded) const
 {
     if (!within)
         within = &_client;
@@ -449,7 +500,7 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
                 const QRect r = list->view()->visualRect(list->model()->index(row, 0));
                 const QString text = rowText(list, row);
                 const QString key = rowKey(seen, path, text);
-                if (!r.intersects(viewport->rect()))
+                if (!r.isValid())
                     continue;
                 const QString name = QStringLiteral("row %1 %2 of %3").arg(row).arg(quoted(text), base);
                 addControl(out, viewport, QRectF(r), name, key);
@@ -546,9 +597,49 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all) const
                 out.last().field = true;
         }
     }
-    if (!all)
-        out.removeIf([](const Control& c) { return !c.reachable; });
+    out.removeIf([&](const Control& c) { return c.fold ? !folded : !all && !c.reachable; });
     return out;
+}
+
+std::optional<Control> WalkDriver::scrollInto(const Control& control, const QWidget* within, bool& ignored)
+{
+    const QPointer<QAbstractScrollArea> area = control.fold;
+    ignored = false;
+    int lastValue = -1;
+    int unmoved = 0;
+    // Bounded: a list that grows as it scrolls (more loaded at its end) ends too.
+    for (int step = 0; step < 60 && area; ++step) {
+        std::optional<Control> now;
+        for (const Control& n : controls(within, false, true)) {
+            if (n.key == control.key) {
+                now = n;
+                break;
+            }
+        }
+        if (!now)
+            return std::nullopt;
+        const QScrollBar* bar = area->verticalScrollBar();
+        const QRectF view = clipped(area->viewport(), QRectF(area->viewport()->rect()));
+        const bool whole = !now->fold && now->shown.height() >= std::min(now->full.height(), view.height()) - 1;
+        const bool down = now->full.center().y() > view.center().y();
+        // A wheel turned as the screen still settles from the last press
+        // may not move the list: a person turns it again.
+        unmoved = bar->value() == lastValue ? unmoved + 1 : 0;
+        const bool atEnd = bar->value() == (down ? bar->maximum() : bar->minimum());
+        ignored = !whole && !atEnd && unmoved > 3;
+        if (whole || atEnd || unmoved > 3) {
+            if (now->fold && qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
+                _report.note(QStringLiteral("%1 stays folded: the list at %2 of %3, it at %4,%5 beside %6,%7")
+                                 .arg(control.name).arg(bar->value()).arg(bar->maximum()).arg(now->full.top())
+                                 .arg(now->full.bottom()).arg(view.top()).arg(view.bottom()));
+            return now->fold ? std::nullopt : now;
+        }
+        lastValue = bar->value();
+        if (unmoved)
+            pause(250);
+        wheel(view.center(), down ? 1 : -1);
+    }
+    return std::nullopt;
 }
 
 QList<QWidget*> WalkDriver::windows() const

@@ -19,6 +19,7 @@
 #include <optional>
 
 QT_BEGIN_NAMESPACE
+class QAbstractScrollArea;
 class QWindow;
 QT_END_NAMESPACE
 
@@ -48,6 +49,8 @@ struct Control {
     bool reachable = false;   // nothing covers it at `point`
     bool field = false;       // takes typed text
     bool chosen = false;      // an entry already chosen in its list
+    // The list it lies beyond the fold of: a person scrolls it into view first.
+    QPointer<QAbstractScrollArea> fold;
 };
 
 // The client's window as the walk's eye sees it: the stage drawn scaled in
@@ -91,6 +94,8 @@ public:
     QWidget* releasedOn() const;
     // Presses, moves in steps and lets go.
     void drag(QPointF from, QPointF to);
+    // Turns the wheel under the point, a notch a step: down for positive steps.
+    void wheel(QPointF windowPoint, int steps);
     void key(Qt::Key key);
     // What has the keyboard: within the stage, the widget the scene gives it to.
     QWidget* focusWidget() const;
@@ -101,8 +106,14 @@ public:
     bool waitUntil(const std::function<bool()>& done, int ms);
 
     // The controls shown within the widget (the whole stage by default),
-    // in the order of the widget tree; only reachable ones unless all.
-    QList<Control> controls(const QWidget* within = nullptr, bool all = false) const;
+    // in the order of the widget tree; only reachable ones unless all, and
+    // those beyond a list's fold too when folded.
+    QList<Control> controls(const QWidget* within = nullptr, bool all = false, bool folded = false) const;
+    // Scrolls the list the control lies folded in with the wheel, as a
+    // person does, until it shows whole or the list goes no further; the
+    // control found again within the widget, or nothing if it stays out of
+    // view; ignored tells a list that the wheel did not move short of its end.
+    std::optional<Control> scrollInto(const Control& control, const QWidget* within, bool& ignored);
     // The windows of their own open over the stage (drop-down lists, menus).
     QList<QWidget*> windows() const;
     const StageSurface& surface() const { return _surface; }

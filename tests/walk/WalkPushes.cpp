@@ -70,7 +70,7 @@ const QStringList SOCIAL_FEED = {QStringLiteral("#socialBtn$")};
 const QString SAFETY_COURSE = QStringLiteral("COURSE(1,8,901)");
 // The keynote's Twitter roll, in the social feed its control bar's toggle
 // opens, and the roll's own sign-in.
-const QStringList TWITTER_SIGN_IN = {QStringLiteral("#socialBtn$"), QStringLiteral("#_loginBtn$")};
+const QStringList TWITTER_SIGN_IN = SOCIAL_FEED + QStringList{QStringLiteral("#_loginBtn$")};
 // A webcast that has not started yet, listed in the venue's tree; one made
 // for the phone's screen, listed in the conference hall.
 const QString NOT_STARTED = QStringLiteral("LIVE_WEBCAST(1,9,348)");
