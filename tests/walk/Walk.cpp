@@ -1216,15 +1216,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     // (a tree's branch folded): pressed again, it brings back what it took.
     QString lastInPlace;
     const auto pressAgain = [&] {
-        for (const Control& n : _driver.controls(guard)) {
-            if (n.key != lastInPlace)
-                continue;
-            setStep(screen, QStringLiteral("pressing again ") + n.name);
-            _driver.hover(n.point);
-            _driver.press(n);
-            _driver.settle(screen, n.name);
-            break;
-        }
+        pressByKey(guard, lastInPlace, screen, QStringLiteral("pressing again "));
         lastInPlace.clear();
     };
     const auto reopenScreen = [&] {
@@ -1277,6 +1269,14 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         }
         if (!now || !now->widget) {
             _report.note(QStringLiteral("%1: %2 went before its press").arg(screen, c.name));
+            if (qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
+                _driver.shoot(screen + QStringLiteral("-went"));
+                _report.note(QStringLiteral("  looked for [%1] within %2 (%3)").arg(c.key, guard ? WalkDriver::describe(guard) : QStringLiteral("nothing"), guard && guard->isVisible() ? QStringLiteral("shown") : QStringLiteral("not shown")));
+                for (QWidget* p : _driver.popups())
+                    _report.note(QStringLiteral("  popup %1 %2").arg(WalkDriver::describe(p), p->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")));
+                for (const Control& n : _driver.controls(guard, true, true))
+                    _report.note(QStringLiteral("  there: %1 [%2]").arg(n.name, n.key));
+            }
             continue;
         }
         if (now->fold) {
@@ -1359,15 +1359,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (!in)
                     return;
             }
-            for (const Control& n : _driver.controls(in)) {
-                if (n.key == openerKey) {
-                    setStep(screen, QStringLiteral("opening again ") + n.name);
-                    _driver.hover(n.point);
-                    _driver.press(n);
-                    _driver.settle(screen, n.name);
-                    return;
-                }
-            }
+            pressByKey(in, openerKey, screen, QStringLiteral("opening again "));
         };
 
         const QString at = currentLocation();
@@ -1506,8 +1498,11 @@ void Walk::restore(const QString& screen, const QString& locationPK, const QList
         if (menuOpen())
             _report.fail(screen, QStringLiteral("the side menu's handle"), QStringLiteral("the side menu does not close"));
     }
-    if (!locationPK.isEmpty() && !isAt(locationPK))
+    if (!locationPK.isEmpty() && !isAt(locationPK)) {
+        if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
+            _report.note(QStringLiteral("%1: at %2, back to %3").arg(screen, currentLocation(), locationPK));
         returnTo(locationPK, screen, 0);
+    }
 }
 
 bool Walk::returnTo(const QString& pk, const QString& screen, int depth)
@@ -1522,17 +1517,23 @@ bool Walk::returnTo(const QString& pk, const QString& screen, int depth)
     const auto route = _routes.constFind(pk);
     if (route == _routes.cend() || depth > MAX_DEPTH || !returnTo(route->from, screen, depth + 1))
         return false;
-    for (const Control& c : _driver.controls()) {
-        if (c.key != route->key)
+    if (!pressByKey(nullptr, route->key, screen, QStringLiteral("going back by "))
+        || !_driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS))
+        return false;
+    _driver.settle(screen, nameOf(pk));
+    return true;
+}
+
+bool Walk::pressByKey(const QWidget* in, const QString& key, const QString& screen, const QString& doing)
+{
+    for (const Control& c : _driver.controls(in)) {
+        if (c.key != key)
             continue;
-        setStep(screen, QStringLiteral("going back by ") + c.name);
+        setStep(screen, doing + c.name);
         _driver.hover(c.point);
         _driver.press(c);
-        if (_driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS)) {
-            _driver.settle(screen, c.name);
-            return true;
-        }
-        break;
+        _driver.settle(screen, c.name);
+        return true;
     }
     return false;
 }

@@ -146,6 +146,9 @@ private:
     // After a press that made the window full screen, leaves it as a user would.
     void leaveFullScreen(const QString& screen, const Control& pressed);
     bool enterPK(const QString& pk, const QString& screen);
+    // Presses the control of that key within `in` (the stage when null),
+    // as a person does, the step named by `doing`; false when none shows.
+    bool pressByKey(const QWidget* in, const QString& key, const QString& screen, const QString& doing);
     // Back to a location: from the directory, or the way the walk came in.
     bool returnTo(const QString& pk, const QString& screen, int depth);
     // Closes the in-app web view when it lies over the frame; true when it did.
