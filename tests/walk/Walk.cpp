@@ -1077,6 +1077,7 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
     const QList<QWidget*> popupsBefore = _driver.popups();
     setStep(screen, QStringLiteral("pressing ") + control.name);
     _driver.press(control);
+    _pressMetFade = fadingPart(&_driver.client());
     ++_presses;
     checkReleaseTaken(screen, control, others);
     // An invitation to type (a chat's "Type a Message") opens the box that
@@ -1317,6 +1318,13 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         // ignore presses while it turns): a person presses once it stands.
         waitForFades();
         QString effect = pressWatched(screen, *now);
+        if (effect.isEmpty() && _pressMetFade && !now->field) {
+            // A part that turns by itself (the related events, every few
+            // seconds) began a fade as it was pressed, and ignores presses
+            // while it fades: a person presses again once it stands.
+            waitForFades();
+            effect = pressWatched(screen, *now);
+        }
         if (effect.isEmpty() && shownKeys() != keysBefore)
             effect = QStringLiteral("controls came or went");
         if (effect.isEmpty() && now->chosen)

@@ -198,6 +198,8 @@ private:
     WalkPart _part;
     PressWatch _watch;
     int _presses = 0;
+    // Whether a part was fading just as the last press was made.
+    bool _pressMetFade = false;
     int _seeks = 0;
     QList<QPointer<platform::media::MediaPlayer>> _seekCounted;
     QString _noiseAt;
