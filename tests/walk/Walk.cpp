@@ -1270,14 +1270,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         }
         if (!now || !now->widget) {
             _report.note(QStringLiteral("%1: %2 went before its press").arg(screen, c.name));
-            if (qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
-                _driver.shoot(screen + QStringLiteral("-went"));
-                _report.note(QStringLiteral("  looked for [%1] within %2 (%3)").arg(c.key, guard ? WalkDriver::describe(guard) : QStringLiteral("nothing"), guard && guard->isVisible() ? QStringLiteral("shown") : QStringLiteral("not shown")));
-                for (QWidget* p : _driver.popups())
-                    _report.note(QStringLiteral("  popup %1 %2").arg(WalkDriver::describe(p), p->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")));
-                for (const Control& n : _driver.controls(guard, true, true))
-                    _report.note(QStringLiteral("  there: %1 [%2]").arg(n.name, n.key));
-            }
+            if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
+                noteWhereLooked(screen, c, guard);
             continue;
         }
         if (now->fold) {
@@ -1530,6 +1524,18 @@ bool Walk::returnTo(const QString& pk, const QString& screen, int depth)
         return false;
     _driver.settle(screen, nameOf(pk));
     return true;
+}
+
+void Walk::noteWhereLooked(const QString& screen, const Control& control, const QWidget* within)
+{
+    const auto shown = [](const QWidget* w) { return w && w->isVisible() ? QStringLiteral("shown") : QStringLiteral("not shown"); };
+    _driver.shoot(screen + QStringLiteral("-went"));
+    _report.note(QStringLiteral("  looked for [%1] within %2 (%3)")
+                     .arg(control.key, within ? WalkDriver::describe(within) : QStringLiteral("the stage"), shown(within)));
+    for (const QWidget* p : _driver.popups())
+        _report.note(QStringLiteral("  popup %1 (%2)").arg(WalkDriver::describe(p), shown(p)));
+    for (const Control& n : _driver.controls(within, true, true))
+        _report.note(QStringLiteral("  there: %1 [%2]").arg(n.name, n.key));
 }
 
 bool Walk::pressByKey(const QWidget* in, const QString& key, const QString& screen, const QString& doing)

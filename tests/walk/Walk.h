@@ -149,6 +149,9 @@ private:
     // Presses the control of that key within `in` (the stage when null),
     // as a person does, the step named by `doing`; false when none shows.
     bool pressByKey(const QWidget* in, const QString& key, const QString& screen, const QString& doing);
+    // For a control that went: a picture, where the walk looked for it and
+    // what it found there instead.
+    void noteWhereLooked(const QString& screen, const Control& control, const QWidget* within);
     // Back to a location: from the directory, or the way the walk came in.
     bool returnTo(const QString& pk, const QString& screen, int depth);
     // Closes the in-app web view when it lies over the frame; true when it did.
