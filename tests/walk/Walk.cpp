@@ -1246,6 +1246,20 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (n.key == c.key)
                     return n;
             }
+            // Two windows of one name (a booth's welcome and its chat): the
+            // one opened again may not be the one found by the name.
+            QList<QWidget*> open = _driver.popups();
+            open << _driver.windows();
+            for (QWidget* other : open) {
+                if (!scope.within || other == guard || !other->isVisible() || WalkDriver::describe(other) != withinName)
+                    continue;
+                for (const Control& n : _driver.controls(other, false, true)) {
+                    if (n.key == c.key) {
+                        guard = other;
+                        return n;
+                    }
+                }
+            }
             return std::nullopt;
         };
         std::optional<Control> now = findAgain();

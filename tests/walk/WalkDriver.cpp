@@ -120,10 +120,15 @@ QString ancestry(const QWidget* widget)
         if (const std::optional<int> row = listRow(w)) {
             rank = *row;
         } else if (const QWidget* parent = w->parentWidget()) {
+            // A window closed and kept for later (the chat's invite window)
+            // stays in the popups' layer: a window opened again after it
+            // is the same window to a person.
+            const bool layer = qobject_cast<const ui::PopupLayer*>(parent);
             for (const QObject* sibling : parent->children()) {
                 if (sibling == w)
                     break;
-                if (sibling->isWidgetType() && levelName(static_cast<const QWidget*>(sibling)) == name)
+                if (sibling->isWidgetType() && levelName(static_cast<const QWidget*>(sibling)) == name
+                    && !(layer && static_cast<const QWidget*>(sibling)->isHidden()))
                     ++rank;
             }
         }
@@ -590,8 +595,15 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all, bool folded
             QWidget* target = w;
             if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
                 target = area->viewport();
+            // A forum message takes its taps on its header rows alone, the
+            // hand it shows over its text notwithstanding: a person opens
+            // and closes it there.
+            QRectF area(target->rect());
+            if (const auto* header = w->findChild<QWidget*>(QStringLiteral("header"));
+                header && header->isVisible() && w->objectName() == QLatin1String("messageContainer"))
+                area = QRectF(header->mapTo(w, QPoint(0, 0)), QSizeF(header->size()));
             const qsizetype before = out.size();
-            addControl(out, target, QRectF(target->rect()), describe(w), ancestry(w));
+            addControl(out, target, area, describe(w), ancestry(w));
             // A field shown nowhere (its window folded away) adds no control.
             if (isField(w) && out.size() > before)
                 out.last().field = true;
