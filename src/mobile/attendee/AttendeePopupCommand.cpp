@@ -107,7 +107,13 @@ void AttendeePopupCommand::addAdditionalOverrides(const std::shared_ptr<infra::P
             chrome = skin->chrome();
         const int viewWidth = int(AttendeeConstants::DOMINANT_WINDOW_WIDTH - 2 * AttendeeConstants::BORDER_WEIGHT);
         if (view) {
-            view->resize(viewWidth, qMax(0, windowSize.height() - chrome.top() - chrome.bottom()));
+            // A view that fixed a larger size of its own (the forum) would
+            // lie beyond the window's edges, its lower rows and scroll bar
+            // out of reach: it keeps to the window.
+            const QSize area(viewWidth, qMax(0, windowSize.height() - chrome.top() - chrome.bottom()));
+            view->setMinimumSize(view->minimumSize().boundedTo(area));
+            view->setMaximumSize(view->maximumSize().boundedTo(area));
+            view->resize(area);
             titleWindow->addElement(view);
         }
         windowWidget->resize(windowSize);

@@ -135,6 +135,27 @@ TEST_F(TabletCommandFixture, DominantPopupTakesItsFixedPlace)
     EXPECT_FALSE(m->isFullWindow());
 }
 
+// A view that fixed a size larger than the dominant window's area (the
+// forum's 1600 x 940) keeps to that area: nothing of it lies beyond the window.
+TEST_F(TabletCommandFixture, DominantPopupKeepsALargerFixedViewWithinItself)
+{
+    resizeFrame(2560, 1200);
+    screenWidth(2560);
+    auto payload = payloadFor(QStringLiteral("forum"));
+    payload->isDominant = true;
+    payload->data = TestPopupMediator::FixedSize{QSize(1600, 940)};
+    send(Names::OPEN_POPUP, payload);
+    TitleWindowAttendee* window = lastWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->content(), nullptr);
+    EXPECT_EQ(window->size(), QSize(1580, 970));
+    const QWidget* content = window->content();
+    const QRect inWindow(content->mapTo(window, QPoint(0, 0)), content->size());
+    EXPECT_TRUE(window->rect().contains(inWindow)) << inWindow.x() << ',' << inWindow.y() << ' ' << inWindow.width()
+                                                   << 'x' << inWindow.height();
+    EXPECT_EQ(content->size(), content->parentWidget()->size()) << "the view fills the window's content area";
+}
+
 // A full-window popup covers 95 % of the application, centred, and dims the frame behind it.
 TEST_F(TabletCommandFixture, FullWindowPopupCoversMostOfTheApplication)
 {

@@ -78,15 +78,25 @@ public:
     {
     }
 
-    // data: the view's size (QSize), or none; a "mobile" text makes a mobile popup.
+    // A view that fixes its own size, as a forum does.
+    struct FixedSize {
+        QSize size;
+    };
+
+    // data: the view's size (QSize or FixedSize), or none; a "mobile" text makes a mobile popup.
     static std::shared_ptr<TestPopupMediator> create(const EntityPK& pk, QWidget* container = nullptr,
                                                      bool isPopup = false, const std::any& data = {})
     {
         QSize size(300, 200);
         if (const auto* given = std::any_cast<QSize>(&data))
             size = *given;
+        const auto* fixed = std::any_cast<FixedSize>(&data);
+        if (fixed)
+            size = fixed->size;
         QWidget* view = std::any_cast<QString>(&data) ? static_cast<QWidget*>(new TestMobilePopupView(QSize(300, 900)))
                                                      : new TestPopupView(size);
+        if (fixed)
+            view->setFixedSize(fixed->size);
         return registered(construct<TestPopupMediator>(pk, view, container, isPopup));
     }
 
