@@ -378,8 +378,11 @@ QList<TextFault> unreadableTexts(const Surface& surface, const QImage& picture, 
         const QRectF shown = shownPart(surface, w);
         // Where the text lies, as far as the window and the ancestors show it.
         const QRectF local = QRectF(text->needed & text->box).adjusted(-2, -2, 2, 2);
-        const QRect area = (surface.toWindow(w, local) & shown).toAlignedRect() & window;
-        if (area.width() < 3 || area.height() < 3 || !surface.shows(w, QRectF(area).center()))
+        const QRectF whole = surface.toWindow(w, local);
+        const QRect area = (whole & shown).toAlignedRect() & window;
+        // A line the list's edge cuts through is read once scrolled to.
+        if (area.width() < 3 || area.height() < 3 || area.height() < whole.height() / 2
+            || !surface.shows(w, QRectF(area).center()))
             continue;
         const QRgb background = dominant(picture, area);
         // The pixel farthest from the background is the text's ink.

@@ -1216,6 +1216,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     // The last press, when it changed the screen in place and stayed there
     // (a tree's branch folded): pressed again, it brings back what it took.
     QString lastInPlace;
+    // The presses that changed the screen in place, the latest last: what
+    // an earlier one showed (a kiosk's first section) comes back when a
+    // person presses it again.
+    QStringList inPlace;
     const auto pressAgain = [&] {
         pressByKey(guard, lastInPlace, screen, QStringLiteral("pressing again "));
         lastInPlace.clear();
@@ -1263,9 +1267,21 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             return std::nullopt;
         };
         std::optional<Control> now = findAgain();
+        const QString pressedAgain = lastInPlace;
         if (!now && !lastInPlace.isEmpty() && !scope.within && scope.only.isEmpty()) {
             pressAgain();
             now = findAgain();
+        }
+        if (!now && !scope.within && scope.only.isEmpty()) {
+            constexpr int BACK_THROUGH = 4;
+            int tried = 0;
+            for (qsizetype i = inPlace.size() - 1; !now && i >= 0 && tried < BACK_THROUGH; --i) {
+                if (inPlace[i] == pressedAgain)
+                    continue;
+                ++tried;
+                if (pressByKey(guard, inPlace[i], screen, QStringLiteral("going back through ")))
+                    now = findAgain();
+            }
         }
         if (!now && scope.reopen && !reopenedSincePress) {
             reopenScreen();
@@ -1288,7 +1304,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 noteWhereLooked(screen, c, guard);
             continue;
         }
-        if (now->fold) {
+        if (now->fold || now->cut) {
             setStep(screen, QStringLiteral("scrolling to ") + now->name);
             const Control folded = *now;
             waitForFades();
@@ -1415,8 +1431,11 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (!windowsBefore.contains(w))
                     windows << w;
             }
-            if (opened.isEmpty() && windows.isEmpty() && (menuBefore || !menuOpen()) && shownKeys() != keysBefore)
+            if (opened.isEmpty() && windows.isEmpty() && (menuBefore || !menuOpen()) && shownKeys() != keysBefore) {
                 lastInPlace = openerKey;
+                inPlace.removeAll(openerKey);
+                inPlace << openerKey;
+            }
             const auto openedScreen = [&](QWidget* opened, const QString& kind) {
                 const QPointer<QWidget> top(opened);
                 const QString name = screen + QStringLiteral(" / ") + WalkDriver::describe(top);

@@ -426,24 +426,26 @@ void WalkDriver::addControl(QList<Control>& out, QWidget* widget, const QRectF& 
     c.shown = clipped(widget, c.full);
     c.name = name;
     c.key = key;
+    // The nearest list it lies in, and the part of the list that shows.
+    QAbstractScrollArea* list = nullptr;
+    for (QWidget* p = widget; p && !list; p = p->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+        if (area && area->viewport() == p)
+            list = area;
+    }
+    const QRectF view = list ? clipped(list->viewport(), QRectF(list->viewport()->rect())) : QRectF();
+    const bool scrolls = list && list->verticalScrollBar()->maximum() > list->verticalScrollBar()->minimum();
     if (c.shown.isEmpty()) {
         // Beyond a list's fold, where the list itself shows: a person scrolls to it.
-        for (QWidget* p = widget; p; p = p->parentWidget()) {
-            auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
-            if (!area || area->viewport() != p)
-                continue;
-            const QRectF view = clipped(p, QRectF(p->rect()));
-            const QScrollBar* bar = area->verticalScrollBar();
-            if (!view.isEmpty() && bar->maximum() > bar->minimum() && c.full.left() < view.right()
-                && c.full.right() > view.left()) {
-                c.fold = area;
-                c.point = c.full.center();
-                out << c;
-            }
-            break;
+        if (scrolls && !view.isEmpty() && c.full.left() < view.right() && c.full.right() > view.left()) {
+            c.fold = list;
+            c.point = c.full.center();
+            out << c;
         }
         return;
     }
+    if (scrolls && c.shown.height() < std::min(c.full.height(), view.height()) - 1)
+        c.cut = list;
     const QRectF in = c.shown.adjusted(2, 2, -2, -2).isValid() ? c.shown.adjusted(2, 2, -2, -2) : c.shown;
     const QPointF c0 = in.center();
     for (const QPointF p : {c0, in.topLeft(), in.topRight(), in.bottomLeft(), in.bottomRight(), QPointF(c0.x(), in.top()),
@@ -615,7 +617,7 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all, bool folded
 
 std::optional<Control> WalkDriver::scrollInto(const Control& control, const QWidget* within, bool& ignored)
 {
-    const QPointer<QAbstractScrollArea> area = control.fold;
+    const QPointer<QAbstractScrollArea> area = control.fold ? control.fold : control.cut;
     ignored = false;
     int lastValue = -1;
     int unmoved = 0;

@@ -51,6 +51,8 @@ struct Control {
     bool chosen = false;      // an entry already chosen in its list
     // The list it lies beyond the fold of: a person scrolls it into view first.
     QPointer<QAbstractScrollArea> fold;
+    // The list whose edge cuts through it: a person scrolls it whole first.
+    QPointer<QAbstractScrollArea> cut;
 };
 
 // The client's window as the walk's eye sees it: the stage drawn scaled in

@@ -95,6 +95,9 @@ void setStep(const QString& screen, const QString& control)
     const size_t n = std::min(size_t(text.size()), sizeof stepText - 1);
     std::memcpy(stepText, text.constData(), n);
     stepText[n] = 0;
+    static const bool debug = qEnvironmentVariableIsSet("VX_WALK_DEBUG");
+    if (debug)
+        std::fprintf(stdout, "walk: step %s\n", stepText);
 }
 
 void installCrashReport()
