@@ -1341,6 +1341,12 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         // Some controls wait out a fade of their own (a carousel's arrows
         // ignore presses while it turns): a person presses once it stands.
         waitForFades();
+        // A kiosk's row chosen after it was looked at shows what shows.
+        bool chosenMeanwhile = false;
+        if (!now->chosen && now->name.startsWith(QLatin1String("row "))) {
+            const QList<Control> before = _driver.controls(guard, true, true);
+            chosenMeanwhile = std::any_of(before.cbegin(), before.cend(), [&](const Control& n) { return n.key == now->key && n.chosen; });
+        }
         QString effect = pressWatched(screen, *now);
         if (effect.isEmpty() && _pressMetFade && !now->field) {
             // A part that turns by itself (the related events, every few
@@ -1352,6 +1358,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         if (effect.isEmpty() && shownKeys() != keysBefore)
             effect = QStringLiteral("controls came or went");
         if (effect.isEmpty() && now->chosen)
+            effect = QStringLiteral("it was the one chosen already");
+        if (effect.isEmpty() && chosenMeanwhile)
             effect = QStringLiteral("it was the one chosen already");
         if (effect.isEmpty() && std::any_of(_sentWith.cbegin(), _sentWith.cend(), [&](const Sent& sent) {
                 // A text box takes its presses on its viewport, within it.
