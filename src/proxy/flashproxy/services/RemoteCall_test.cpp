@@ -19,6 +19,7 @@
 #include "platform/remoting/ChannelSet.h"
 #include "platform/runtime/BusyIndicator.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <QtHttpServer/QHttpServer>
 #include <QtHttpServer/QHttpServerResponder>
@@ -541,6 +542,32 @@ TEST_F(RemoteCallTest, BusyIndicatorFollowsTheCallsThatAreOut)
     EXPECT_EQ(access.busyCount(), 1);
     server.releaseHeld();
     ASSERT_TRUE(spinUntil([&] { return journal.size() == 5; }));
+    EXPECT_EQ(access.busyCount(), 0);
+}
+
+// A stub that goes while its call is out (the window that made it closed as
+// it loaded) takes its share of the busy indicator with it: the veil that
+// covers the stage does not stay for an answer no one will take.
+TEST_F(RemoteCallTest, AStubGoneWithItsCallOutLowersTheBusyIndicator)
+{
+    auto& access = platform::runtime::BusyIndicator::instance();
+    server.setHold(CONNECTION, QStringLiteral("registerVisibleFeature"), true);
+    server.setAnswer(CONNECTION, QStringLiteral("registerVisibleFeature"), amf::Value());
+    stub->registerVisibleFeature(recorder(QStringLiteral("a")), QStringLiteral("E1"), QString());
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    EXPECT_EQ(access.busyCount(), 1);
+    EXPECT_TRUE(busyShown);
+
+    facade->removeProxy(stub->getProxyName());
+    stub.reset();
+    EXPECT_EQ(access.busyCount(), 0);
+    EXPECT_FALSE(busyShown);
+
+    // Its answer, come late, reaches no one and lowers nothing more.
+    server.releaseHeld();
+    const QDeadlineTimer late(300);
+    ASSERT_TRUE(spinUntil([&] { return late.hasExpired(); }));
+    EXPECT_TRUE(journal.isEmpty());
     EXPECT_EQ(access.busyCount(), 0);
 }
 

@@ -115,7 +115,12 @@ BaseRemoteProxy::BaseRemoteProxy(QString proxyName, QString destination, QString
     registerForPushes();
 }
 
-BaseRemoteProxy::~BaseRemoteProxy() = default;
+BaseRemoteProxy::~BaseRemoteProxy()
+{
+    // Their answers will reach no one: the busy indicator must not wait for
+    // them (a window closed while it loaded left the stage veiled).
+    abandonCallsInFlight();
+}
 
 std::shared_ptr<ChannelSet> BaseRemoteProxy::channelSet()
 {
