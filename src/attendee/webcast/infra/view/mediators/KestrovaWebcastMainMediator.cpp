@@ -28,6 +28,7 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
 #include "proxy/flashproxy/features/student/pub/StudentServiceInterfaceConstants.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
 #include "proxy/flashproxy/features/webcastimageholder/pub/WebcastImageRecords.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
@@ -327,9 +328,18 @@ void KestrovaWebcastMainMediator::setMediaType(bool force)
 }
 
 void KestrovaWebcastMainMediator::handleWebcastRuntimeStateChangedMessage(
-    const std::shared_ptr<flashproxy::ServerMessage>&, const std::shared_ptr<WebcastRuntimeStateFDTO>& state)
+    const std::shared_ptr<flashproxy::ServerMessage>& message, const std::shared_ptr<WebcastRuntimeStateFDTO>& state)
 {
-    if (state) handleRuntimeState(state);
+    if (!state) return;
+    // Every webcast's state reaches every subscriber of the service: another
+    // webcast's start must not turn this one's page live (a black picture
+    // over a webcast that has not begun).
+    const auto webcast = model();
+    const auto lecture = webcast ? webcast->lectureInit() : nullptr;
+    const QString own = lecture && lecture->webcastSummary ? lecture->webcastSummary->webcastPK : QString();
+    const QString named = !state->webcastPK.isEmpty() ? state->webcastPK : message ? message->entityPK : QString();
+    if (!own.isEmpty() && !named.isEmpty() && named != own && named != pk().pk) return;
+    handleRuntimeState(state);
 }
 
 void KestrovaWebcastMainMediator::resetOnStreamLoss()

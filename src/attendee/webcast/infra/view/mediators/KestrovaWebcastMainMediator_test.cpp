@@ -20,6 +20,8 @@
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/features/slideshow/pub/SlideshowRecords.h"
+#include "proxy/flashproxy/features/webcastsummary/pub/WebcastSummaryRecords.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/ScopedDevice.h"
 
@@ -185,6 +187,35 @@ TEST_F(LifecycleTest, RemovingTheMediatorStopsAWaitingFinish)
     clock.advance(60000);
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_EQ(model->currentInternalState(), States::LIVE);
+}
+
+// Every webcast's state reaches every subscriber: another webcast's start
+// leaves one that has not begun as it is; its own start turns it live.
+TEST_F(LifecycleTest, AnotherWebcastsStateChangesNothing)
+{
+    start(state(QStringLiteral("READY")));
+    auto summary = std::make_shared<flashproxy::webcastsummary::WebcastSummaryFDTO>();
+    summary->webcastPK = QStringLiteral("WEBCAST_NOTSTARTED_348");
+    model->lectureInit()->webcastSummary = summary;
+    ASSERT_EQ(model->currentInternalState(), States::PRE);
+    forget();
+
+    const auto started = [](const QString& webcast) {
+        auto s = state(QStringLiteral("STARTED"), qQNaN(), live());
+        s->webcastPK = webcast;
+        return s;
+    };
+    const auto other = std::make_shared<flashproxy::ServerMessage>();
+    other->entityPK = QStringLiteral("WEBCAST_LIVE_345");
+    mediator->handleWebcastRuntimeStateChangedMessage(other, started(QStringLiteral("WEBCAST_LIVE_345")));
+    mediator->handleWebcastRuntimeStateChangedMessage(other, started(QString()));
+    EXPECT_EQ(model->currentInternalState(), States::PRE);
+    EXPECT_EQ(count(Names::START_WEBCAST), 0);
+
+    const auto own = std::make_shared<flashproxy::ServerMessage>();
+    own->entityPK = QStringLiteral("WEBCAST_NOTSTARTED_348");
+    mediator->handleWebcastRuntimeStateChangedMessage(own, started(QString()));
+    EXPECT_EQ(count(Names::START_WEBCAST), 1);
 }
 
 TEST_F(LifecycleTest, PreWebcastTemplateOnceForRepeatedPreStates)
