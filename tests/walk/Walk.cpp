@@ -1213,16 +1213,27 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     // took the rest of its controls away: a person closes the window and
     // opens it again, once per press.
     bool reopenedSincePress = false;
-    // The last press, when it changed the screen in place and stayed there
-    // (a tree's branch folded): pressed again, it brings back what it took.
-    QString lastInPlace;
     // The presses that changed the screen in place, the latest last: what
-    // an earlier one showed (a kiosk's first section) comes back when a
-    // person presses it again.
+    // one showed (a kiosk's first section, a tree's branch the next press
+    // folded) comes back when a person presses it again.
     QStringList inPlace;
-    const auto pressAgain = [&] {
-        pressByKey(guard, lastInPlace, screen, QStringLiteral("pressing again "));
-        lastInPlace.clear();
+    // The tabs and entries chosen as the screen was listed: what they
+    // showed stands while they stay so.
+    QSet<QString> chosenWhenListed;
+    for (const Control& c : controls) {
+        if (c.chosen)
+            chosenWhenListed.insert(c.key);
+    }
+    // The last press was one of them: it is tried once more than the rest.
+    bool lastInPlace = false;
+    // The control of a key as a fresh listing of the screen shows it, rows
+    // beyond their list's fold among them, covered ones too when asked.
+    const auto listed = [&](const QWidget* in, const QString& key, bool covered) -> std::optional<Control> {
+        for (const Control& n : _driver.controls(in, covered, true)) {
+            if (n.key == key)
+                return n;
+        }
+        return std::nullopt;
     };
     const auto reopenScreen = [&] {
         reopenedSincePress = true;
@@ -1246,10 +1257,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const auto findAgain = [&]() -> std::optional<Control> {
             if (scope.within && (!guard || !guard->isVisible()))
                 return std::nullopt;
-            for (const Control& n : _driver.controls(guard, false, true)) {
-                if (n.key == c.key)
-                    return n;
-            }
+            if (std::optional<Control> n = listed(guard, c.key, false))
+                return n;
             // Two windows of one name (a booth's welcome and its chat): the
             // one opened again may not be the one found by the name.
             QList<QWidget*> open = _driver.popups();
@@ -1257,31 +1266,33 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             for (QWidget* other : open) {
                 if (!scope.within || other == guard || !other->isVisible() || WalkDriver::describe(other) != withinName)
                     continue;
-                for (const Control& n : _driver.controls(other, false, true)) {
-                    if (n.key == c.key) {
-                        guard = other;
-                        return n;
-                    }
+                if (std::optional<Control> n = listed(other, c.key, false)) {
+                    guard = other;
+                    return n;
                 }
             }
             return std::nullopt;
         };
         std::optional<Control> now = findAgain();
-        const QString pressedAgain = lastInPlace;
-        if (!now && !lastInPlace.isEmpty() && !scope.within && scope.only.isEmpty()) {
-            pressAgain();
-            now = findAgain();
+        if (!now && !scope.within && scope.only.isEmpty()) {
+            // The screen as it was listed: a tab chosen then and left since
+            // for another shows what it showed when chosen again.
+            for (const Control& was : controls) {
+                if (now)
+                    break;
+                const std::optional<Control> is = chosenWhenListed.contains(was.key) ? listed(guard, was.key, false) : std::nullopt;
+                if (is && !is->chosen && pressByKey(guard, was.key, screen, QStringLiteral("choosing again ")))
+                    now = findAgain();
+            }
         }
         if (!now && !scope.within && scope.only.isEmpty()) {
             constexpr int BACK_THROUGH = 4;
-            int tried = 0;
-            for (qsizetype i = inPlace.size() - 1; !now && i >= 0 && tried < BACK_THROUGH; --i) {
-                if (inPlace[i] == pressedAgain)
-                    continue;
-                ++tried;
+            const int tries = BACK_THROUGH + (lastInPlace ? 1 : 0);
+            for (qsizetype i = inPlace.size() - 1; !now && i >= 0 && inPlace.size() - i <= tries; --i) {
                 if (pressByKey(guard, inPlace[i], screen, QStringLiteral("going back through ")))
                     now = findAgain();
             }
+            lastInPlace = false;
         }
         if (!now && scope.reopen && !reopenedSincePress) {
             reopenScreen();
@@ -1314,9 +1325,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 // A list the wheel does not move keeps its folded rows from
                 // a person; a row lost as the list scrolled (built anew,
                 // covered meanwhile) is noted.
-                const QList<Control> all = _driver.controls(guard, true, true);
-                const bool there = std::any_of(all.cbegin(), all.cend(), [&](const Control& n) { return n.key == folded.key; });
-                if (there && ignored) {
+                if (ignored && listed(guard, folded.key, true)) {
                     _report.fail(screen, folded.name, QStringLiteral("lies beyond its list's fold, and turning the wheel over the list does not move it"));
                     _driver.shoot(screen + QStringLiteral("-beyond-fold"));
                 } else {
@@ -1328,7 +1337,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         }
         _pressed.insert(key);
         reopenedSincePress = false;
-        lastInPlace.clear();
+        lastInPlace = false;
         // Held by guarded pointers: a popup that closed meanwhile must not be
         // taken for a new one that the allocator placed where it was.
         QList<QPointer<QWidget>> popupsBefore;
@@ -1344,8 +1353,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         // A kiosk's row chosen after it was looked at shows what shows.
         bool chosenMeanwhile = false;
         if (!now->chosen && now->name.startsWith(QLatin1String("row "))) {
-            const QList<Control> before = _driver.controls(guard, true, true);
-            chosenMeanwhile = std::any_of(before.cbegin(), before.cend(), [&](const Control& n) { return n.key == now->key && n.chosen; });
+            const std::optional<Control> before = listed(guard, now->key, true);
+            chosenMeanwhile = before && before->chosen;
         }
         QString effect = pressWatched(screen, *now);
         if (effect.isEmpty() && _pressMetFade && !now->field) {
@@ -1440,7 +1449,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                     windows << w;
             }
             if (opened.isEmpty() && windows.isEmpty() && (menuBefore || !menuOpen()) && shownKeys() != keysBefore) {
-                lastInPlace = openerKey;
+                lastInPlace = true;
                 inPlace.removeAll(openerKey);
                 inPlace << openerKey;
             }
