@@ -118,7 +118,7 @@ BaseRemoteProxy::BaseRemoteProxy(QString proxyName, QString destination, QString
 BaseRemoteProxy::~BaseRemoteProxy()
 {
     // Their answers will reach no one: the busy indicator must not wait for
-    // them (a window closed while it loaded left the stage veiled).
+    // them, or the veil stays over the stage.
     abandonCallsInFlight();
 }
 
