@@ -205,4 +205,26 @@ void SampleServer::keepForumPosts()
         });
 }
 
+void SampleServer::keepPushedHallLinks()
+{
+    const QString locations = QStringLiteral("LocationServiceInterface");
+    const OperationHandler answerHall = handlerOf(locations, QStringLiteral("goToConferenceHall"));
+    if (!answerHall)
+        return;
+    auto kept = _kept;
+    setHandler(locations, QStringLiteral("goToConferenceHall"), [kept, answerHall](const QList<Value>& args) {
+        Answer answer = answerHall(args);
+        const Value hall = valueOf(answer);
+        if (kept->hallLinks.isEmpty() || !hall.object())
+            return answer;
+        QList<Value> links = itemsOf(memberOf(hall, QStringLiteral("hallLinks")));
+        for (Value& link : links) {
+            const auto pushed = kept->hallLinks.constFind(memberOf(link, QStringLiteral("webcastPK")).toString());
+            if (pushed != kept->hallLinks.cend())
+                link = *pushed;
+        }
+        return Answer(withMember(hall, QStringLiteral("hallLinks"), listOf(links)));
+    });
+}
+
 } // namespace vx::sampleserver

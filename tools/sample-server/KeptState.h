@@ -17,6 +17,7 @@ struct SampleServer::KeptState {
     std::optional<platform::amf::Value> settings; // as setMySettings saved them; none until then
     QHash<QString, QList<platform::amf::Value>> posts; // per forum key, in the order posted
     QHash<QString, QSet<double>> deleted;      // per forum key, the ids of purged messages
+    QHash<QString, platform::amf::Value> hallLinks; // per webcast key, its hall link as last pushed
 };
 
 } // namespace vx::sampleserver

@@ -703,6 +703,7 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
     }
     keepSettings();
     keepForumPosts();
+    keepPushedHallLinks();
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "SampleServer.h"
 
+#include "KeptState.h"
 #include "OutsideServices.h"
+#include "SampleEvent.h"
 #include "TwitterPages.h"
 #include "UrlTunnelPage.h"
 
@@ -972,6 +974,9 @@ int SampleServer::pushMessage(const Value& serverMessage, const QString& name, c
     const auto stored = serverMessage.object();
     if (!stored)
         return 0;
+    if (_kept && memberOf(serverMessage, QStringLiteral("messageType")).toString() == QLatin1String("WebcastHallLinkChanged"))
+        _kept->hallLinks.insert(memberOf(serverMessage, QStringLiteral("entityPK")).toString(),
+                                memberOf(serverMessage, QStringLiteral("flashDTO")));
     QStringList destinations;
     if (!destination.isEmpty()) {
         destinations << destination;

@@ -209,6 +209,9 @@ private:
     // event's own answers of these operations, when it has them.
     void keepSettings();
     void keepForumPosts();
+    // A webcast's hall link, once pushed as changed, is the one the hall
+    // lists when it is entered again.
+    void keepPushedHallLinks();
     // Pushes the ServerMessage to the destination, or to every subscribed
     // one, numbered in each one's sequence; the number of destinations.
     int pushMessage(const platform::amf::Value& message, const QString& name, const QString& destination);

@@ -16,7 +16,11 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace vx::sampleserver {
 namespace {
@@ -852,6 +856,35 @@ TEST_F(SampleServerTest, APostedReplyIsPushedAndListed)
 
     EXPECT_TRUE(callAnswer(server, FORUMS, "purgeForumMessage", {Value(forum), listOf({Value(id)})}).toBool());
     EXPECT_EQ(messageTexts(callAnswer(server, FORUMS, "getForumMessages", {Value(forum)})), before + QStringList{"Who joins?"});
+}
+
+// A hall link the event pushes as changed is the one the hall lists when it
+// is entered again, as on the platform; the other links stay as they were.
+TEST_F(SampleServerTest, APushedHallLinkIsListedWhenTheHallIsEnteredAgain)
+{
+    QString error;
+    ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << error.toStdString();
+    const QString locations = QStringLiteral("LocationServiceInterface");
+    const auto names = [&] {
+        std::map<std::string, std::string> byKey;
+        const Value hall = callAnswer(server, locations, "goToConferenceHall", {Value("LOC_CONF_HALL_1")});
+        const QList<Value>* links = hall.object() ? amf::listItems(hall.object()->member(QStringLiteral("hallLinks"))) : nullptr;
+        for (const Value& link : links ? *links : QList<Value>{}) {
+            const auto* o = link.object().get();
+            byKey[o->member(QStringLiteral("webcastPK")).toString().toStdString()] =
+                o->member(QStringLiteral("name")).object()->member(QStringLiteral("displayName")).toString().toStdString();
+        }
+        return byKey;
+    };
+    const std::map<std::string, std::string> before = names();
+    const std::string keynote = "LIVE_WEBCAST(1,5,345)";
+    ASSERT_EQ(before.at(keynote), "Opening Keynote");
+
+    ASSERT_GT(subscribedClient(server, QStringLiteral("queue-9002")).size(), 0);
+    ASSERT_GT(server.pushNamed(QStringLiteral("keynoteHallLinkChanged")), 0);
+    std::map<std::string, std::string> expected = before;
+    expected[keynote] = "Opening Keynote (extended)";
+    EXPECT_EQ(names(), expected);
 }
 
 // Further static directories serve what the event's own static content does
