@@ -57,6 +57,14 @@ bool connected(const std::shared_ptr<TwitterConnectionStatusFDTO>& status)
     return status && status->status == CONNECTED && status->accessToken;
 }
 
+// A tweet's row only informs: its author and its links act, the row itself
+// is no item to choose.
+class TweetRows : public platform::collections::ListCollectionModel {
+public:
+    using ListCollectionModel::ListCollectionModel;
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::NoItemFlags; }
+};
+
 } // namespace
 
 TwitterViewMediator::TwitterViewMediator(infra::EntityPK pk, QWidget* view, TwitterViewI* roll, QWidget* container,
@@ -113,7 +121,7 @@ void TwitterViewMediator::init(platform::ui::Event*)
         if (QWidget* wrapper = _roll->wrapperGroup(); wrapper && wrapper->layout())
             wrapper->layout()->setContentsMargins(TwitterStyle::standard().popupPadding);
     if (const auto p = proxy(); p && p->tweetsArray() && !_model) {
-        _model = new platform::collections::ListCollectionModel(p->tweetsArray());
+        _model = new TweetRows(p->tweetsArray());
         const bool phone = isPhone();
         _roll->list()->setRowFactory(
             [phone](const QModelIndex& index) -> QWidget* {
