@@ -19,6 +19,7 @@
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/phone/infra/view/components/KestrovaWebcastPhone.h"
 #include "mobile/infra/interfaces/StageWebViewEnabledApplicationInterface.h"
 #include "platform/logging/Log.h"
 #include "platform/media/MediaPlayer.h"
@@ -1125,11 +1126,19 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
                                                  Option::CaseInsensitiveOption);
             // The nearest such button, looking outwards a level at a time:
             // a wider ring holds other bars' buttons (the top bar's Search).
-            std::optional<Control> button = box ? _driver.find(send, box) : std::nullopt;
+            // Fields are passed over: a field's own name may say "post".
+            const auto sendButton = [&](const QWidget* within) -> std::optional<Control> {
+                for (const Control& k : _driver.controls(within)) {
+                    if (!k.field && send.match(k.name).hasMatch())
+                        return k;
+                }
+                return std::nullopt;
+            };
+            std::optional<Control> button = box ? sendButton(box) : std::nullopt;
             const QWidget* around = control.widget;
             for (int up = 0; up < 3 && !button && around && around->parentWidget(); ++up) {
                 around = around->parentWidget();
-                button = _driver.find(send, around);
+                button = sendButton(around);
             }
             // A forum searches the messages it holds: a text none of them
             // holds leaves the forum as it is, by its design.
@@ -1203,6 +1212,9 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     // again brings a new one of the same kind, whose controls are these.
     QPointer<const QWidget> guard(scope.within);
     const QString withinName = scope.within ? WalkDriver::describe(scope.within) : QString();
+    // A window's controls are keyed under the window's own key, which names
+    // its place among its kind: another window of its kind closing moves it.
+    const QString withinKey = scope.within ? WalkDriver::keyOf(scope.within) : QString();
     const auto findScopeAgain = [&] {
         if (!scope.within || (guard && guard->isVisible()))
             return;
@@ -1260,19 +1272,27 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             if (std::optional<Control> n = listed(guard, c.key, false))
                 return n;
             // Two windows of one name (a booth's welcome and its chat): the
-            // one opened again may not be the one found by the name.
+            // one opened again may not be the one found by the name, and
+            // either may have moved among its kind.
+            if (!scope.within || !c.key.startsWith(withinKey + u'/'))
+                return std::nullopt;
+            const QString within = c.key.mid(withinKey.size());
             QList<QWidget*> open = _driver.popups();
             open << _driver.windows();
             for (QWidget* other : open) {
-                if (!scope.within || other == guard || !other->isVisible() || WalkDriver::describe(other) != withinName)
+                if (!other->isVisible() || WalkDriver::describe(other) != withinName)
                     continue;
-                if (std::optional<Control> n = listed(other, c.key, false)) {
+                if (std::optional<Control> n = listed(other, WalkDriver::keyOf(other) + within, false)) {
                     guard = other;
                     return n;
                 }
             }
             return std::nullopt;
         };
+        // What put the last screen away may have sent a call (a chat's
+        // leaving) under the loading veil: a person waits for it to lift.
+        if (!_driver.veil().isEmpty())
+            _driver.settle(screen, c.name);
         std::optional<Control> now = findAgain();
         if (!now && !scope.within && scope.only.isEmpty()) {
             // The screen as it was listed: a tab chosen then and left since
@@ -1590,14 +1610,32 @@ void Walk::noteWhereLooked(const QString& screen, const Control& control, const 
 
 bool Walk::pressByKey(const QWidget* in, const QString& key, const QString& screen, const QString& doing)
 {
-    for (const Control& c : _driver.controls(in)) {
-        if (c.key != key)
-            continue;
-        setStep(screen, doing + c.name);
-        _driver.hover(c.point);
-        _driver.press(c);
-        _driver.settle(screen, c.name);
+    const auto pressIt = [&] {
+        for (const Control& c : _driver.controls(in)) {
+            if (c.key != key)
+                continue;
+            setStep(screen, doing + c.name);
+            _driver.hover(c.point);
+            _driver.press(c);
+            _driver.settle(screen, c.name);
+            return true;
+        }
+        return false;
+    };
+    if (pressIt())
         return true;
+    // A phone webcast's control bar hides a few seconds after it shows: a
+    // person taps the picture to bring it back.
+    for (mobile::KestrovaWebcastPhone* phone : _driver.client().findChildren<mobile::KestrovaWebcastPhone*>()) {
+        QWidget* picture = phone->videoGroup();
+        if (!phone->isVisible() || phone->areControlsShown() || !picture
+            || !key.startsWith(WalkDriver::keyOf(phone->controlsPH()) + u'/'))
+            continue;
+        setStep(screen, QStringLiteral("tapping the picture for its controls"));
+        const QPointer<mobile::KestrovaWebcastPhone> shown(phone);
+        _driver.press(_driver.toWindow(picture, QPointF(picture->rect().center())));
+        _driver.waitUntil([&] { return !shown || shown->areControlsShown(); }, 1000);
+        return pressIt();
     }
     return false;
 }

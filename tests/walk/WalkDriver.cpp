@@ -857,10 +857,26 @@ bool WalkDriver::closePopup(QWidget* popup, const QString& screen)
     for (const QRegularExpression& closer : closers) {
         if (gone())
             return true;
-        if (const auto button = find(closer, popup)) {
+        // A closer drawn greyed out does nothing (a window's own × beside
+        // the closing picture it shows instead); a picture says what it
+        // does in its tip.
+        std::optional<Control> button;
+        for (const Control& k : controls(popup)) {
+            if (k.widget && k.widget->isEnabled()
+                && (closer.match(k.name).hasMatch() || closer.match(k.widget->toolTip()).hasMatch())) {
+                button = k;
+                break;
+            }
+        }
+        if (button) {
             setStep(screen, QStringLiteral("closing with ") + button->name);
             press(*button);
-            waitUntil(gone, 1500);
+            // A window that sends a call as it closes (a chat's leaving)
+            // goes once the loading veil lifts.
+            waitUntil([&] { return gone() || !veil().isEmpty(); }, 1500);
+            if (!gone() && !veil().isEmpty())
+                waitUntil([&] { return gone() || veil().isEmpty(); }, VEIL_BOUND_MS);
+            waitUntil(gone, 1000);
         }
     }
     if (!gone()) {
@@ -874,6 +890,11 @@ bool WalkDriver::closePopup(QWidget* popup, const QString& screen)
         waitUntil(gone, 1500);
     }
     return gone();
+}
+
+QString WalkDriver::keyOf(const QWidget* widget)
+{
+    return ancestry(widget);
 }
 
 QString WalkDriver::describe(const QWidget* widget)

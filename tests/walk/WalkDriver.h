@@ -148,6 +148,8 @@ public:
     // Closes the popup through its own buttons, or Escape; false when it stays.
     bool closePopup(QWidget* popup, const QString& screen);
     static QString describe(const QWidget* widget);
+    // The key the listing gives a widget as a control.
+    static QString keyOf(const QWidget* widget);
 
     mobile::MobileAttendee& client() const { return _client; }
     // Widgets out of the window or under others by design: the phone's
