@@ -1271,6 +1271,14 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 return std::nullopt;
             if (std::optional<Control> n = listed(guard, c.key, false))
                 return n;
+            // The same part moved elsewhere (a question box lifted over the
+            // page for typing and put back) is the same control to a person.
+            if (c.widget) {
+                for (const Control& n : _driver.controls(guard, false, true)) {
+                    if (n.widget == c.widget && n.name == c.name)
+                        return n;
+                }
+            }
             // Two windows of one name (a booth's welcome and its chat): the
             // one opened again may not be the one found by the name, and
             // either may have moved among its kind.
@@ -1330,6 +1338,12 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             }
         }
         if (!now || !now->widget) {
+            // A button that sent the field beside it was pressed there, at
+            // its place, and its call seen: the box it stands in may close
+            // on its answer (a question's thank-you).
+            if (c.widget && std::any_of(_sentWith.cbegin(), _sentWith.cend(),
+                                        [&](const Sent& sent) { return sent.button == c.widget.data(); }))
+                continue;
             _report.note(QStringLiteral("%1: %2 went before its press").arg(screen, c.name));
             if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
                 noteWhereLooked(screen, c, guard);
