@@ -1269,16 +1269,18 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const auto findAgain = [&]() -> std::optional<Control> {
             if (scope.within && (!guard || !guard->isVisible()))
                 return std::nullopt;
-            if (std::optional<Control> n = listed(guard, c.key, false))
-                return n;
-            // The same part moved elsewhere (a question box lifted over the
-            // page for typing and put back) is the same control to a person.
-            if (c.widget) {
-                for (const Control& n : _driver.controls(guard, false, true)) {
-                    if (n.widget == c.widget && n.name == c.name)
-                        return n;
-                }
+            // By its key, or else the same part moved elsewhere (a question
+            // box lifted over the page for typing and put back), which is the
+            // same control to a person.
+            std::optional<Control> moved;
+            for (const Control& n : _driver.controls(guard, false, true)) {
+                if (n.key == c.key)
+                    return n;
+                if (!moved && c.widget && n.widget == c.widget && n.name == c.name)
+                    moved = n;
             }
+            if (moved)
+                return moved;
             // Two windows of one name (a booth's welcome and its chat): the
             // one opened again may not be the one found by the name, and
             // either may have moved among its kind.

@@ -874,8 +874,7 @@ bool WalkDriver::closePopup(QWidget* popup, const QString& screen)
             // A window that sends a call as it closes (a chat's leaving)
             // goes once the loading veil lifts.
             waitUntil([&] { return gone() || !veil().isEmpty(); }, 1500);
-            if (!gone() && !veil().isEmpty())
-                waitUntil([&] { return gone() || veil().isEmpty(); }, VEIL_BOUND_MS);
+            waitUntil([&] { return gone() || veil().isEmpty(); }, VEIL_BOUND_MS);
             waitUntil(gone, 1000);
         }
     }
