@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace vx::common::forum {
 
@@ -147,13 +148,26 @@ protected:
         p.setBrush(styleName == QLatin1String("expandedStyle") ? _st.expandedBox : _st.closedBox);
         p.drawRoundedRect(rect(), _st.cornerRadius, _st.cornerRadius);
     }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        _pressed = event->button() == Qt::LeftButton && onHeader(event);
+    }
+    // Only the release of its own press: a press whose message went as the
+    // list was built anew (a pushed post) lets its release fall on the
+    // message now under the pointer, which must not open.
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton && header && header->geometry().contains(event->position().toPoint()))
+        const bool pressed = std::exchange(_pressed, false);
+        if (pressed && event->button() == Qt::LeftButton && onHeader(event))
             _owner->expandClose();
     }
 
 private:
+    bool onHeader(const QMouseEvent* event) const
+    {
+        return header && header->geometry().contains(event->position().toPoint());
+    }
+    bool _pressed = false;
     MessageContainer* _owner;
     const MessageContainerStyle& _st;
 };

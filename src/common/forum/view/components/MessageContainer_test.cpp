@@ -140,5 +140,31 @@ TEST(MessageContainer, OpenCloseAndPost)
     EXPECT_EQ(announced, 2);
 }
 
+// A message opens on the release of a press on its own header; a release that
+// falls on it after a press elsewhere (the pressed message went as the list
+// was built anew) opens nothing.
+TEST(MessageContainer, OpensOnlyOnTheReleaseOfItsOwnPress)
+{
+    QWidget host;
+    host.resize(600, 400);
+    MessageContainer* pressed = shown(message(1, 0, "Hello"), &host);
+    MessageContainer* beneath = shown(message(2, 0, "Slides"), &host);
+    host.show();
+    const auto header = [](MessageContainer* c) {
+        QWidget* h = c->findChild<QWidget*>(QStringLiteral("header"));
+        return std::pair{h->parentWidget(), h->geometry().center()};
+    };
+    const auto [pressedBox, pressedAt] = header(pressed);
+    const auto [beneathBox, beneathAt] = header(beneath);
+    QTest::mousePress(pressedBox, Qt::LeftButton, {}, pressedAt);
+    QTest::mouseRelease(beneathBox, Qt::LeftButton, {}, beneathAt);
+    EXPECT_EQ(beneath->currentState(), MessageContainer::CLOSED_STATE);
+    EXPECT_EQ(pressed->currentState(), MessageContainer::CLOSED_STATE);
+
+    QTest::mouseClick(pressedBox, Qt::LeftButton, {}, pressedAt);
+    EXPECT_EQ(pressed->currentState(), MessageContainer::EXPANDED);
+    EXPECT_EQ(beneath->currentState(), MessageContainer::CLOSED_STATE);
+}
+
 } // namespace
 } // namespace vx::common::forum
