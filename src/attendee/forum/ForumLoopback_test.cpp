@@ -378,9 +378,9 @@ TEST_F(ForumLoopback, Deleting)
 }
 
 // Pushed messages: a reply shows under its parent and brings its thread to
-// the top, a new thread comes first, another forum's message is ignored
-// without a count, and a reply to an unknown message waits out of view
-// without harm until its parent comes.
+// the top, a new thread comes first, one listed already is not listed
+// again, another forum's message is ignored without a count, and a reply to
+// an unknown message waits out of view without harm until its parent comes.
 TEST_F(ForumLoopback, PushedMessages)
 {
     openForum();
@@ -394,11 +394,16 @@ TEST_F(ForumLoopback, PushedMessages)
     ASSERT_TRUE(pump([&] { return view()->mainContainers().size() == 3; }));
     EXPECT_EQ(view()->mainContainers()[0]->subject()->text(), QStringLiteral("Dinner meetup tonight"));
 
+    // Pushed again (a forum opened anew after a post lists it before the
+    // post's push comes): each shows once, uncounted.
+    server.pushNamed(QStringLiteral("forumThreadPushed"));
+    server.pushNamed(QStringLiteral("forumReplyPushed"));
     server.pushNamed(QStringLiteral("forumOtherForumPushed"));
     server.pushNamed(QStringLiteral("forumOrphanPushed"));
-    ASSERT_TRUE(pump([&] { return sent.count(ForumNotificationNames::UPDATE_COUNTER) == 3; }));
     ASSERT_TRUE(pump([&] { return mediator()->waitingReplies().size() == 1; }));
-    EXPECT_EQ(view()->mainContainers().size(), 3);
+    EXPECT_EQ(subjects(view()->mainContainers()),
+              QStringList({"Dinner meetup tonight", "Slides of the keynote", "Welcome to the lounge forum"}));
+    EXPECT_EQ(subjects(view()->mainContainers()[1]->childContainers()), QStringList({"RE: Slides of the keynote"}));
     EXPECT_EQ(sent.count(ForumNotificationNames::UPDATE_COUNTER), 3);
 }
 

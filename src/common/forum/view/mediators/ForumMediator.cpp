@@ -312,6 +312,10 @@ void ForumMediator::handleNewForumMessageAddedMessage(const flashproxy::ServerMe
 {
     if (!data || data->forumPk != _currentForumPkStr || !forum())
         return;
+    // A message the forum lists already (fetched as it opened after one's
+    // own post, before the post's push came) shows once.
+    if (findById(_forumMessages, data->messageId) || findById(_waiting, data->messageId))
+        return;
     sendNotification(ForumNotificationNames::UPDATE_COUNTER);
     auto record = std::make_shared<ForumMessage>(*data);
     if (record->isFirstMessage()) {
