@@ -547,6 +547,10 @@ void Walk::run()
             visit(location.name, location.pk, 0);
     }
     enter(_venue.first(), QStringLiteral("the end"));
+    for (auto it = _wentFromFrame.cbegin(); it != _wentFromFrame.cend(); ++it) {
+        if (!_pressedPaths.contains(it.key()))
+            _report.note(it.value() + QStringLiteral(" went before its press"));
+    }
     logOut();
     _report.note(QStringLiteral("part %1/%2: walked %3 locations with %4 presses in %5 s")
                      .arg(_part.index)
@@ -1006,6 +1010,19 @@ QString Walk::pressKey(const Control& control, const QString& locationPK, const 
     return locationPK + u'|' + scopeKey + u'|' + control.key;
 }
 
+bool Walk::partOfFrame(const QWidget* widget) const
+{
+    if (!widget || !_driver.client().isAncestorOf(widget))
+        return false;
+    // Not a location's module, nor a window or popup over it.
+    for (const QWidget* w = widget; w && w != &_driver.client(); w = w->parentWidget()) {
+        if (dynamic_cast<const attendee::BaseModule*>(w) || w->isWindow()
+            || w->objectName() == QLatin1String("popupLayer"))
+            return false;
+    }
+    return true;
+}
+
 QSet<QString> Walk::shownKeys() const
 {
     // Covered ones too: a popup that goes reveals nothing new.
@@ -1199,8 +1216,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         controls.removeIf([&](const Control& c) { return !scope.only.contains(c.key); });
     // What closes the screen goes last.
     static const QRegularExpression closing(QStringLiteral("close|cancel|\\x{00d7}"), Option::CaseInsensitiveOption);
-    std::stable_partition(controls.begin(), controls.end(),
-                          [](const Control& c) { return !closing.match(c.name).hasMatch(); });
+    // A picture that closes says so by its tip only (a search's ×).
+    std::stable_partition(controls.begin(), controls.end(), [](const Control& c) {
+        return !closing.match(c.name).hasMatch() && !(c.widget && closing.match(c.widget->toolTip()).hasMatch());
+    });
     if (qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
         _report.note(QStringLiteral("%1: %2 controls").arg(screen).arg(controls.size()));
         for (const Control& c : controls)
@@ -1256,15 +1275,18 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         scope.reopen();
         findScopeAgain();
     };
-    for (const Control& c : controls) {
+    // One control pressed where it stands now: whether it went, or the
+    // screen it stood on did.
+    enum class Step { Next, Went, Stop };
+    const auto pressOne = [&](const Control& c) -> Step {
         if (scope.within && !guard && !scope.reopen)
-            return;
+            return Step::Stop;
         const QString key = pressKey(c, locationPK, scopeKey);
         if (_pressed.contains(key) || skipped(c))
-            continue;
+            return Step::Next;
         // The frame's own controls are the first part's.
         if (_part.index > 1 && scopeKey.isEmpty() && _frameKeys.contains(c.key))
-            continue;
+            return Step::Next;
         // Find it again: the screen may have moved since.
         const auto findAgain = [&]() -> std::optional<Control> {
             if (scope.within && (!guard || !guard->isVisible()))
@@ -1327,7 +1349,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         if (!now && scope.reopen && !reopenedSincePress) {
             reopenScreen();
             if (scope.within && !guard)
-                return;
+                return Step::Stop;
             now = findAgain();
             if (!now) {
                 // Opened again while it was still changing (a thank-you that
@@ -1335,7 +1357,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 _driver.pause(STILL_MS);
                 reopenScreen();
                 if (scope.within && !guard)
-                    return;
+                    return Step::Stop;
                 now = findAgain();
             }
         }
@@ -1345,11 +1367,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             // on its answer (a question's thank-you).
             if (c.widget && std::any_of(_sentWith.cbegin(), _sentWith.cend(),
                                         [&](const Sent& sent) { return sent.button == c.widget.data(); }))
-                continue;
-            _report.note(QStringLiteral("%1: %2 went before its press").arg(screen, c.name));
-            if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
-                noteWhereLooked(screen, c, guard);
-            continue;
+                return Step::Next;
+            return Step::Went;
         }
         if (now->fold || now->cut) {
             setStep(screen, QStringLiteral("scrolling to ") + now->name);
@@ -1359,19 +1378,20 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             now = _driver.scrollInto(folded, guard, ignored);
             if (!now || !now->widget) {
                 // A list the wheel does not move keeps its folded rows from
-                // a person; a row lost as the list scrolled (built anew,
-                // covered meanwhile) is noted.
+                // a person.
                 if (ignored && listed(guard, folded.key, true)) {
                     _report.fail(screen, folded.name, QStringLiteral("lies beyond its list's fold, and turning the wheel over the list does not move it"));
                     _driver.shoot(screen + QStringLiteral("-beyond-fold"));
-                } else {
-                    _report.note(QStringLiteral("%1: %2 went before its press, as its list scrolled").arg(screen, c.name));
+                    _pressed.insert(key);
+                    return Step::Next;
                 }
-                _pressed.insert(key);
-                continue;
+                // Lost as the list scrolled (built anew meanwhile): looked
+                // for again on the screen brought back.
+                return Step::Went;
             }
         }
         _pressed.insert(key);
+        _pressedPaths.insert(c.key);
         reopenedSincePress = false;
         lastInPlace = false;
         // Held by guarded pointers: a popup that closed meanwhile must not be
@@ -1444,6 +1464,11 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (!in)
                     return;
             }
+            if (pressByKey(in, openerKey, screen, QStringLiteral("opening again ")) || scoped || !reopenOpener)
+                return;
+            // What it stood in went in place (a filter's list dropped down,
+            // a hall left and entered again): that is brought back first.
+            reopenOpener();
             pressByKey(in, openerKey, screen, QStringLiteral("opening again "));
         };
 
@@ -1552,10 +1577,100 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         if (!locationPK.isEmpty() && !isAt(locationPK)) {
             _report.note(QStringLiteral("%1: left %2 for %3 and found no way back: its other controls stay unpressed")
                              .arg(screen, locationPK, currentLocation()));
-            return;
+            return Step::Stop;
         }
         closeWindowsSince(screen, now->name, windowsBefore);
+        return Step::Next;
+    };
+    QList<Control> went;
+    for (const Control& c : controls) {
+        const Step step = pressOne(c);
+        if (step == Step::Stop)
+            return;
+        if (step == Step::Went)
+            went << c;
     }
+    const auto noteWent = [&](const Control& c) {
+        // A part of the frame (the networking bar's search) is the same
+        // control on every screen: pressed on another, it was pressed.
+        if (partOfFrame(c.widget)) {
+            if (!_pressedPaths.contains(c.key))
+                _wentFromFrame.insert(c.key, screen + QStringLiteral(": ") + c.name);
+            return;
+        }
+        _report.note(QStringLiteral("%1: %2 went before its press").arg(screen, c.name));
+        if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
+            noteWhereLooked(screen, c, guard);
+    };
+    // What went as another press changed the screen, a person finds on the
+    // screen brought back afresh: a window or popup opened again as it was
+    // opened, a location left and entered again.
+    if (went.isEmpty())
+        return;
+    const auto bringBack = [&] {
+        if (!afresh(screen, locationPK, scope, reopenScreen))
+            return false;
+        inPlace.clear();
+        lastInPlace = false;
+        reopenedSincePress = true;
+        return true;
+    };
+    if (!bringBack()) {
+        for (const Control& c : std::as_const(went))
+            noteWent(c);
+        return;
+    }
+    // One of them may take the screen away again (a booth's welcome gone
+    // with the chat it opened): it is brought back once more for the next.
+    bool pressedSince = false;
+    for (qsizetype i = 0; i < went.size(); ++i) {
+        Step step = pressOne(went[i]);
+        if (step == Step::Went && pressedSince && bringBack()) {
+            pressedSince = false;
+            step = pressOne(went[i]);
+        }
+        if (step == Step::Next)
+            pressedSince = true;
+        if (step == Step::Went)
+            noteWent(went[i]);
+        if (step == Step::Stop) {
+            for (qsizetype j = i + 1; j < went.size(); ++j)
+                noteWent(went[j]);
+            return;
+        }
+    }
+}
+
+bool Walk::afresh(const QString& screen, const QString& locationPK, const Scope& scope,
+                  const std::function<void()>& reopenScreen)
+{
+    // A window or popup: closed and opened again as it was opened.
+    if (scope.within) {
+        if (!scope.reopen)
+            return false;
+        reopenScreen();
+        return true;
+    }
+    // A location's own screen: the attendee goes to the first location and
+    // comes back, as to any other, where the way back is known (a location
+    // that a filtered list's row led to has none). What a press showed in
+    // place there is then shown again by its presses.
+    const QString first = _venue.first().pk;
+    const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == locationPK; });
+    bool entered = false;
+    if (!locationPK.isEmpty() && locationPK != first && isAt(locationPK) && (inTree || _routes.contains(locationPK))) {
+        setStep(screen, QStringLiteral("leaving to come back afresh"));
+        if (!enterPK(first, screen) || !returnTo(locationPK, screen, 0))
+            return false;
+        _driver.settle(screen, QStringLiteral("coming back"));
+        waitForFades();
+        entered = true;
+    }
+    if (scope.reopen) {
+        reopenScreen();
+        return true;
+    }
+    return entered;
 }
 
 void Walk::restore(const QString& screen, const QString& locationPK, const QList<QPointer<QWidget>>& popupsBefore,

@@ -125,6 +125,10 @@ private:
         std::function<void()> reopen;
     };
     void pressAll(const QString& screen, const QString& locationPK, const Scope& scope, int depth);
+    // Brings a screen back as a person finds it anew, for the controls that
+    // went before their press: false when it cannot be.
+    bool afresh(const QString& screen, const QString& locationPK, const Scope& scope,
+                const std::function<void()>& reopenScreen);
     // One press, watched: the effect it had, empty when none.
     QString pressWatched(const QString& screen, const Control& control);
     // Types as a person does right after pressing an invitation to type:
@@ -138,6 +142,7 @@ private:
     // location's module belong to that location, the frame's to every one.
     QString pressKey(const Control& control, const QString& locationPK, const QString& scopeKey) const;
     QSet<QString> shownKeys() const;
+    bool partOfFrame(const QWidget* widget) const;
     void ignoreMovingPictures();
     bool enter(const VenueLocation& location, const QString& screen);
     bool fullScreen() const;
@@ -182,6 +187,10 @@ private:
     QList<VenueLocation> _venue;
     bool _phone;
     QSet<QString> _pressed;
+    // The controls pressed, by their place in the widget tree; and the frame's
+    // that went before their press on a screen, with where they went.
+    QSet<QString> _pressedPaths;
+    QHash<QString, QString> _wentFromFrame;
     // The buttons of searches within what shows (a forum's), for the text
     // the walk typed beside them.
     QSet<QString> _searchedWith;

@@ -426,15 +426,20 @@ void WalkDriver::addControl(QList<Control>& out, QWidget* widget, const QRectF& 
     c.shown = clipped(widget, c.full);
     c.name = name;
     c.key = key;
-    // The nearest list it lies in, and the part of the list that shows.
+    // The nearest list it lies in that scrolls, and the part of the list
+    // that shows: a list grown to its rows inside a scroller (a chat's
+    // stream) is scrolled by the scroller.
     QAbstractScrollArea* list = nullptr;
-    for (QWidget* p = widget; p && !list; p = p->parentWidget()) {
+    bool scrolls = false;
+    for (QWidget* p = widget; p && !scrolls; p = p->parentWidget()) {
         auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
-        if (area && area->viewport() == p)
+        if (!area || area->viewport() != p)
+            continue;
+        scrolls = area->verticalScrollBar()->maximum() > area->verticalScrollBar()->minimum();
+        if (!list || scrolls)
             list = area;
     }
     const QRectF view = list ? clipped(list->viewport(), QRectF(list->viewport()->rect())) : QRectF();
-    const bool scrolls = list && list->verticalScrollBar()->maximum() > list->verticalScrollBar()->minimum();
     if (c.shown.isEmpty()) {
         // Beyond a list's fold, where the list itself shows: a person scrolls to it.
         if (scrolls && !view.isEmpty() && c.full.left() < view.right() && c.full.right() > view.left()) {
@@ -560,7 +565,19 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all, bool folded
                     if (url.isEmpty() || seen.contains(url.toString()))
                         continue;
                     seen.insert(url.toString());
-                    addControl(out, w, QRectF(x - 2, y - 2, 4, 4),
+                    // Aimed at the middle of the link's first stretch on this
+                    // line, not at the edge the grid met first.
+                    int end = x;
+                    while (end + 1 < w->width() && text->linkAt(QPoint(end + 1, y)) == url)
+                        ++end;
+                    int top = y;
+                    while (top > 0 && text->linkAt(QPoint((x + end) / 2, top - 1)) == url)
+                        --top;
+                    int bottom = y;
+                    while (bottom + 1 < w->height() && text->linkAt(QPoint((x + end) / 2, bottom + 1)) == url)
+                        ++bottom;
+                    const QPointF middle((x + end) / 2.0, (top + bottom) / 2.0);
+                    addControl(out, w, QRectF(middle.x() - 2, middle.y() - 2, 4, 4),
                                QStringLiteral("link %1 in %2").arg(quoted(url.toString()), base),
                                ancestry(w) + u'#' + url.toString());
                 }
