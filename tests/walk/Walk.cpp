@@ -32,6 +32,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -1085,11 +1086,12 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
     waitForFades();
     ignoreMovingPictures();
     _watch.before(control.widget, control.shown);
-    // The other controls on screen now: a release that reaches one of them
-    // passed through the pressed one to what lies beneath.
+    // The other controls beneath the pressed one now: a release that reaches
+    // one of them passed through the pressed one. One that a rebuilt list
+    // moved under the pointer meanwhile was not beneath it.
     QList<std::pair<QPointer<QWidget>, QString>> others;
     for (const Control& c : _driver.controls(nullptr, true)) {
-        if (c.widget && c.widget != control.widget)
+        if (c.widget && c.widget != control.widget && c.shown.contains(control.point))
             others.append({c.widget, c.name});
     }
     const QList<QWidget*> popupsBefore = _driver.popups();
@@ -1496,7 +1498,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             arrive(there, now->name, true);
             if (!_watched.contains(at) && playsVideo(at))
                 watchVideo(there);
-            if (!_visited.contains(at) && depth < MAX_DEPTH && walksHere(at))
+            if (!_visited.contains(at) && depth < MAX_DEPTH && !_shallow && walksHere(at))
                 visit(there, at, depth + 1);
         } else {
             QList<QWidget*> opened;
@@ -1535,7 +1537,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (!saysWhereItStands(top) && !hasContent(_driver.surface().picture(),
                                 _driver.toWindow(top, QRectF(top->rect())).toAlignedRect(), closers))
                     _report.fail(name, now->name, QStringLiteral("the %1 opened with nothing in it").arg(kind));
-                if (depth < MAX_DEPTH)
+                if (depth < MAX_DEPTH && !_shallow)
                     pressAll(name, locationPK, Scope{top, {}, reopen}, depth + 1);
             };
             if (!opened.isEmpty()) {
@@ -1545,14 +1547,14 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             } else if (menuOpen() && !menuBefore) {
                 const QString menuScreen = screen + QStringLiteral(" / side menu");
                 arrive(menuScreen, now->name);
-                if (depth < MAX_DEPTH) {
+                if (depth < MAX_DEPTH && !_shallow) {
                     auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(
                         _driver.client().applicationUI());
                     // A row that closes the menu without moving (the location the
                     // attendee is in) leaves the next rows to a menu opened again.
                     pressAll(menuScreen, locationPK, Scope{phone ? phone->sideMenu() : nullptr, {}, reopen}, depth + 1);
                 }
-            } else if (depth < MAX_DEPTH && (!scope.within || guard)) {
+            } else if (depth < MAX_DEPTH && !_shallow && (!scope.within || guard)) {
                 // What the press revealed in place: a menu, an expanded tree, a new page.
                 QSet<QString> revealed = shownKeys();
                 revealed.subtract(keysBefore);
@@ -1622,6 +1624,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     }
     // One of them may take the screen away again (a booth's welcome gone
     // with the chat it opened): it is brought back once more for the next.
+    // What they open is seen and closed, not walked: the screens behind them
+    // were walked from the first press of their kind, and the run's own
+    // posts have changed them since.
+    const QScopedValueRollback<bool> shallow(_shallow, true);
     bool pressedSince = false;
     for (qsizetype i = 0; i < went.size(); ++i) {
         Step step = pressOne(went[i]);

@@ -190,6 +190,9 @@ private:
     // The controls pressed, by their place in the widget tree; and the frame's
     // that went before their press on a screen, with where they went.
     QSet<QString> _pressedPaths;
+    // Set while what went is pressed on its screen brought back: what
+    // those presses open is not walked further.
+    bool _shallow = false;
     QHash<QString, QString> _wentFromFrame;
     // The buttons of searches within what shows (a forum's), for the text
     // the walk typed beside them.
