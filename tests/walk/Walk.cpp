@@ -550,7 +550,7 @@ void Walk::run()
     enter(_venue.first(), QStringLiteral("the end"));
     for (auto it = _wentFromFrame.cbegin(); it != _wentFromFrame.cend(); ++it) {
         if (!_pressedPaths.contains(it.key()))
-            _report.note(it.value() + QStringLiteral(" went before its press"));
+            _report.fail(it->first, it->second, QStringLiteral("went before its press, and no other screen of the part showed it"));
     }
     logOut();
     _report.note(QStringLiteral("part %1/%2: walked %3 locations with %4 presses in %5 s")
@@ -1597,10 +1597,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         // control on every screen: pressed on another, it was pressed.
         if (partOfFrame(c.widget)) {
             if (!_pressedPaths.contains(c.key))
-                _wentFromFrame.insert(c.key, screen + QStringLiteral(": ") + c.name);
+                _wentFromFrame.insert(c.key, {screen, c.name});
             return;
         }
-        _report.note(QStringLiteral("%1: %2 went before its press").arg(screen, c.name));
+        _report.fail(screen, c.name, QStringLiteral("went before its press, and the screen brought back afresh does not show it"));
         if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
             noteWhereLooked(screen, c, guard);
     };

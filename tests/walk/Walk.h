@@ -193,7 +193,7 @@ private:
     // Set while what went is pressed on its screen brought back: what
     // those presses open is not walked further.
     bool _shallow = false;
-    QHash<QString, QString> _wentFromFrame;
+    QHash<QString, std::pair<QString, QString>> _wentFromFrame;
     // The buttons of searches within what shows (a forum's), for the text
     // the walk typed beside them.
     QSet<QString> _searchedWith;
