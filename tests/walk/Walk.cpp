@@ -1584,15 +1584,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         closeWindowsSince(screen, now->name, windowsBefore);
         return Step::Next;
     };
-    QList<Control> went;
-    for (const Control& c : controls) {
-        const Step step = pressOne(c);
-        if (step == Step::Stop)
-            return;
-        if (step == Step::Went)
-            went << c;
-    }
-    const auto noteWent = [&](const Control& c) {
+    const auto noteWent = [&](const Control& c, const QString& why) {
         // A part of the frame (the networking bar's search) is the same
         // control on every screen: pressed on another, it was pressed.
         if (partOfFrame(c.widget)) {
@@ -1600,10 +1592,22 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 _wentFromFrame.insert(c.key, {screen, c.name});
             return;
         }
-        _report.fail(screen, c.name, QStringLiteral("went before its press, and the screen brought back afresh does not show it"));
+        _report.fail(screen, c.name, QStringLiteral("went before its press, and ") + why);
         if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
             noteWhereLooked(screen, c, guard);
     };
+    QList<Control> went;
+    for (const Control& c : controls) {
+        const Step step = pressOne(c);
+        if (step == Step::Went)
+            went << c;
+        if (step == Step::Stop) {
+            // The screen went for good: what went on it stays unpressed.
+            for (const Control& w : std::as_const(went))
+                noteWent(w, QStringLiteral("its screen went for good"));
+            return;
+        }
+    }
     // What went as another press changed the screen, a person finds on the
     // screen brought back afresh: a window or popup opened again as it was
     // opened, a location left and entered again.
@@ -1619,7 +1623,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     };
     if (!bringBack()) {
         for (const Control& c : std::as_const(went))
-            noteWent(c);
+            noteWent(c, QStringLiteral("its screen cannot be brought back afresh"));
         return;
     }
     // One of them may take the screen away again (a booth's welcome gone
@@ -1638,10 +1642,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         if (step == Step::Next)
             pressedSince = true;
         if (step == Step::Went)
-            noteWent(went[i]);
+            noteWent(went[i], QStringLiteral("the screen brought back afresh does not show it"));
         if (step == Step::Stop) {
             for (qsizetype j = i + 1; j < went.size(); ++j)
-                noteWent(went[j]);
+                noteWent(went[j], QStringLiteral("its screen went for good"));
             return;
         }
     }
