@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QScroller>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -548,9 +549,10 @@ void Walk::run()
             visit(location.name, location.pk, 0);
     }
     enter(_venue.first(), QStringLiteral("the end"));
-    for (auto it = _wentFromFrame.cbegin(); it != _wentFromFrame.cend(); ++it) {
+    for (auto it = _wentUnpressed.cbegin(); it != _wentUnpressed.cend(); ++it) {
         if (!_pressedPaths.contains(it.key()))
-            _report.fail(it->first, it->second, QStringLiteral("went before its press, and no other screen of the part showed it"));
+            _report.fail(it->screen, it->name,
+                         QStringLiteral("went before its press, and %1, nor did another screen of the part").arg(it->why));
     }
     logOut();
     _report.note(QStringLiteral("part %1/%2: walked %3 locations with %4 presses in %5 s")
@@ -1011,6 +1013,12 @@ QString Walk::pressKey(const Control& control, const QString& locationPK, const 
     return locationPK + u'|' + scopeKey + u'|' + control.key;
 }
 
+QString Walk::pathOf(const Control& control, const QString& locationPK) const
+{
+    // A part of the frame is the same control at every location.
+    return partOfFrame(control.widget) ? control.key : locationPK + u'|' + control.key;
+}
+
 bool Walk::partOfFrame(const QWidget* widget) const
 {
     if (!widget || !_driver.client().isAncestorOf(widget))
@@ -1393,7 +1401,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             }
         }
         _pressed.insert(key);
-        _pressedPaths.insert(c.key);
+        _pressedPaths.insert(pathOf(c, locationPK));
         reopenedSincePress = false;
         lastInPlace = false;
         // Held by guarded pointers: a popup that closed meanwhile must not be
@@ -1446,6 +1454,19 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         // holder) must leave the location's other controls uncovered.
         if (!scope.within && isAt(locationPK) && shownKeys() != keysBefore && waitForFades())
             checkCovered(screen + QStringLiteral(" / after ") + now->name, _driver.controls(nullptr, true), true);
+        if (effect.isEmpty() && qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
+            const QWidget* at = _driver.widgetAt(now->point);
+            QString scroller;
+            for (const QWidget* w = now->widget; w; w = w->parentWidget())
+                if (QScroller::hasScroller(const_cast<QWidget*>(w)))
+                    scroller += QStringLiteral(" scroller state %1").arg(int(QScroller::scroller(const_cast<QWidget*>(w))->state()));
+            const std::optional<Control> again = listed(guard, now->key, true);
+            _report.note(QStringLiteral("  no effect: at the point now %1; listed at %2,%3 now %4; widget %5;%6")
+                             .arg(at ? WalkDriver::describe(at) : QStringLiteral("nothing"))
+                             .arg(now->point.x()).arg(now->point.y())
+                             .arg(again ? QStringLiteral("%1,%2").arg(again->point.x()).arg(again->point.y()) : QStringLiteral("gone"))
+                             .arg(now->widget ? QStringLiteral("alive") : QStringLiteral("destroyed"), scroller));
+        }
         if (effect.isEmpty()) {
             _report.fail(screen, now->name, QStringLiteral("the press had no effect: ") + PressWatch::expected());
             _driver.shoot(screen + QStringLiteral("-no-effect"));
@@ -1585,14 +1606,15 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         return Step::Next;
     };
     const auto noteWent = [&](const Control& c, const QString& why) {
-        // A part of the frame (the networking bar's search) is the same
-        // control on every screen: pressed on another, it was pressed.
-        if (partOfFrame(c.widget)) {
-            if (!_pressedPaths.contains(c.key))
-                _wentFromFrame.insert(c.key, {screen, c.name});
+        // The same control pressed on another screen of the location (a
+        // reply form's Cancel, left open by a press the walk went no deeper
+        // from), or of any location for a part of the frame (the networking
+        // bar's search), was pressed: the rest fail once the part is walked.
+        const QString path = pathOf(c, locationPK);
+        if (_pressedPaths.contains(path))
             return;
-        }
-        _report.fail(screen, c.name, QStringLiteral("went before its press, and ") + why);
+        if (!_wentUnpressed.contains(path))
+            _wentUnpressed.insert(path, {screen, c.name, why});
         if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
             noteWhereLooked(screen, c, guard);
     };

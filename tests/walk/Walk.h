@@ -143,6 +143,7 @@ private:
     QString pressKey(const Control& control, const QString& locationPK, const QString& scopeKey) const;
     QSet<QString> shownKeys() const;
     bool partOfFrame(const QWidget* widget) const;
+    QString pathOf(const Control& control, const QString& locationPK) const;
     void ignoreMovingPictures();
     bool enter(const VenueLocation& location, const QString& screen);
     bool fullScreen() const;
@@ -187,13 +188,19 @@ private:
     QList<VenueLocation> _venue;
     bool _phone;
     QSet<QString> _pressed;
-    // The controls pressed, by their place in the widget tree; and the frame's
-    // that went before their press on a screen, with where they went.
+    // The controls pressed, by their location and place in the widget tree
+    // (the frame's by their place alone); and those that went before their
+    // press and were not pressed afresh, with where they went and why.
     QSet<QString> _pressedPaths;
     // Set while what went is pressed on its screen brought back: what
     // those presses open is not walked further.
     bool _shallow = false;
-    QHash<QString, std::pair<QString, QString>> _wentFromFrame;
+    struct Went {
+        QString screen;
+        QString name;
+        QString why;
+    };
+    QHash<QString, Went> _wentUnpressed;
     // The buttons of searches within what shows (a forum's), for the text
     // the walk typed beside them.
     QSet<QString> _searchedWith;
