@@ -34,6 +34,8 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QScroller>
+#include <QScrollBar>
+#include <QAbstractScrollArea>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -1412,6 +1414,14 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const QList<QWidget*> windowsBefore = _driver.windows();
         const bool menuBefore = menuOpen();
         const QSet<QString> keysBefore = shownKeys();
+        // The lists the control scrolls in, by how far they scroll: what a
+        // press opens below a list's fold (a message's text at the bottom of
+        // the forum) shows as the list growing.
+        QList<std::pair<QPointer<QScrollBar>, int>> rangesBefore;
+        for (QWidget* w = now->widget; w; w = w->parentWidget()) {
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+                rangesBefore.append({area->verticalScrollBar(), area->verticalScrollBar()->maximum()});
+        }
 
         // Some controls wait out a fade of their own (a carousel's arrows
         // ignore presses while it turns): a person presses once it stands.
@@ -1432,6 +1442,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         }
         if (effect.isEmpty() && shownKeys() != keysBefore)
             effect = QStringLiteral("controls came or went");
+        if (effect.isEmpty() && std::any_of(rangesBefore.cbegin(), rangesBefore.cend(), [](const auto& range) {
+                return range.first && range.first->maximum() != range.second;
+            }))
+            effect = QStringLiteral("its list grew or shrank beyond its fold");
         if (effect.isEmpty() && now->chosen)
             effect = QStringLiteral("it was the one chosen already");
         if (effect.isEmpty() && chosenMeanwhile)
