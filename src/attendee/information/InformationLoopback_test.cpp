@@ -624,6 +624,30 @@ TEST_F(KioskLoopback, TextsContactAndGiveaway)
     EXPECT_FALSE(panel()->textMessage()->textView()->document()->toHtml().contains(QStringLiteral("<img")));
 }
 
+// A giveaway's answer that comes once the attendee has gone on to the
+// newsletter leaves the newsletter's page as it shows.
+TEST_F(KioskLoopback, ALateGiveawayAnswerLeavesTheNewsletterShown)
+{
+    enterBooth();
+    Offer offer;
+    offer.giveaway = offer.newsletter = true;
+    attach(offer, Kind::PRIZE_GIVEAWAY);
+    EXPECT_EQ(panel()->textMessageHeader()->text(), QStringLiteral("Giveaway"));
+    server.setHold(QStringLiteral("BoothAdvancedFeaturesServiceInterface"), QStringLiteral("enterGiveaway"), true);
+    panel()->textMessageButton()->click();
+    ASSERT_TRUE(pump([&] { return server.heldCount() == 1; }));
+    tapRow(QStringLiteral("Newsletter"));
+    ASSERT_EQ(panel()->textMessageHeader()->text(), QStringLiteral("Newsletter"));
+
+    server.releaseHeld();
+    int frames = 0;
+    pump([&] { return platform::remoting::test::networkIdle() && ++frames > 4; });
+    EXPECT_EQ(callsTo(QStringLiteral("enterGiveaway")).size(), 1);
+    EXPECT_EQ(panel()->textMessageHeader()->text(), QStringLiteral("Newsletter"));
+    EXPECT_FALSE(panel()->textMessage()->text().contains(QStringLiteral("giveaway")));
+    EXPECT_EQ(panel()->textMessageButton()->label(), QStringLiteral("Request For Newsletter"));
+}
+
 // The media wall: tiles under crumbs; a group of two opens a wall of its
 // categories, a category its list; crumbs and Back go up; a link tile opens
 // the link and adds no crumb.

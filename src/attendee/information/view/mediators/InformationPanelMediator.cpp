@@ -644,24 +644,28 @@ void InformationPanelMediator::actionButton()
             infra::handlerOf<flashproxy::boothadvancedfeatures::SignupForNewsletterHandlerInterface>(this));
 }
 
-void InformationPanelMediator::confirm(const char* key, const char* text, const char* buttonKey,
+void InformationPanelMediator::confirm(const QString& kind, const char* key, const char* text, const char* buttonKey,
                                        const char* buttonText)
 {
     if (!isCurrent() || !panel())
         return;
+    // Shown on its own page only: an answer that comes once the attendee has
+    // moved on to another (the newsletter after the giveaway) leaves that one.
     const auto node = actionNode();
-    panel()->updateTextSettings(caption(key, text), node ? node->label : QString(), caption(buttonKey, buttonText));
+    if (!node || node->labelType != kind)
+        return;
+    panel()->updateTextSettings(caption(key, text), node->label, caption(buttonKey, buttonText));
 }
 
 void InformationPanelMediator::enterGiveawayHandleReturn()
 {
-    confirm("plasme.request.for.prizegiveaway.success", "You have registered successfully for giveaway.",
+    confirm(Kind::PRIZE_GIVEAWAY, "plasme.request.for.prizegiveaway.success", "You have registered successfully for giveaway.",
             "plasma.request.for.prizegiveaway.button.label", "Register For Giveaway");
 }
 
 void InformationPanelMediator::signupForNewsletterHandleReturn()
 {
-    confirm("plasme.request.for.newsletter.success", "You have registered successfully for Newsletter.",
+    confirm(Kind::NEWSLETTER, "plasme.request.for.newsletter.success", "You have registered successfully for Newsletter.",
             "plasma.request.for.newsletter.button.label", "Request For Newsletter");
 }
 

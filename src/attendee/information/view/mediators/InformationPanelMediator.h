@@ -114,7 +114,7 @@ private:
     void backTapped();
     void actionButton();
     Node::Ptr actionNode() const;
-    void confirm(const char* key, const char* text, const char* buttonKey, const char* buttonText);
+    void confirm(const QString& kind, const char* key, const char* text, const char* buttonKey, const char* buttonText);
 
     QList<std::shared_ptr<flashproxy::booth::BoothLabelFDTO>> _labels;
     std::shared_ptr<flashproxy::booth::BoothResourcesConfigurationFDTO> _configuration;
