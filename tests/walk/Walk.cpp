@@ -1017,8 +1017,13 @@ QString Walk::pressKey(const Control& control, const QString& locationPK, const 
 
 QString Walk::pathOf(const Control& control, const QString& locationPK) const
 {
-    // A part of the frame is the same control at every location.
-    return partOfFrame(control.widget) ? control.key : locationPK + u'|' + control.key;
+    // The same part in another row of its list (a reply form's Cancel under
+    // another message) is the same control to a person; a part of the frame
+    // is the same control at every location.
+    static const QRegularExpression place(QStringLiteral("\\[\\d+\\]"));
+    QString path = control.key;
+    path.remove(place);
+    return partOfFrame(control.widget) ? path : locationPK + u'|' + path;
 }
 
 bool Walk::partOfFrame(const QWidget* widget) const
