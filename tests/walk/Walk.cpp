@@ -552,7 +552,7 @@ void Walk::run()
     }
     enter(_venue.first(), QStringLiteral("the end"));
     for (auto it = _wentUnpressed.cbegin(); it != _wentUnpressed.cend(); ++it) {
-        if (!_pressedPaths.contains(it.key()))
+        if (!_pressedPaths.contains(it.key()) && !_pressedPaths.contains(it->named))
             _report.fail(it->screen, it->name,
                          QStringLiteral("went before its press, and %1, nor did another screen of the part").arg(it->why));
     }
@@ -1409,6 +1409,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         }
         _pressed.insert(key);
         _pressedPaths.insert(pathOf(c, locationPK));
+        _pressedPaths.insert(locationPK + QStringLiteral("|named|") + c.name);
         reopenedSincePress = false;
         lastInPlace = false;
         // Held by guarded pointers: a popup that closed meanwhile must not be
@@ -1629,11 +1630,12 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         // reply form's Cancel, left open by a press the walk went no deeper
         // from), or of any location for a part of the frame (the networking
         // bar's search), was pressed: the rest fail once the part is walked.
+        // Or one of its name and kind there (the Cancel of another reply form).
         const QString path = pathOf(c, locationPK);
-        if (_pressedPaths.contains(path))
+        if (_pressedPaths.contains(path) || _pressedPaths.contains(locationPK + QStringLiteral("|named|") + c.name))
             return;
         if (!_wentUnpressed.contains(path))
-            _wentUnpressed.insert(path, {screen, c.name, why});
+            _wentUnpressed.insert(path, {screen, c.name, why, locationPK + QStringLiteral("|named|") + c.name});
         if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
             noteWhereLooked(screen, c, guard);
     };

@@ -199,6 +199,7 @@ private:
         QString screen;
         QString name;
         QString why;
+        QString named;
     };
     QHash<QString, Went> _wentUnpressed;
     // The buttons of searches within what shows (a forum's), for the text
