@@ -1026,6 +1026,11 @@ QString Walk::pathOf(const Control& control, const QString& locationPK) const
     return partOfFrame(control.widget) ? path : locationPK + u'|' + path;
 }
 
+QString Walk::namedOf(const Control& control, const QString& locationPK) const
+{
+    return locationPK + QStringLiteral("|named|") + control.name;
+}
+
 bool Walk::partOfFrame(const QWidget* widget) const
 {
     if (!widget || !_driver.client().isAncestorOf(widget))
@@ -1409,7 +1414,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         }
         _pressed.insert(key);
         _pressedPaths.insert(pathOf(c, locationPK));
-        _pressedPaths.insert(locationPK + QStringLiteral("|named|") + c.name);
+        _pressedPaths.insert(namedOf(c, locationPK));
         reopenedSincePress = false;
         lastInPlace = false;
         // Held by guarded pointers: a popup that closed meanwhile must not be
@@ -1632,10 +1637,11 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         // bar's search), was pressed: the rest fail once the part is walked.
         // Or one of its name and kind there (the Cancel of another reply form).
         const QString path = pathOf(c, locationPK);
-        if (_pressedPaths.contains(path) || _pressedPaths.contains(locationPK + QStringLiteral("|named|") + c.name))
+        const QString named = namedOf(c, locationPK);
+        if (_pressedPaths.contains(path) || _pressedPaths.contains(named))
             return;
         if (!_wentUnpressed.contains(path))
-            _wentUnpressed.insert(path, {screen, c.name, why, locationPK + QStringLiteral("|named|") + c.name});
+            _wentUnpressed.insert(path, {screen, c.name, why, named});
         if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
             noteWhereLooked(screen, c, guard);
     };

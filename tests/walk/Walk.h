@@ -144,6 +144,8 @@ private:
     QSet<QString> shownKeys() const;
     bool partOfFrame(const QWidget* widget) const;
     QString pathOf(const Control& control, const QString& locationPK) const;
+    // A control's name and kind at its location, for one of them pressed there.
+    QString namedOf(const Control& control, const QString& locationPK) const;
     void ignoreMovingPictures();
     bool enter(const VenueLocation& location, const QString& screen);
     bool fullScreen() const;
