@@ -335,6 +335,26 @@ void Walk::ignoreMovingPictures()
     }
 }
 
+bool Walk::waitUntilStill(const QWidget* widget)
+{
+    QPointer<const QWidget> guard(widget);
+    if (!guard)
+        return true;
+    QPointF at = _driver.toWindow(guard, QPointF(0, 0));
+    bool moved = false;
+    for (int look = 0; look < 20; ++look) {
+        _driver.pause(STILL_LOOK_MS);
+        if (!guard || !guard->isVisible())
+            return true;
+        const QPointF now = _driver.toWindow(guard, QPointF(0, 0));
+        if (now == at)
+            return moved;
+        at = now;
+        moved = true;
+    }
+    return moved;
+}
+
 bool Walk::waitForFades()
 {
     const auto fading = [&] {
@@ -552,7 +572,7 @@ void Walk::run()
     }
     enter(_venue.first(), QStringLiteral("the end"));
     for (auto it = _wentUnpressed.cbegin(); it != _wentUnpressed.cend(); ++it) {
-        if (!_pressedPaths.contains(it.key()) && !_pressedPaths.contains(it->named))
+        if (!_pressedPaths.contains(it.key()) && !_beyondDepth.contains(it.key()))
             _report.fail(it->screen, it->name,
                          QStringLiteral("went before its press, and %1, nor did another screen of the part").arg(it->why));
     }
@@ -1026,11 +1046,6 @@ QString Walk::pathOf(const Control& control, const QString& locationPK) const
     return partOfFrame(control.widget) ? path : locationPK + u'|' + path;
 }
 
-QString Walk::namedOf(const Control& control, const QString& locationPK) const
-{
-    return locationPK + QStringLiteral("|named|") + control.name;
-}
-
 bool Walk::partOfFrame(const QWidget* widget) const
 {
     if (!widget || !_driver.client().isAncestorOf(widget))
@@ -1056,22 +1071,45 @@ QSet<QString> Walk::shownKeys() const
 void Walk::checkReleaseTaken(const QString& screen, const Control& control,
                              const QList<std::pair<QPointer<QWidget>, QString>>& others)
 {
-    const QWidget* receiver = _driver.releasedOn();
-    if (!receiver)
-        return;
     const QWidget* pressed = control.widget;
-    if (pressed && (pressed == receiver || pressed->isAncestorOf(receiver) || receiver->isAncestorOf(pressed)))
+    if (!pressed)
         return;
-    for (const auto& [widget, name] : others) {
-        if (!widget || (widget != receiver && !widget->isAncestorOf(receiver)))
-            continue;
-        // One that holds the pressed control (a list, a panel) is no other.
-        if (pressed && widget->isAncestorOf(pressed))
-            continue;
-        _report.fail(screen, control.name, QStringLiteral("the press went through it to %1 beneath").arg(name));
-        _driver.shoot(screen + QStringLiteral("-pressed-beneath"));
-        return;
+    // Across windows too: a popup of the control's own (a combo box's list)
+    // opens as a window of its own, still the control's child.
+    const auto within = [](const QWidget* inner, const QWidget* outer) {
+        for (const QWidget* w = inner; w; w = w->parentWidget()) {
+            if (w == outer)
+                return true;
+        }
+        return false;
+    };
+    const auto related = [&](const QWidget* w) { return within(w, pressed) || within(pressed, w); };
+    // The control beneath it that took it, by its name.
+    const auto beneath = [&](const QWidget* taker) -> QString {
+        for (const auto& [widget, name] : others) {
+            // One that holds the pressed control (a list, a panel) is no other.
+            if (widget && within(taker, widget) && !within(pressed, widget))
+                return name;
+        }
+        return {};
+    };
+    // The press itself went elsewhere (a list that closed as it came hands
+    // it to what lay under the list): whatever took it, the control did not.
+    const QWidget* pressTaker = _driver.pressedOn();
+    QString taker;
+    if (pressTaker && !related(pressTaker)) {
+        taker = beneath(pressTaker);
+        if (taker.isEmpty())
+            taker = WalkDriver::describe(pressTaker);
+    } else if (const QWidget* receiver = _driver.releasedOn(); receiver && !related(receiver)) {
+        // Its release, once the control took the press and went (a panel
+        // that closes on the press): only a control beneath must not act on it.
+        taker = beneath(receiver);
     }
+    if (taker.isEmpty())
+        return;
+    _report.fail(screen, control.name, QStringLiteral("the press went through it to %1 beneath").arg(taker));
+    _driver.shoot(screen + QStringLiteral("-pressed-beneath"));
 }
 
 void Walk::typeAtOnce(const QString& screen, const Control& control)
@@ -1095,8 +1133,9 @@ void Walk::typeAtOnce(const QString& screen, const Control& control)
                                 : QStringLiteral("keys typed at once after the press were lost: the box holds '%1'").arg(held));
 }
 
-QString Walk::pressWatched(const QString& screen, const Control& control)
+QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
 {
+    Control control = aimedAt;
     setStep(screen, QStringLiteral("pointing at ") + control.name);
     _driver.hover(control.point);
     _driver.pause(HOVER_MS);
@@ -1104,6 +1143,25 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
     // What the pointer set off (a carousel turning on under a pointed
     // arrow) ends before the screen is taken as it was.
     waitForFades();
+    // A list laid out anew while the pointer rested (a post listed, a
+    // thread opened above) moves the control from under it: a person
+    // presses it where it stands once it stays.
+    for (int look = 0; look < 3 && control.widget; ++look) {
+        const QWidget* hit = _driver.widgetAt(control.point);
+        if (hit == control.widget || control.widget->isAncestorOf(hit))
+            break;
+        std::optional<Control> moved;
+        for (const Control& n : _driver.controls(nullptr, false, true)) {
+            if (n.key == control.key && n.reachable && n.point != control.point)
+                moved = n;
+        }
+        if (!moved)
+            break;
+        control = *moved;
+        _driver.hover(control.point);
+        _driver.pause(HOVER_MS);
+        waitForFades();
+    }
     ignoreMovingPictures();
     _watch.before(control.widget, control.shown);
     // The other controls beneath the pressed one now: a release that reaches
@@ -1115,11 +1173,16 @@ QString Walk::pressWatched(const QString& screen, const Control& control)
             others.append({c.widget, c.name});
     }
     const QList<QWidget*> popupsBefore = _driver.popups();
+    const QPointF placeBefore = control.widget ? _driver.toWindow(control.widget, QPointF(0, 0)) : QPointF();
     setStep(screen, QStringLiteral("pressing ") + control.name);
     _driver.press(control);
     _pressMetFade = fadingPart(&_driver.client());
     ++_presses;
-    checkReleaseTaken(screen, control, others);
+    // A list laid out anew as the pointer came down (a post pushed back
+    // listed above) moved the control away: what took the press was not
+    // beneath it.
+    if (!control.widget || _driver.toWindow(control.widget, QPointF(0, 0)) == placeBefore)
+        checkReleaseTaken(screen, control, others);
     // An invitation to type (a chat's "Type a Message") opens the box that
     // takes the message: a person starts typing at once, and every key must
     // land in it, in order.
@@ -1412,9 +1475,15 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 return Step::Went;
             }
         }
+        // What slides (the directory closing after a location was chosen
+        // from it) a person presses once it stands, if it shows then.
+        if (waitUntilStill(now->widget)) {
+            now = findAgain();
+            if (!now || !now->widget || now->fold)
+                return Step::Went;
+        }
         _pressed.insert(key);
         _pressedPaths.insert(pathOf(c, locationPK));
-        _pressedPaths.insert(namedOf(c, locationPK));
         reopenedSincePress = false;
         lastInPlace = false;
         // Held by guarded pointers: a popup that closed meanwhile must not be
@@ -1619,6 +1688,16 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                         };
                     pressAll(shown, locationPK, Scope{guard ? guard.data() : scope.within, revealed, again}, depth + 1);
                 }
+            } else if (depth >= MAX_DEPTH || _shallow) {
+                // What a press the walk goes no deeper from revealed in
+                // place (a reply form under a message) stays on the screens
+                // after it: its controls are not theirs to press.
+                QSet<QString> revealed = shownKeys();
+                revealed.subtract(keysBefore);
+                for (const Control& k : _driver.controls(nullptr, true)) {
+                    if (revealed.contains(k.key))
+                        _beyondDepth.insert(pathOf(k, locationPK));
+                }
             }
         }
         restore(screen, locationPK, popupsBefore, menuBefore);
@@ -1635,13 +1714,12 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         // reply form's Cancel, left open by a press the walk went no deeper
         // from), or of any location for a part of the frame (the networking
         // bar's search), was pressed: the rest fail once the part is walked.
-        // Or one of its name and kind there (the Cancel of another reply form).
+        // Nor is what a press the walk went no deeper from revealed.
         const QString path = pathOf(c, locationPK);
-        const QString named = namedOf(c, locationPK);
-        if (_pressedPaths.contains(path) || _pressedPaths.contains(named))
+        if (_pressedPaths.contains(path) || _beyondDepth.contains(path))
             return;
         if (!_wentUnpressed.contains(path))
-            _wentUnpressed.insert(path, {screen, c.name, why, named});
+            _wentUnpressed.insert(path, {screen, c.name, why});
         if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
             noteWhereLooked(screen, c, guard);
     };

@@ -69,6 +69,8 @@ public:
     static constexpr int FADE_BOUND_MS = 1500;
     // How long the pointer rests on a control before the press.
     static constexpr int HOVER_MS = 120;
+    // Between two looks at whether a control still moves.
+    static constexpr int STILL_LOOK_MS = 50;
     // How long the walk waits once more for an effect it did not see at once.
     static constexpr int LATE_EFFECT_MS = 1200;
     // How long what a push opens may take to show.
@@ -134,8 +136,9 @@ private:
     // Types as a person does right after pressing an invitation to type:
     // the box it opened must hold every key.
     void typeAtOnce(const QString& screen, const Control& control);
-    // Fails when the press's release reached another control that was on
-    // screen before it: what the person aimed at let it through.
+    // Fails when the press went to anything but the control, or its release
+    // to another control that was on screen beneath it: what the person
+    // aimed at let it through.
     void checkReleaseTaken(const QString& screen, const Control& control,
                            const QList<std::pair<QPointer<QWidget>, QString>>& others);
     // The key under which a control counts as pressed: controls of a
@@ -144,8 +147,6 @@ private:
     QSet<QString> shownKeys() const;
     bool partOfFrame(const QWidget* widget) const;
     QString pathOf(const Control& control, const QString& locationPK) const;
-    // A control's name and kind at its location, for one of them pressed there.
-    QString namedOf(const Control& control, const QString& locationPK) const;
     void ignoreMovingPictures();
     bool enter(const VenueLocation& location, const QString& screen);
     bool fullScreen() const;
@@ -175,6 +176,9 @@ private:
     // Whether the location open now is the one of the key.
     bool isAt(const QString& pk) const;
     bool menuOpen() const;
+    // Waits (up to a second) until the widget stands still; true when it
+    // moved or went meanwhile, so that it is looked for again.
+    bool waitUntilStill(const QWidget* widget);
     // Until no shown part is drawn through a fade, within FADE_BOUND_MS.
     bool waitForFades();
     QString nameOf(const QString& pk) const;
@@ -201,9 +205,11 @@ private:
         QString screen;
         QString name;
         QString why;
-        QString named;
     };
     QHash<QString, Went> _wentUnpressed;
+    // What presses the walk went no deeper from revealed in place, by
+    // place: it shows on later screens without being theirs.
+    QSet<QString> _beyondDepth;
     // The buttons of searches within what shows (a forum's), for the text
     // the walk typed beside them.
     QSet<QString> _searchedWith;

@@ -234,33 +234,39 @@ QWidget* StageSurface::widgetAt(QPointF windowPoint) const
     return window();
 }
 
-// Which widget a release goes to first: the one the window hands it to,
-// before it travels up to the parents that did not take it. A scene's view
-// only passes it on to the widget embedded where it lands.
+// Which widget a press and its release go to first: the one the window
+// hands it to, before it travels up to the parents that did not take it. A
+// scene's view only passes it on to the widget embedded where it lands.
 class ReleaseWatch : public QObject {
 public:
     ReleaseWatch() { qApp->installEventFilter(this); }
     ~ReleaseWatch() override { qApp->removeEventFilter(this); }
-    void arm() { _armed = true, _receiver = nullptr; }
+    void arm(QEvent::Type type)
+    {
+        _armed = type;
+        (type == QEvent::MouseButtonPress ? _pressReceiver : _receiver) = nullptr;
+    }
     QWidget* receiver() const { return _receiver; }
+    QWidget* pressReceiver() const { return _pressReceiver; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (_armed && event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
+        if (_armed != QEvent::None && event->type() == _armed && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             auto* view = qobject_cast<QGraphicsView*>(widget->parentWidget());
             if (!qobject_cast<QGraphicsView*>(widget) && !(view && view->viewport() == widget)) {
-                _receiver = widget;
-                _armed = false;
+                (_armed == QEvent::MouseButtonPress ? _pressReceiver : _receiver) = widget;
+                _armed = QEvent::None;
             }
         }
         return false;
     }
 
 private:
-    bool _armed = false;
+    QEvent::Type _armed = QEvent::None;
     QPointer<QWidget> _receiver;
+    QPointer<QWidget> _pressReceiver;
 };
 
 WalkDriver::~WalkDriver() = default;
@@ -314,9 +320,10 @@ void WalkDriver::press(QPointF windowPoint)
     QWindow* handle = window()->windowHandle();
     const QPoint at = windowPoint.toPoint();
     QTest::mouseMove(handle, at);
+    _releases->arm(QEvent::MouseButtonPress);
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
     pause(40);
-    _releases->arm();
+    _releases->arm(QEvent::MouseButtonRelease);
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
     pause(30);
 }
@@ -324,6 +331,11 @@ void WalkDriver::press(QPointF windowPoint)
 QWidget* WalkDriver::releasedOn() const
 {
     return _releases->receiver();
+}
+
+QWidget* WalkDriver::pressedOn() const
+{
+    return _releases->pressReceiver();
 }
 
 void WalkDriver::press(const Control& control)

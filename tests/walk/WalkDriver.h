@@ -94,6 +94,8 @@ public:
     // The widget that the last press's release went to first, as the
     // window handed it on; null when none took it or it has gone since.
     QWidget* releasedOn() const;
+    // The widget that the last press went to first.
+    QWidget* pressedOn() const;
     // Presses, moves in steps and lets go.
     void drag(QPointF from, QPointF to);
     // Turns the wheel under the point, a notch a step: down for positive steps.
