@@ -335,26 +335,6 @@ void Walk::ignoreMovingPictures()
     }
 }
 
-bool Walk::waitUntilStill(const QWidget* widget)
-{
-    QPointer<const QWidget> guard(widget);
-    if (!guard)
-        return true;
-    QPointF at = _driver.toWindow(guard, QPointF(0, 0));
-    bool moved = false;
-    for (int look = 0; look < 20; ++look) {
-        _driver.pause(STILL_LOOK_MS);
-        if (!guard || !guard->isVisible())
-            return true;
-        const QPointF now = _driver.toWindow(guard, QPointF(0, 0));
-        if (now == at)
-            return moved;
-        at = now;
-        moved = true;
-    }
-    return moved;
-}
-
 bool Walk::waitForFades()
 {
     const auto fading = [&] {
@@ -1093,11 +1073,12 @@ void Walk::checkReleaseTaken(const QString& screen, const Control& control,
         }
         return {};
     };
-    // The press itself went elsewhere (a list that closed as it came hands
-    // it to what lay under the list): whatever took it, the control did not.
+    // A control the press reaches takes it first, or a part of it does.
+    // Anything else, even what holds it, got it past the control (a list
+    // that closed as the press came hands it to the stage under it).
     const QWidget* pressTaker = _driver.pressedOn();
     QString taker;
-    if (pressTaker && !related(pressTaker)) {
+    if (pressTaker && !within(pressTaker, pressed)) {
         taker = beneath(pressTaker);
         if (taker.isEmpty())
             taker = WalkDriver::describe(pressTaker);
@@ -1136,6 +1117,10 @@ void Walk::typeAtOnce(const QString& screen, const Control& control)
 QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
 {
     Control control = aimedAt;
+    // Where it stood as the walk aimed: one that moves on until the press
+    // (the directory sliding shut after a location was chosen from it) may
+    // be gone from under the pointer by then.
+    const QPointF placeAimed = control.widget ? _driver.toWindow(control.widget, QPointF(0, 0)) : QPointF();
     setStep(screen, QStringLiteral("pointing at ") + control.name);
     _driver.hover(control.point);
     _driver.pause(HOVER_MS);
@@ -1181,7 +1166,8 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
     // A list laid out anew as the pointer came down (a post pushed back
     // listed above) moved the control away: what took the press was not
     // beneath it.
-    if (!control.widget || _driver.toWindow(control.widget, QPointF(0, 0)) == placeBefore)
+    if (!control.widget
+        || (_driver.toWindow(control.widget, QPointF(0, 0)) == placeBefore && placeBefore == placeAimed))
         checkReleaseTaken(screen, control, others);
     // An invitation to type (a chat's "Type a Message") opens the box that
     // takes the message: a person starts typing at once, and every key must
@@ -1474,13 +1460,6 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 // for again on the screen brought back.
                 return Step::Went;
             }
-        }
-        // What slides (the directory closing after a location was chosen
-        // from it) a person presses once it stands, if it shows then.
-        if (waitUntilStill(now->widget)) {
-            now = findAgain();
-            if (!now || !now->widget || now->fold)
-                return Step::Went;
         }
         _pressed.insert(key);
         _pressedPaths.insert(pathOf(c, locationPK));

@@ -69,8 +69,6 @@ public:
     static constexpr int FADE_BOUND_MS = 1500;
     // How long the pointer rests on a control before the press.
     static constexpr int HOVER_MS = 120;
-    // Between two looks at whether a control still moves.
-    static constexpr int STILL_LOOK_MS = 50;
     // How long the walk waits once more for an effect it did not see at once.
     static constexpr int LATE_EFFECT_MS = 1200;
     // How long what a push opens may take to show.
@@ -176,9 +174,6 @@ private:
     // Whether the location open now is the one of the key.
     bool isAt(const QString& pk) const;
     bool menuOpen() const;
-    // Waits (up to a second) until the widget stands still; true when it
-    // moved or went meanwhile, so that it is looked for again.
-    bool waitUntilStill(const QWidget* widget);
     // Until no shown part is drawn through a fade, within FADE_BOUND_MS.
     bool waitForFades();
     QString nameOf(const QString& pk) const;
