@@ -552,7 +552,7 @@ void Walk::run()
     }
     enter(_venue.first(), QStringLiteral("the end"));
     for (auto it = _wentUnpressed.cbegin(); it != _wentUnpressed.cend(); ++it) {
-        if (!_pressedPaths.contains(it.key()) && !_beyondDepth.contains(it.key()))
+        if (!settled(it.key()))
             _report.fail(it->screen, it->name,
                          QStringLiteral("went before its press, and %1, nor did another screen of the part").arg(it->why));
     }
@@ -1026,6 +1026,11 @@ QString Walk::pathOf(const Control& control, const QString& locationPK) const
     return partOfFrame(control.widget) ? path : locationPK + u'|' + path;
 }
 
+bool Walk::settled(const QString& path) const
+{
+    return _pressedPaths.contains(path) || _beyondDepth.contains(path);
+}
+
 bool Walk::partOfFrame(const QWidget* widget) const
 {
     if (!widget || !_driver.client().isAncestorOf(widget))
@@ -1120,7 +1125,8 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
     // Where it stood as the walk aimed: one that moves on until the press
     // (the directory sliding shut after a location was chosen from it) may
     // be gone from under the pointer by then.
-    const QPointF placeAimed = control.widget ? _driver.toWindow(control.widget, QPointF(0, 0)) : QPointF();
+    const auto placeOf = [this](const Control& c) { return c.widget ? _driver.toWindow(c.widget, QPointF(0, 0)) : QPointF(); };
+    const QPointF placeAimed = placeOf(control);
     setStep(screen, QStringLiteral("pointing at ") + control.name);
     _driver.hover(control.point);
     _driver.pause(HOVER_MS);
@@ -1158,7 +1164,7 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
             others.append({c.widget, c.name});
     }
     const QList<QWidget*> popupsBefore = _driver.popups();
-    const QPointF placeBefore = control.widget ? _driver.toWindow(control.widget, QPointF(0, 0)) : QPointF();
+    const QPointF placeBefore = placeOf(control);
     setStep(screen, QStringLiteral("pressing ") + control.name);
     _driver.press(control);
     _pressMetFade = fadingPart(&_driver.client());
@@ -1166,8 +1172,7 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
     // A list laid out anew as the pointer came down (a post pushed back
     // listed above) moved the control away: what took the press was not
     // beneath it.
-    if (!control.widget
-        || (_driver.toWindow(control.widget, QPointF(0, 0)) == placeBefore && placeBefore == placeAimed))
+    if (!control.widget || (placeOf(control) == placeBefore && placeBefore == placeAimed))
         checkReleaseTaken(screen, control, others);
     // An invitation to type (a chat's "Type a Message") opens the box that
     // takes the message: a person starts typing at once, and every key must
@@ -1695,7 +1700,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         // bar's search), was pressed: the rest fail once the part is walked.
         // Nor is what a press the walk went no deeper from revealed.
         const QString path = pathOf(c, locationPK);
-        if (_pressedPaths.contains(path) || _beyondDepth.contains(path))
+        if (settled(path))
             return;
         if (!_wentUnpressed.contains(path))
             _wentUnpressed.insert(path, {screen, c.name, why});
