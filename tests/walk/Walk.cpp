@@ -1056,19 +1056,17 @@ QSet<QString> Walk::shownKeys() const
 void Walk::checkReleaseTaken(const QString& screen, const Control& control,
                              const QList<std::pair<QPointer<QWidget>, QString>>& others)
 {
+    // Gone, when its press took it away.
     const QWidget* pressed = control.widget;
-    if (!pressed)
-        return;
     // Across windows too: a popup of the control's own (a combo box's list)
     // opens as a window of its own, still the control's child.
     const auto within = [](const QWidget* inner, const QWidget* outer) {
-        for (const QWidget* w = inner; w; w = w->parentWidget()) {
+        for (const QWidget* w = inner; w && outer; w = w->parentWidget()) {
             if (w == outer)
                 return true;
         }
         return false;
     };
-    const auto related = [&](const QWidget* w) { return within(w, pressed) || within(pressed, w); };
     // The control beneath it that took it, by its name.
     const auto beneath = [&](const QWidget* taker) -> QString {
         for (const auto& [widget, name] : others) {
@@ -1081,13 +1079,12 @@ void Walk::checkReleaseTaken(const QString& screen, const Control& control,
     // A control the press reaches takes it first, or a part of it does.
     // Anything else, even what holds it, got it past the control (a list
     // that closed as the press came hands it to the stage under it).
-    const QWidget* pressTaker = _driver.pressedOn();
-    QString taker;
-    if (pressTaker && !within(pressTaker, pressed)) {
-        taker = beneath(pressTaker);
-        if (taker.isEmpty())
-            taker = WalkDriver::describe(pressTaker);
-    } else if (const QWidget* receiver = _driver.releasedOn(); receiver && !related(receiver)) {
+    QString taker = _driver.pressWentPast();
+    if (!taker.isEmpty()) {
+        if (const QString name = beneath(_driver.pressedOn()); !name.isEmpty())
+            taker = name;
+    } else if (const QWidget* receiver = _driver.releasedOn();
+               pressed && receiver && !within(receiver, pressed) && !within(pressed, receiver)) {
         // Its release, once the control took the press and went (a panel
         // that closes on the press): only a control beneath must not act on it.
         taker = beneath(receiver);

@@ -241,13 +241,22 @@ class ReleaseWatch : public QObject {
 public:
     ReleaseWatch() { qApp->installEventFilter(this); }
     ~ReleaseWatch() override { qApp->removeEventFilter(this); }
-    void arm(QEvent::Type type)
+    // `aimed`: the widget a press is meant for, if any.
+    void arm(QEvent::Type type, const QWidget* aimed = nullptr)
     {
         _armed = type;
-        (type == QEvent::MouseButtonPress ? _pressReceiver : _receiver) = nullptr;
+        if (type == QEvent::MouseButtonPress) {
+            _pressReceiver = nullptr;
+            _aimed = aimed;
+            _judged = aimed != nullptr;
+            _wentPast.clear();
+        } else {
+            _receiver = nullptr;
+        }
     }
     QWidget* receiver() const { return _receiver; }
     QWidget* pressReceiver() const { return _pressReceiver; }
+    QString wentPast() const { return _wentPast; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -256,7 +265,15 @@ protected:
             auto* widget = static_cast<QWidget*>(watched);
             auto* view = qobject_cast<QGraphicsView*>(widget->parentWidget());
             if (!qobject_cast<QGraphicsView*>(widget) && !(view && view->viewport() == widget)) {
-                (_armed == QEvent::MouseButtonPress ? _pressReceiver : _receiver) = widget;
+                if (_armed == QEvent::MouseButtonPress) {
+                    _pressReceiver = widget;
+                    // Told now, while both stand: a control that went on the
+                    // way (a list built anew as it closed) never got it.
+                    if (_judged && !within(widget, _aimed))
+                        _wentPast = WalkDriver::describe(widget);
+                } else {
+                    _receiver = widget;
+                }
                 _armed = QEvent::None;
             }
         }
@@ -264,9 +281,23 @@ protected:
     }
 
 private:
+    // Across windows: a control's own popup (a combo box's list) is a
+    // window of its own, still its child.
+    static bool within(const QWidget* inner, const QWidget* outer)
+    {
+        for (const QWidget* w = inner; w && outer; w = w->parentWidget()) {
+            if (w == outer)
+                return true;
+        }
+        return false;
+    }
+
     QEvent::Type _armed = QEvent::None;
     QPointer<QWidget> _receiver;
     QPointer<QWidget> _pressReceiver;
+    QPointer<const QWidget> _aimed;
+    bool _judged = false;
+    QString _wentPast;
 };
 
 WalkDriver::~WalkDriver() = default;
@@ -317,10 +348,15 @@ void WalkDriver::hover(QPointF windowPoint)
 
 void WalkDriver::press(QPointF windowPoint)
 {
+    press(windowPoint, nullptr);
+}
+
+void WalkDriver::press(QPointF windowPoint, const QWidget* aimed)
+{
     QWindow* handle = window()->windowHandle();
     const QPoint at = windowPoint.toPoint();
     QTest::mouseMove(handle, at);
-    _releases->arm(QEvent::MouseButtonPress);
+    _releases->arm(QEvent::MouseButtonPress, aimed);
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
     pause(40);
     _releases->arm(QEvent::MouseButtonRelease);
@@ -338,9 +374,14 @@ QWidget* WalkDriver::pressedOn() const
     return _releases->pressReceiver();
 }
 
+QString WalkDriver::pressWentPast() const
+{
+    return _releases->wentPast();
+}
+
 void WalkDriver::press(const Control& control)
 {
-    press(control.point);
+    press(control.point, control.widget);
 }
 
 void WalkDriver::drag(QPointF from, QPointF to)

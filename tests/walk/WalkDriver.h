@@ -96,6 +96,9 @@ public:
     QWidget* releasedOn() const;
     // The widget that the last press went to first.
     QWidget* pressedOn() const;
+    // What took the last press on a control, as it was then, when the window
+    // handed it to anything but the control or a part of it; else empty.
+    QString pressWentPast() const;
     // Presses, moves in steps and lets go.
     void drag(QPointF from, QPointF to);
     // Turns the wheel under the point, a notch a step: down for positive steps.
@@ -159,6 +162,8 @@ public:
     bool exempt(const QWidget* widget) const;
 
 private:
+    // Presses at the point, meant for `aimed`: whether the press reached it is told then.
+    void press(QPointF windowPoint, const QWidget* aimed);
     void addControl(QList<Control>& out, QWidget* widget, const QRectF& local, const QString& name,
                     const QString& key) const;
     QRectF clipped(const QWidget* widget, const QRectF& rect) const;
