@@ -1588,9 +1588,15 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 _driver.key(Qt::Key_Escape);
             }
             _reached.insert(at);
-            const bool atTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == at; });
-            if (!atTree && !_routes.contains(at) && !scope.within && scope.only.isEmpty())
-                _routes.insert(at, Route{locationPK, now->key});
+            // The way it came in by; a location with a directory row too,
+            // whose row may be folded away (the phone's menu keeps the
+            // attendee's hall shut). From the phone's menu, opened again
+            // first; not from a window: the walk would go on from there, that
+            // deep, and meet the frame's controls first where it goes no deeper.
+            auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_driver.client().applicationUI());
+            const bool inMenu = phone && scope.within && scope.within == phone->sideMenu();
+            if (!_routes.contains(at) && (!scope.within || inMenu) && scope.only.isEmpty())
+                _routes.insert(at, Route{locationPK, now->key, inMenu ? scope.reopen : std::function<void()>()});
             arrive(there, now->name, true);
             if (!_watched.contains(at) && playsVideo(at))
                 watchVideo(there);
@@ -1807,18 +1813,8 @@ void Walk::restore(const QString& screen, const QString& locationPK, const QList
             break;
         }
     }
-    if (menuOpen() && !menuBefore) {
-        auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_driver.client().applicationUI());
-        if (phone && phone->dragArea() && phone->dragArea()->isVisible()) {
-            // The main area's handle, dragged back over the menu.
-            QWidget* handle = phone->dragArea();
-            const QPointF from = _driver.toWindow(handle, QPointF(handle->rect().center()));
-            _driver.drag(from, QPointF(4, from.y()));
-            _driver.waitUntil([&] { return !menuOpen(); }, 2000);
-        }
-        if (menuOpen())
-            _report.fail(screen, QStringLiteral("the side menu's handle"), QStringLiteral("the side menu does not close"));
-    }
+    if (menuOpen() && !menuBefore)
+        closeSideMenu(screen);
     if (!locationPK.isEmpty() && !isAt(locationPK)) {
         if (qEnvironmentVariableIsSet("VX_WALK_DEBUG"))
             _report.note(QStringLiteral("%1: at %2, back to %3").arg(screen, currentLocation(), locationPK));
@@ -1826,18 +1822,39 @@ void Walk::restore(const QString& screen, const QString& locationPK, const QList
     }
 }
 
+void Walk::closeSideMenu(const QString& screen)
+{
+    auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_driver.client().applicationUI());
+    if (phone && phone->dragArea() && phone->dragArea()->isVisible()) {
+        // The main area's handle, dragged back over the menu.
+        QWidget* handle = phone->dragArea();
+        const QPointF from = _driver.toWindow(handle, QPointF(handle->rect().center()));
+        _driver.drag(from, QPointF(4, from.y()));
+        _driver.waitUntil([&] { return !menuOpen(); }, 2000);
+    }
+    if (menuOpen())
+        _report.fail(screen, QStringLiteral("the side menu's handle"), QStringLiteral("the side menu does not close"));
+}
+
 bool Walk::returnTo(const QString& pk, const QString& screen, int depth)
 {
     if (isAt(pk))
         return true;
     const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == pk; });
-    if (inTree)
-        return enterPK(pk, screen);
-    // A location that only a link reaches has no directory row: the walk
-    // takes the way it came in by again.
+    if (inTree && enterPK(pk, screen))
+        return true;
+    // Without a directory row to press, the walk takes the way it came in
+    // by again.
     const auto route = _routes.constFind(pk);
-    if (route == _routes.cend() || depth > MAX_DEPTH || !returnTo(route->from, screen, depth + 1))
+    if (route == _routes.cend() || depth > MAX_DEPTH)
         return false;
+    // The directory left open covers the way.
+    if (menuOpen())
+        closeSideMenu(screen);
+    if (!returnTo(route->from, screen, depth + 1))
+        return false;
+    if (route->reopen)
+        route->reopen();
     if (!pressByKey(nullptr, route->key, screen, QStringLiteral("going back by "))
         || !_driver.waitUntil([&] { return isAt(pk); }, LOCATION_BOUND_MS))
         return false;

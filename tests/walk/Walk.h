@@ -162,6 +162,8 @@ private:
     // For a control that went: a picture, where the walk looked for it and
     // what it found there instead.
     void noteWhereLooked(const QString& screen, const Control& control, const QWidget* within);
+    // Drags the phone's side menu shut.
+    void closeSideMenu(const QString& screen);
     // Back to a location: from the directory, or the way the walk came in.
     bool returnTo(const QString& pk, const QString& screen, int depth);
     // Closes the in-app web view when it lies over the frame; true when it did.
@@ -232,11 +234,13 @@ private:
     int _seeks = 0;
     QList<QPointer<platform::media::MediaPlayer>> _seekCounted;
     QString _noiseAt;
-    // How a location without a directory row was reached: the control of
-    // another location's screen that leads there.
+    // How a location was first reached by a link: the control of another
+    // location's screen that leads there, and what opens the menu it stands
+    // in, if any.
     struct Route {
         QString from;
         QString key;
+        std::function<void()> reopen;
     };
     QHash<QString, Route> _routes;
     QSet<QString> _frameKeys;
