@@ -258,9 +258,14 @@ QString Walk::currentLocation() const
     return main ? main->locationPK() : QString();
 }
 
+mobile::AttendeePhoneApplicationContainer* Walk::phoneFrame() const
+{
+    return qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_driver.client().applicationUI());
+}
+
 bool Walk::menuOpen() const
 {
-    auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_driver.client().applicationUI());
+    auto* phone = phoneFrame();
     return phone && phone->isMenuOpen();
 }
 
@@ -1058,15 +1063,7 @@ void Walk::checkReleaseTaken(const QString& screen, const Control& control,
 {
     // Gone, when its press took it away.
     const QWidget* pressed = control.widget;
-    // Across windows too: a popup of the control's own (a combo box's list)
-    // opens as a window of its own, still the control's child.
-    const auto within = [](const QWidget* inner, const QWidget* outer) {
-        for (const QWidget* w = inner; w && outer; w = w->parentWidget()) {
-            if (w == outer)
-                return true;
-        }
-        return false;
-    };
+    const auto within = &WalkDriver::within;
     // The control beneath it that took it, by its name.
     const auto beneath = [&](const QWidget* taker) -> QString {
         for (const auto& [widget, name] : others) {
@@ -1593,7 +1590,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             // attendee's hall shut). From the phone's menu, opened again
             // first; not from a window: the walk would go on from there, that
             // deep, and meet the frame's controls first where it goes no deeper.
-            auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_driver.client().applicationUI());
+            auto* phone = phoneFrame();
             const bool inMenu = phone && scope.within && scope.within == phone->sideMenu();
             if (!_routes.contains(at) && (!scope.within || inMenu) && scope.only.isEmpty())
                 _routes.insert(at, Route{locationPK, now->key, inMenu ? scope.reopen : std::function<void()>()});
@@ -1650,8 +1647,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 const QString menuScreen = screen + QStringLiteral(" / side menu");
                 arrive(menuScreen, now->name);
                 if (depth < MAX_DEPTH && !_shallow) {
-                    auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(
-                        _driver.client().applicationUI());
+                    auto* phone = phoneFrame();
                     // A row that closes the menu without moving (the location the
                     // attendee is in) leaves the next rows to a menu opened again.
                     pressAll(menuScreen, locationPK, Scope{phone ? phone->sideMenu() : nullptr, {}, reopen}, depth + 1);
@@ -1824,7 +1820,7 @@ void Walk::restore(const QString& screen, const QString& locationPK, const QList
 
 void Walk::closeSideMenu(const QString& screen)
 {
-    auto* phone = qobject_cast<mobile::AttendeePhoneApplicationContainer*>(_driver.client().applicationUI());
+    auto* phone = phoneFrame();
     if (phone && phone->dragArea() && phone->dragArea()->isVisible()) {
         // The main area's handle, dragged back over the menu.
         QWidget* handle = phone->dragArea();

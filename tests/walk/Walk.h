@@ -22,6 +22,10 @@ namespace vx::platform::media {
 class MediaPlayer;
 }
 
+namespace vx::mobile {
+class AttendeePhoneApplicationContainer;
+}
+
 namespace vx::platform::logging {
 class LogTarget;
 }
@@ -178,6 +182,8 @@ private:
     QString currentLocation() const;
     // Whether the location open now is the one of the key.
     bool isAt(const QString& pk) const;
+    // The phone's frame; null on a tablet.
+    mobile::AttendeePhoneApplicationContainer* phoneFrame() const;
     bool menuOpen() const;
     // Until no shown part is drawn through a fade, within FADE_BOUND_MS.
     bool waitForFades();

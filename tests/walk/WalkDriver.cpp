@@ -269,7 +269,7 @@ protected:
                     _pressReceiver = widget;
                     // Told now, while both stand: a control that went on the
                     // way (a list built anew as it closed) never got it.
-                    if (_judged && !within(widget, _aimed))
+                    if (_judged && !WalkDriver::within(widget, _aimed))
                         _wentPast = WalkDriver::describe(widget);
                 } else {
                     _receiver = widget;
@@ -281,17 +281,6 @@ protected:
     }
 
 private:
-    // Across windows: a control's own popup (a combo box's list) is a
-    // window of its own, still its child.
-    static bool within(const QWidget* inner, const QWidget* outer)
-    {
-        for (const QWidget* w = inner; w && outer; w = w->parentWidget()) {
-            if (w == outer)
-                return true;
-        }
-        return false;
-    }
-
     QEvent::Type _armed = QEvent::None;
     QPointer<QWidget> _receiver;
     QPointer<QWidget> _pressReceiver;
@@ -372,6 +361,15 @@ QWidget* WalkDriver::releasedOn() const
 QWidget* WalkDriver::pressedOn() const
 {
     return _releases->pressReceiver();
+}
+
+bool WalkDriver::within(const QWidget* inner, const QWidget* outer)
+{
+    for (const QWidget* w = inner; w && outer; w = w->parentWidget()) {
+        if (w == outer)
+            return true;
+    }
+    return false;
 }
 
 QString WalkDriver::pressWentPast() const

@@ -99,6 +99,9 @@ public:
     // What took the last press on a control, as it was then, when the window
     // handed it to anything but the control or a part of it; else empty.
     QString pressWentPast() const;
+    // Whether `inner` is `outer` or lies in it, across windows: a control's
+    // own popup (a combo box's list) is a window of its own, still its child.
+    static bool within(const QWidget* inner, const QWidget* outer);
     // Presses, moves in steps and lets go.
     void drag(QPointF from, QPointF to);
     // Turns the wheel under the point, a notch a step: down for positive steps.
