@@ -60,6 +60,9 @@ bool staysOverMoves(const QWidget* popup)
 
 using Option = QRegularExpression::PatternOption;
 
+// What the walk types into every field it presses.
+const QString TYPED_INTO_FIELDS = QStringLiteral("Hello from the walk");
+
 // Kept for the end: a press on them ends the session or leaves the event.
 const QRegularExpression LEAVING(QStringLiteral("log ?out|sign ?out|logoff|leave|exit"), Option::CaseInsensitiveOption);
 
@@ -1196,7 +1199,7 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
             _report.fail(screen, control.name, QStringLiteral("pressing the field does not give it the keyboard (it is with %1)")
                                                    .arg(focus ? WalkDriver::describe(focus) : QStringLiteral("nothing")));
         // Typed at once after the press, as a person starts to type.
-        const QString typed = QStringLiteral("Hello from the walk");
+        const QString typed = TYPED_INTO_FIELDS;
         _driver.type(typed);
         _driver.key(Qt::Key_Return);
         _driver.settle(screen, control.name);
@@ -1258,7 +1261,7 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
                     const std::optional<QString> text = fieldText(w);
                     if (!text)
                         continue;
-                    if (text->contains(QStringLiteral("Hello from the walk")) && w->isVisible())
+                    if (text->contains(TYPED_INTO_FIELDS) && w->isVisible())
                         fieldEffect = QStringLiteral("the field took the text typed");
                     break;
                 }
@@ -1549,7 +1552,23 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const bool scoped = scope.within != nullptr;
         // The opener's screen closed meanwhile (a menu closes on its
         // choice): it is opened again first, as it was opened.
-        const auto reopen = [this, openerKey, openerScope, scoped, screen, reopenOpener = scope.reopen, withinName] {
+        // A field led where it did by what was typed into it (a forum's
+        // search and its results): pressed alone it shows the screen before
+        // the typing, so it is typed into again, as a person searches again.
+        const bool typedInto = now->field;
+        const auto openAgain = [this, openerKey, screen, typedInto](const QWidget* in) {
+            if (!pressByKey(in, openerKey, screen, QStringLiteral("opening again ")))
+                return false;
+            if (typedInto) {
+                setStep(screen, QStringLiteral("typing again into ") + openerKey);
+                _driver.key(Qt::Key_A, Qt::ControlModifier);
+                _driver.type(TYPED_INTO_FIELDS);
+                _driver.key(Qt::Key_Return);
+                _driver.settle(screen, openerKey);
+            }
+            return true;
+        };
+        const auto reopen = [this, openAgain, openerScope, scoped, reopenOpener = scope.reopen, withinName] {
             QPointer<const QWidget> in = openerScope;
             if (scoped && (!in || !in->isVisible())) {
                 if (!reopenOpener)
@@ -1559,12 +1578,12 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (!in)
                     return;
             }
-            if (pressByKey(in, openerKey, screen, QStringLiteral("opening again ")) || scoped || !reopenOpener)
+            if (openAgain(in) || scoped || !reopenOpener)
                 return;
             // What it stood in went in place (a filter's list dropped down,
             // a hall left and entered again): that is brought back first.
             reopenOpener();
-            pressByKey(in, openerKey, screen, QStringLiteral("opening again "));
+            openAgain(in);
         };
 
         const QString at = currentLocation();

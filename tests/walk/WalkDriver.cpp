@@ -410,11 +410,11 @@ void WalkDriver::wheel(QPointF windowPoint, int steps)
     }
 }
 
-void WalkDriver::key(Qt::Key key)
+void WalkDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     // To the window, as a keyboard sends it: what has the focus at that
     // moment takes it, not what had it when the walk looked.
-    QTest::keyClick(window()->windowHandle(), key);
+    QTest::keyClick(window()->windowHandle(), key, modifiers);
     pause(30);
 }
 

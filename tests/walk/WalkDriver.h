@@ -106,7 +106,7 @@ public:
     void drag(QPointF from, QPointF to);
     // Turns the wheel under the point, a notch a step: down for positive steps.
     void wheel(QPointF windowPoint, int steps);
-    void key(Qt::Key key);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // What has the keyboard: within the stage, the widget the scene gives it to.
     QWidget* focusWidget() const;
     // Types the text into what has the keyboard's focus.
