@@ -20,6 +20,7 @@
 #include "attendee/webcast/infra/view/components/WebcastSponsorTile.h"
 #include "attendee/webcast/infra/view/templates/TemplateFills.h"
 #include "attendee/webcast/infra/view/popups/WebcastSummaryViewMediator.h"
+#include "attendee/webcast/qna/view/mediators/NoteAnswerViewMediator.h"
 #include "common/chat/view/mediators/MobileTextAreaForChatMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
@@ -410,6 +411,27 @@ TEST_F(ModeratedChatLoopback, TheSummaryButtonOpensTheSummaryPopup)
     EXPECT_EQ(popup->titleWindow()->title(), QStringLiteral("Moderated Chat Summary"));
     EXPECT_EQ(application->findChildren<webcast::WebcastSummaryView*>().size(), 1);
     shoot(application.get(), QStringLiteral("moderatedchat-summary.png"));
+}
+
+// A presenter's reply to the attendee's note, pushed while the attendee is
+// in the room, opens its popup there with the reply's sender; leaving the
+// room takes it away.
+TEST_F(ModeratedChatLoopback, APresenterReplyOpensItsPopupInTheRoom)
+{
+    enter(RUNNING, 15);
+    ASSERT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
+    ASSERT_GT(server.pushNamed(QStringLiteral("noteReplied")), 0);
+    std::shared_ptr<webcast::NoteAnswerViewMediator> popup;
+    ASSERT_TRUE(pump([&] {
+        for (const QString& name : facade()->mediatorList().filter(webcast::NoteAnswerViewMediator::NAME))
+            popup = facade()->retrieveMediatorAs<webcast::NoteAnswerViewMediator>(name);
+        return popup && popup->noteAnswerView() && popup->noteAnswerView()->isVisibleTo(application.get());
+    }));
+    EXPECT_EQ(popup->titleWindow()->title(), QStringLiteral("New message from Dr. Lena Ortiz"));
+
+    go(MAIN_HALL, QStringLiteral("MAIN_HALL"), 1);
+    ASSERT_TRUE(pump([&] { return currentLocation() == MAIN_HALL; }));
+    EXPECT_TRUE(facade()->mediatorList().filter(webcast::NoteAnswerViewMediator::NAME).isEmpty());
 }
 
 // The files button asks for the files popup with the chat's files; the

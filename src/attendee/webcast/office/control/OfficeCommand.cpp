@@ -20,6 +20,8 @@
 
 #include <QTextDocument>
 
+#include <utility>
+
 namespace vx::attendee::webcast {
 
 using flashproxy::office::NewReplyFDTO;
@@ -54,7 +56,12 @@ void registerOffice(platform::mvc::ClientContext& context)
 }
 
 OfficeCommand::OfficeCommand()
-    : NotificationTableCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+    : OfficeCommand(KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER)
+{
+}
+
+OfficeCommand::OfficeCommand(QString startUp, QString unregister)
+    : NotificationTableCommand(std::move(startUp), std::move(unregister))
 {
 }
 

@@ -20,6 +20,11 @@ public:
     void registerMediators(QWidget* moduleView) override;
     void unregister() override;
 
+protected:
+    // Started and ended with another location's module (a moderated chat
+    // room), by that module's start-up and unregister names.
+    OfficeCommand(QString startUp, QString unregister);
+
 private:
     friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
