@@ -26,6 +26,7 @@
 #include "platform/ui/List.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
+#include "platform/ui/StageHost.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QApplication>
@@ -375,6 +376,74 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TypeAheadByHand, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& box) {
                              return std::string(box.param ? "TopBar" : "PeopleGrid");
                          });
+
+// The top bar's box on the desktop, where the window draws the stage scaled:
+// presses go to the window where the controls show and keys to the window's
+// keyboard. Keys typed after the list closed reach the field; a press on a
+// person opens that person's profile, not a press beside the box.
+TEST_F(TypeAheadLoopback, OnTheDesktopsWindowAPersonPressedOpensTheirProfile)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* box = application->findChild<topbar::SearchTopBarButton*>();
+    ASSERT_TRUE(box && box->isVisitorsSearchEnabled());
+    quiet(); // the top bar listens once the attendee's details are in
+    platform::ui::StageHost host(application.get(), application->size());
+    host.window()->resize(application->size() / 2);
+    host.window()->show();
+    host.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.window()));
+    // Through the window system, as the pointer's presses come: the window
+    // gives the keyboard to what a press reaches.
+    const auto pressAt = [&](QWidget* control, std::optional<QPoint> local = {}) {
+        const QPointF at = host.toWindow(control, QPointF(local.value_or(control->rect().center())));
+        QTest::mouseClick(host.window()->windowHandle(), Qt::LeftButton, {}, at.toPoint());
+        QCoreApplication::processEvents();
+    };
+    const auto typeIn = [&](const QList<int>& keys) {
+        for (const int key : keys) {
+            QTest::keyClick(host.window()->windowHandle(), Qt::Key(key));
+            clock.advance(100);
+            QCoreApplication::processEvents();
+        }
+    };
+
+    pressAt(box);
+    ASSERT_TRUE(pump([&] { return box->searchSelection()->isVisible(); }));
+    pressAt(box->searchSelection());
+    QListView* kinds = box->searchSelection()->list()->view();
+    ASSERT_TRUE(pump([&] { return kinds->isVisible(); }));
+    pressAt(kinds->viewport(), kinds->visualRect(kinds->model()->index(topbar::SearchTopBarButton::VISITORS, 0)).center());
+    ASSERT_EQ(box->searchSelection()->selectedIndex(), topbar::SearchTopBarButton::VISITORS);
+    quiet();
+    QLineEdit* field = box->searchInput();
+    ASSERT_TRUE(pump([&] { return reachable(field); }));
+    pressAt(field);
+    ASSERT_EQ(platform::ui::StageHost::focusWidget(), field);
+    typeIn({Qt::Key_A, Qt::Key_N});
+    settle();
+    ASSERT_FALSE(shownNames().isEmpty()) << qPrintable(asked().join(u','));
+    typeIn({Qt::Key_Backspace, Qt::Key_Backspace});
+    settle();
+    ASSERT_FALSE(popup());
+    typeIn({Qt::Key_J, Qt::Key_O});
+    EXPECT_EQ(field->text(), QStringLiteral("jo"));
+    settle();
+    typeIn({Qt::Key_H});
+    settle();
+    EXPECT_EQ(field->text(), QStringLiteral("joh"));
+    ASSERT_EQ(shownNames(), (QStringList{QStringLiteral("John Carter"), QStringLiteral("Johanna Berg"),
+                                         QStringLiteral("Maria Johnson")}));
+
+    server.clearLog();
+    auto* row = qobject_cast<SearchVisitorsSuggestionRow*>(popup()->suggestionsView()->resultsList()->rowWidget(1));
+    ASSERT_TRUE(row);
+    pressAt(row);
+    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getUserProfile")).isEmpty(); }))
+        << qPrintable(operations().join(' '));
+    EXPECT_TRUE(facade()->hasMediator(infra::CommonInfraMediatorNames::PROFILE_MEDIATOR + QStringLiteral("USR_JO_2")));
+    EXPECT_FALSE(popup());
+}
 
 // Typing in the people grid's search box of the networking area shows the
 // suggestions under that box, as the top bar's box does.

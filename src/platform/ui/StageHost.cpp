@@ -1,6 +1,7 @@
 #include "platform/ui/StageHost.h"
 #include "platform/ui/style/Palette.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsBlurEffect>
 #include <QGraphicsColorizeEffect>
@@ -432,6 +433,20 @@ QRectF StageHost::toWindow(const QWidget* w, const QRectF& local) const
     const QRectF inTop = local.translated(QPointF(w->mapTo(top, QPoint(0, 0))));
     const QRectF inScene = proxy->sceneTransform().mapRect(inTop);
     return _view->viewportTransform().mapRect(inScene).translated(QPointF(_view->viewport()->pos()));
+}
+
+QWidget* StageHost::focusWidget()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!isHostSurface(focus))
+        return focus;
+    auto* view = dynamic_cast<StageView*>(focus);
+    if (!view)
+        view = dynamic_cast<StageView*>(focus->parent());
+    auto* proxy = view && view->scene() ? dynamic_cast<QGraphicsProxyWidget*>(view->scene()->focusItem()) : nullptr;
+    if (!proxy || !proxy->widget())
+        return focus;
+    return proxy->widget()->focusWidget() ? proxy->widget()->focusWidget() : proxy->widget();
 }
 
 bool StageHost::isHostSurface(const QObject* o)

@@ -84,6 +84,9 @@ public:
     // there is passed on to the stage widget under it as a press of its own,
     // so filters that watch for presses outside a popup must let it by.
     static bool isHostSurface(const QObject* o);
+    // The widget that has the keyboard: on a stage drawn in a host's window,
+    // the stage's widget that the window hands its keys to, not the window.
+    static QWidget* focusWidget();
 
     // Keeps `overlay` over the window at the place of `rect` (coordinates
     // of `anchor`, a widget on the stage), shown while the anchor shows;

@@ -8,6 +8,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/NotificationTable.h"
+#include "platform/ui/StageHost.h"
 #include "platform/ui/WidgetList.h"
 #include "common/profile/ProfileNotificationNames.h"
 #include "common/profile/control/payloads/ProfilePayloads.h"
@@ -15,7 +16,6 @@
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 
 namespace vx::attendee::searchUserSuggestions {
 
@@ -80,8 +80,9 @@ void SearchUserSuggestionsViewMediator::init(platform::ui::Event*)
     if (payload())
         view->setLimits(int(payload()->maxHeight), int(payload()->width));
     // The suggestions come while the attendee types: the field that has the
-    // keyboard now is the one they serve.
-    view->setField(QApplication::focusWidget());
+    // keyboard now is the one they serve (on the desktop's scaled stage,
+    // the stage's field, not the window that hands it the keys).
+    view->setField(platform::ui::StageHost::focusWidget());
     if (const auto proxy = typeAhead())
         view->setDataProvider(proxy->searchResults());
     initDone();
