@@ -102,7 +102,7 @@ AnswerBar::AnswerBar(const PollResultsStyle& style, QWidget* parent) : Component
 
 AnswerBar::~AnswerBar() = default;
 
-QSize AnswerBar::sizeHint() const { return {_barWidth, _st.barHeight}; }
+QSize AnswerBar::sizeHint() const { return {_targetWidth, _st.barHeight}; }
 
 void AnswerBar::setColorByIndex(int index)
 {
@@ -115,8 +115,14 @@ void AnswerBar::setColorByIndex(int index)
 
 void AnswerBar::play(int targetWidth)
 {
+    if (targetWidth == _targetWidth && !isHidden())
+        return;
     if (_effect)
         _effect->stop();
+    // The row lays the bar out at its full width at once: a bar laid out
+    // at the width it starts from would clip what it grows to.
+    _targetWidth = targetWidth;
+    updateGeometry();
     show();
     _effect = Effect::value(0, targetWidth, _st.barMs, [this](qreal value) {
         _barWidth = int(std::lround(value));
@@ -278,11 +284,10 @@ void BasePollResultsView::setAnswers(const AnswerList& answers, int total)
 void BasePollResultsView::resizeEvent(QResizeEvent* event)
 {
     Component::resizeEvent(event);
-    // A turned phone works its bars out again for the new width.
-    if (_phone) {
-        for (AnswerResult* row : std::as_const(_answersDOC))
-            row->layoutForWidth(width());
-    }
+    // The bars are worked out again for the width the view is given: the
+    // popup lays it out after its answers are set, and a phone turns.
+    for (AnswerResult* row : std::as_const(_answersDOC))
+        row->layoutForWidth(width());
 }
 
 QList<infra::TitleWindowButtonObject> BasePollResultsView::popupButtons() const

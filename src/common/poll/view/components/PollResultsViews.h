@@ -51,7 +51,8 @@ public:
     void setColorByIndex(int index);
     QColor firstColor() const { return _first; }
     QColor secondColor() const { return _second; }
-    // Runs the bar from nothing to the width.
+    // Runs the bar from nothing to the width, which its row makes room for;
+    // the width it runs to already is left as it stands.
     void play(int targetWidth);
     int barWidth() const { return _barWidth; }
     bool isPlaying() const;
@@ -67,6 +68,7 @@ private:
     QColor _first;
     QColor _second;
     int _barWidth = 0;
+    int _targetWidth = 0;
     platform::ui::Effect* _effect = nullptr;
 };
 

@@ -174,6 +174,38 @@ TEST_F(ResultsViewTest, BarsFollowTheShare)
     EXPECT_TRUE(none->dynamicLabel()->isHidden());
 }
 
+// Shown and laid out as a popup is, a bar draws its share: a share of 100 on
+// a view 500 wide is a bar of about 400 pixels, one of 25 a quarter of it.
+TEST_F(ResultsViewTest, ShownBarsDrawTheirShare)
+{
+    view.initialize();
+    view.setAnswers(answers({4, 12}), 16);
+    view.resize(500, 300);
+    view.show();
+    QCoreApplication::processEvents();
+    platform::ui::Effect::finishAll();
+    QCoreApplication::processEvents();
+    // The bar's pixels along its middle, from its left to the first of the ground.
+    const auto drawnWidth = [&](AnswerResult* row) {
+        const QImage picture = view.grab().toImage();
+        AnswerBar* bar = row->resultBar();
+        const QPoint middle = bar->mapTo(&view, QPoint(0, bar->height() / 2));
+        const QColor ground = picture.pixelColor(picture.width() - 2, middle.y());
+        int drawn = 0;
+        for (int x = middle.x(); x < picture.width() && picture.pixelColor(x, middle.y()) != ground; ++x)
+            ++drawn;
+        return drawn;
+    };
+    const int quarter = view.answersDOC()[0]->targetWidth();
+    const int rest = view.answersDOC()[1]->targetWidth();
+    EXPECT_EQ(quarter, 100);
+    EXPECT_EQ(rest, 300);
+    EXPECT_GE(view.answersDOC()[0]->resultBar()->width(), quarter);
+    EXPECT_GE(view.answersDOC()[1]->resultBar()->width(), rest);
+    EXPECT_GE(drawnWidth(view.answersDOC()[0]), quarter * 9 / 10);
+    EXPECT_GE(drawnWidth(view.answersDOC()[1]), rest * 9 / 10);
+}
+
 // Rows keep the record's order whatever their votes; the seventh bar is green again.
 TEST_F(ResultsViewTest, RowsKeepOrderAndColoursRepeat)
 {
