@@ -35,7 +35,7 @@ const QList<KnownFault>& knownFaults()
         fault(R"(^\[tablet\] screen '.*after ButtonAttendee 'Send' #sendBtn', control text 'Ask a question' in Label 'Ask a question' #titleLabel: is drawn in nearly its background's colour)", "the panel's backgrounds, hidden when its box was lifted for typing, stay hidden once the box is back, as the panel's behaviour asks: its title is then drawn over the picture behind it"),
         // A job's description, wherever the walk opens it: the job centre,
         // a booth's information or its representatives' tree.
-        fault(R"(^\[tablet\] screen '.* / [^/]*'Description' #titleWindow', control Button 'Apply' #applyBtn: the client logged: .*JobServiceProxy Fault returned Applications for this job have closed)", "the sample's closed job refuses the application with an exception the job service only logs, as it logs every exception of a job operation but the missing CV: the attendee is told nothing"),
+        fault(R"(^\[(tablet|phone)\] screen '.*', control Button 'Apply' #applyBtn: an error alert says 'Applications for this job have closed\.')", "the sample's closed job refuses the application, and the client tells the attendee the server's words in an alert, as it should; the walk fails on every error alert"),
     };
     return known;
 }

@@ -143,13 +143,15 @@ TEST_F(JobPopupLoopback, AMissingCvAsksToCreateOne)
     EXPECT_TRUE(popup());
 }
 
-// Any other refusal leaves the popup open as it was, with nothing shown.
-TEST_F(JobPopupLoopback, AnotherRefusalLeavesThePopupOpen)
+// A job that takes no more applications: the server's refusal shows its
+// text in an alert, and the popup stays open as it was.
+TEST_F(JobPopupLoopback, AClosedJobsRefusalIsShownAndLeavesThePopupOpen)
 {
     open();
     show(job(803, QStringLiteral("Summer Intern")));
     apply();
     EXPECT_EQ(callsTo(QStringLiteral("leaveApplication")).size(), 1);
+    ASSERT_TRUE(pump([&] { return vx::test::showsText(application.get(), QStringLiteral("Applications for this job have closed.")); }));
     EXPECT_TRUE(popup());
     EXPECT_FALSE(question());
     EXPECT_TRUE(browser.opened.isEmpty());

@@ -5,6 +5,7 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/components/JobDisplay.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
@@ -118,6 +119,17 @@ void JobDisplayMediator::leaveApplicationHandleCVNotUploadedException(
     // The CV page opens outside; the job stays open to apply again later.
     const QString page = exception ? addDynamicUrl(exception->uploadCVUrl) : QString();
     sendConfirmNotification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, page, {}, texts);
+}
+
+void JobDisplayMediator::leaveApplicationHandleOperationNotAllowedException(
+    const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception)
+{
+    // A refusal the attendee must hear of (the job closed); the job stays open.
+    auto alert = std::make_shared<infra::AlertWindowNotificationPayload>();
+    alert->message = exception && !exception->displayMessage.isEmpty()
+                         ? exception->displayMessage
+                         : caption("attendee.information.panel.job.apply.refused", "Your application could not be sent.");
+    sendNotification(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, alert);
 }
 
 void JobDisplayMediator::addToBriefcase()

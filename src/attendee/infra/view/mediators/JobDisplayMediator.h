@@ -41,6 +41,8 @@ public:
     void leaveApplicationHandleReturn(const std::shared_ptr<flashproxy::job::JobFDTO>& result) override;
     void leaveApplicationHandleCVNotUploadedException(
         const std::shared_ptr<flashproxy::CVNotUploadedException>& exception) override;
+    void leaveApplicationHandleOperationNotAllowedException(
+        const std::shared_ptr<flashproxy::OperationNotAllowedException>& exception) override;
 
 protected:
     void init(platform::ui::Event* event = nullptr) override;
