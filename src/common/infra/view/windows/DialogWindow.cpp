@@ -53,6 +53,11 @@ QSize DialogWindow::sizeHint() const
     return hint.boundedTo(maximumSize());
 }
 
+QSize DialogWindow::minimumSizeHint() const
+{
+    return _preferredWidth >= 0 ? sizeHint() : Component::minimumSizeHint();
+}
+
 void DialogWindow::createChildren()
 {
     const bool phone = platform::runtime::RunningDevice::isPhone();

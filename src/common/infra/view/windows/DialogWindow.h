@@ -41,6 +41,9 @@ public:
     QWidget* contentGroup() const { return _contentGroup; }
 
     QSize sizeHint() const override;
+    // At its preferred width the text wraps as sizeHint says: the layout's own
+    // minimum wraps it at no width, a pillar as tall as the text is long.
+    QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return false; }
 
 protected:

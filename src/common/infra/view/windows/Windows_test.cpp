@@ -140,3 +140,32 @@ TEST_F(WindowsTest, ConfirmationButtonsFromDataAtOnce)
     EXPECT_EQ(buttons[1].id, QStringLiteral("denyBtn")); // offered whatever its label
     EXPECT_EQ(buttons[1].skinConstant, TitleWindowButtonObject::WHITE);
 }
+
+// A long text (a chat request's 367 characters, as the inviter typed them)
+// wraps at the dialog's width: the window is as tall as the text and its
+// buttons, which show under it, not a pillar as tall as the text is long.
+TEST_F(WindowsTest, ALongDialogTextWrapsAtTheDialogsWidth)
+{
+    QString message;
+    while (message.size() < 367)
+        message += QStringLiteral("Would you like to talk about the keynote's demo? ");
+    message.truncate(367);
+    auto payload = std::make_shared<DialogWindowNotificationPayload>(
+        QStringLiteral("You received a chat request from:<BR/><B>Ann Lee</B><BR/><BR/>") + message, QString(),
+        QList<DialogWindowButtonObject>{{QIcon(), QStringLiteral("Decline"), QStringLiteral("decline"), {}},
+                                        {QIcon(), QStringLiteral("Accept"), QStringLiteral("accept"), {}}},
+        300, -1);
+    TitleWindowAttendee* window = openDialog(payload);
+    ASSERT_TRUE(window);
+    auto* dialog = qobject_cast<DialogWindow*>(window->content());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->height(), dialog->sizeHint().height());
+    EXPECT_LT(window->widget()->height(), 2 * dialog->sizeHint().height());
+    const QRect shown = window->widget()->rect();
+    for (QWidget* button : window->buttons()) {
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(shown.contains(QRect(button->mapTo(window->widget(), QPoint(0, 0)), button->size())));
+        EXPECT_GT(button->mapTo(window->widget(), QPoint(0, 0)).y(), dialog->mapTo(window->widget(), QPoint(0, 0)).y());
+    }
+    EXPECT_TRUE(dialog->contentText().contains(message.left(40)));
+}
