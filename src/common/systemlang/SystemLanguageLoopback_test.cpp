@@ -1,9 +1,13 @@
 // The language choice end to end: the client on the sample event, the
 // language popup answered with the mouse, the choice stored by the sample
 // server over loopback and the client started again in that language.
+#include "attendee/networking/control/NetworkingAttendeeCommand.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/systemlang/SystemLanguageNotificationNames.h"
 #include "common/systemlang/view/components/SystemLanguageSelection.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Effect.h"
+#include "testsupport/GalleryContent.h"
 #include "testsupport/VenueLoopback.h"
 
 namespace vx::common::systemlang {
@@ -11,6 +15,10 @@ namespace {
 
 class SystemLanguageLoopback : public vx::test::VenueLoopback {
 protected:
+    void registerFeatures(platform::mvc::ClientContext& context) override
+    {
+        attendee::networking::registerNetworking(context);
+    }
     void SetUp() override
     {
         VenueLoopback::SetUp();
@@ -36,7 +44,11 @@ protected:
     {
         facade()->sendNotification(SystemLanguageNotificationNames::OPEN_SYSTEM_LANGUAGE_SELECTION_POPUP);
         SystemLanguageSelection* view = nullptr;
-        EXPECT_TRUE(pump([&] { return (view = shownPopup()) && view->rowCount() == 2 && windowButton("selectBtn"); }));
+        // Once nothing veils it: the networking bar's calls raise the busy flower.
+        EXPECT_TRUE(pump([&] {
+            return (view = shownPopup()) && view->rowCount() == 2 && windowButton("selectBtn")
+                   && reachable(view->row(1)) && reachable(windowButton("selectBtn"));
+        }));
         return view;
     }
     int signIns() const { return int(callsTo(QStringLiteral("initMobileClientWithDetection")).size()); }
@@ -73,6 +85,47 @@ TEST_F(SystemLanguageLoopback, ChoosingAnotherLanguageRestartsTheClientInIt)
     view = openPopup();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->selectedValue(), QStringLiteral("de_DE"));
+}
+
+// What the screen says follows the language chosen, and back: Deutsch turns
+// the header and the networking bar German with the rest, and English
+// chosen after it brings every English text back, none left German.
+TEST_F(SystemLanguageLoopback, TheScreenSaysEachLanguageChosenAndBack)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto choose = [&](int row, const QString& locale) {
+        const int before = signIns();
+        SystemLanguageSelection* view = openPopup();
+        ASSERT_TRUE(view);
+        ASSERT_EQ(view->row(row)->data().locale, locale);
+        ASSERT_TRUE(press(view->row(row)));
+        ASSERT_TRUE(press(windowButton("selectBtn")));
+        ASSERT_TRUE(pump([&] {
+            return signIns() > before && access().appRunning() && currentLocation() == QStringLiteral("LOC_MAIN_HALL_1")
+                   && platform::remoting::test::networkIdle();
+        })) << qPrintable(operations().join(QLatin1Char(' ')));
+        platform::ui::Effect::finishAll();
+    };
+    const auto directoryLabel = [&] {
+        auto* button = application->findChild<platform::ui::Button*>(QStringLiteral("_directory"));
+        return button ? button->label() : QString();
+    };
+    EXPECT_EQ(directoryLabel(), QStringLiteral("Directory"));
+
+    choose(1, QStringLiteral("de_DE"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(directoryLabel(), QStringLiteral("Verzeichnis"));
+    EXPECT_TRUE(vx::test::showsText(application.get(), QStringLiteral("Besucher")));
+
+    choose(0, QStringLiteral("en_US"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(directoryLabel(), QStringLiteral("Directory"));
+    EXPECT_FALSE(vx::test::showsText(application.get(), QStringLiteral("Besucher")));
+    EXPECT_EQ(infra::caption("headerComponent.directory", "Directory"), QStringLiteral("Directory"));
+    SystemLanguageSelection* view = openPopup();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->selectedValue(), QStringLiteral("en_US"));
 }
 
 // Select with the language in force closes the popup and stores nothing.

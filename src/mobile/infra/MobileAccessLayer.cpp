@@ -3,6 +3,7 @@
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/RemoteEndpoint.h"
 #include "common/infra/utils/NavigateToURL.h"
@@ -241,6 +242,10 @@ void MobileAccessLayer::loadApplication()
         RecentEvents::addRecent(context(), keys, backDrop);
         injectUI();
     }
+    // Each run starts from no captions, as a new process does: an event
+    // reloaded in another language keeps none of the old one's texts (a key
+    // its dictionary lacks shows its default).
+    infra::CaptionDictionary::instance().clear();
     if (_application)
         _application->startup(keys);
     if (_restartable)

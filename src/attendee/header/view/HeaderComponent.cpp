@@ -19,6 +19,13 @@ HeaderComponent::HeaderComponent(const HeaderStyle& style, QWidget* parent) : Co
 
 HeaderComponent::~HeaderComponent() = default;
 
+void HeaderComponent::showCaptions()
+{
+    if (_directory)
+        _directory->setLabel(infra::CaptionDictionary::instance().translate(QStringLiteral("headerComponent.directory"),
+                                                                            QStringLiteral("Directory")));
+}
+
 void HeaderComponent::createChildren()
 {
     const auto button = [this](const SkinClass& skin, const char* name) {
@@ -31,8 +38,7 @@ void HeaderComponent::createChildren()
     _back = button(SkinClass::of<BackButtonSkin>(), "_back");
     _home = button(SkinClass::of<HomeButtonSkin>(), "_home");
     _directory = button(SkinClass::of<DirectoryButtonSkin>(), "_directory");
-    _directory->setLabel(infra::CaptionDictionary::instance().translate(QStringLiteral("headerComponent.directory"),
-                                                                        QStringLiteral("Directory")));
+    showCaptions();
     _playIntro = button(SkinClass::of<PlayIntroButtonSkin>(), "_playIntro");
     _stopIntro = button(SkinClass::of<StopIntroButtonSkin>(), "_stopIntro");
     _playStopIntroLable = new Label(this);

@@ -28,6 +28,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // The captions, read again: the frame is made before the event's
+    // dictionary comes, its mediator once it is in.
+    void showCaptions();
+
 protected:
     void createChildren() override;
     void resizeEvent(QResizeEvent* event) override;

@@ -71,6 +71,7 @@ void HeaderComponentMediator::init(Event*)
 {
     if (!_header || _isInitDone)
         return;
+    _header->showCaptions();
     const std::weak_ptr<void> owner = weak_from_this();
     const QString click = QString::fromLatin1(Button::CLICK);
     _header->back()->addEventListener(click, owner, guarded([this](Event&) { goBack(); }));

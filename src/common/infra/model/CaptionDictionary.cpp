@@ -20,6 +20,11 @@ void CaptionDictionary::loadDictionary(const QList<CaptionEntry>& entries)
         _captions.insert(entry.key, entry.value);
 }
 
+void CaptionDictionary::clear()
+{
+    _captions.clear();
+}
+
 QString CaptionDictionary::translate(const QString& key, const QString& defaultText, const QVariantList& params) const
 {
     const auto found = _captions.constFind(key);

@@ -29,6 +29,9 @@ public:
 
     // Later entries replace earlier texts of their key; nothing is removed.
     void loadDictionary(const QList<CaptionEntry>& entries);
+    // Back to no captions: an event reloaded in the running client starts
+    // from its own dictionary alone, as a new process does.
+    void clear();
 
     // The caption, or the default when the key has none or only blanks; then
     // "{0}", "{1}" ... take the arguments in index order, and "&amp;" becomes "&".

@@ -60,29 +60,24 @@ void AttendeeBarContainer::createChildren()
     _buttonsGroup = new QWidget(this);
     _buttonsGroup->setObjectName(QStringLiteral("networkingButtonsGroup"));
     _buttonsGroup->installEventFilter(this);
-    const auto makeButton = [this](const char* name, const SkinClass& skin, const QString& label) {
+    const auto makeButton = [this](const char* name, const SkinClass& skin) {
         auto* button = new AttendeeBarToggleButton(_buttonsGroup);
         button->setObjectName(QString::fromLatin1(name));
         button->setSkinClass(skin);
-        button->setLabel(label);
         button->setCornerRadius(_st.barRadius);
         button->installEventFilter(this);
         return button;
     };
-    _visitorsButton = makeButton("visitorsButton", SkinClass::of<VisitorsToggleButtonSkin>(),
-                                 caption("attendee.networking.visitors", "Visitors"));
-    _visitorsButton->setOutOfLabel(caption("attendee.networking.out.of", "of"));
+    _visitorsButton = makeButton("visitorsButton", SkinClass::of<VisitorsToggleButtonSkin>());
     _repsButtonSeperator = new BarSeparatorNetworking(_st, _buttonsGroup);
     _repsButtonSeperator->setObjectName(QStringLiteral("repsButtonSeperator"));
-    _repsButton = makeButton("repsButton", SkinClass::of<RepsToggleButtonSkin>(),
-                             caption("attendee.networking.reps", "Reps"));
-    _networkingButton = makeButton("networkingButton", SkinClass::of<NetworkingToggleButtonSkin>(),
-                                   caption("attendee.networking.networking", "Networking"));
+    _repsButton = makeButton("repsButton", SkinClass::of<RepsToggleButtonSkin>());
+    _networkingButton = makeButton("networkingButton", SkinClass::of<NetworkingToggleButtonSkin>());
     _shareButton = new ToggleButton(this);
     _shareButton->setObjectName(QStringLiteral("shareButton"));
     _shareButton->setSkinClass(SkinClass::of<ShareToggleButtonSkin>());
-    _shareButton->setLabel(caption("attendee.networking.share", "Share"));
     _shareButton->installEventFilter(this);
+    showCaptions();
 
     for (auto [button, event] : {std::pair{_visitorsButton, CLICK_VISITORS_BUTTON},
                                  std::pair{_repsButton, CLICK_REPS_BUTTON},
@@ -121,6 +116,18 @@ void AttendeeBarContainer::setRepsButtonVisibility(bool visible)
     _repsButtonSeperator->setVisible(visible);
     if (!visible)
         _repsButton->setSelected(false);
+    relayout();
+}
+
+void AttendeeBarContainer::showCaptions()
+{
+    if (!_visitorsButton)
+        return;
+    _visitorsButton->setLabel(caption("attendee.networking.visitors", "Visitors"));
+    _visitorsButton->setOutOfLabel(caption("attendee.networking.out.of", "of"));
+    _repsButton->setLabel(caption("attendee.networking.reps", "Reps"));
+    _networkingButton->setLabel(caption("attendee.networking.networking", "Networking"));
+    _shareButton->setLabel(caption("attendee.networking.share", "Share"));
     relayout();
 }
 

@@ -52,6 +52,9 @@ public:
     // 0 or not-a-number is ignored; the rest is kept and shown on the
     // visitors button (one frame later when the bar is not created yet).
     void setAmount(double amount);
+    // The buttons' captions, read again: the bar is made with the frame,
+    // before the event's dictionary comes.
+    void showCaptions();
     void setTotal(double total);
     std::optional<double> visitorsAmount() const { return _visitorsAmount; }
     std::optional<double> visitorsTotal() const { return _visitorsTotal; }

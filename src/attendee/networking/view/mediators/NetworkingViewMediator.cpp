@@ -178,6 +178,7 @@ void NetworkingViewMediator::init(Event*)
     ListBarItemRenderer::repository = repo;
     SearchVisitorsItemRenderer::repository = repo;
     SearchVisitorsItemRenderer::isPrivileged = false;
+    _view->attendeeBar()->showCaptions();
     _view->attendeeBar()->setAmount(repo->numOfLocationVisitors());
     _view->attendeeBar()->setTotal(repo->numOfVenueVisitors());
 
