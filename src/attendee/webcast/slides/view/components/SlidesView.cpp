@@ -136,6 +136,16 @@ void SlidesView::place()
     _slidesPlaceholder->setGeometry(rect());
     if (_slidesPlaceholder->isVisible())
         _slidesPlaceholder->raise();
+    if (_whiteBoard)
+        _whiteBoard->raise();
+}
+
+void SlidesView::showPlaceholder()
+{
+    if (!_slidesPlaceholder)
+        return;
+    _slidesPlaceholder->show();
+    place();
 }
 
 void SlidesView::setZoom(double zoom, std::optional<QPointF> point)

@@ -48,6 +48,9 @@ public:
     void doubleTapAt(const QPointF& point);
 
     QWidget* slidesPlaceholder() const { return _slidesPlaceholder; }
+    // The speaker's picture in place of a deck, under the whiteboard: the
+    // presenter draws on it as on a slide.
+    void showPlaceholder();
     QWidget* mainGroup() const { return _mainGroup; }
     SmartSlideImage* slideImage() const { return _image; }
     // The layer over the slide that the whiteboard draws into.

@@ -2,12 +2,15 @@
 #include "attendee/webcast/slides/view/components/SmartSlideImage.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/ImageLoader.h"
+#include "platform/ui/PaintedWidget.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/ScopedDevice.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -170,6 +173,36 @@ TEST_F(SlidesViewTest, Gallery)
     empty.initialize();
     empty.slidesPlaceholder()->show();
     EXPECT_TRUE(empty.grab().save(QDir(vx::test::galleryDirectory()).filePath(QStringLiteral("webcast_slides_none.png"))));
+}
+
+// A webcast without a deck shows the speaker's picture in the pane: the
+// presenter's drawing lies over it, whichever of the two came first.
+TEST(SlidesViewBoard, TheBoardsDrawingShowsOverTheSpeakersPicture)
+{
+    for (const bool boardFirst : {true, false}) {
+        SlidesView pane;
+        pane.resize(480, 320);
+        pane.initialize();
+        // The board as the presenter's drawing leaves it: a stroke on a
+        // transparent ground.
+        auto* board = new platform::ui::PaintedWidget([](QPainter& p, const QRect& r) {
+            p.fillRect(QRect(0, r.height() / 2 - 3, r.width(), 6), Qt::red);
+        });
+        board->setObjectName(QStringLiteral("whiteBoard"));
+        if (boardFirst) {
+            pane.setWhiteBoard(board);
+            pane.showPlaceholder();
+        } else {
+            pane.showPlaceholder();
+            pane.setWhiteBoard(board);
+        }
+        pane.show();
+        QCoreApplication::processEvents();
+        const QImage shot = pane.grab().toImage();
+        EXPECT_EQ(shot.pixelColor(20, 160), QColor(Qt::red)) << "board first: " << boardFirst;
+        EXPECT_NE(shot.pixelColor(20, 40), QColor(Qt::red)) << "board first: " << boardFirst;
+        EXPECT_TRUE(pane.slidesPlaceholder()->isVisible());
+    }
 }
 
 } // namespace

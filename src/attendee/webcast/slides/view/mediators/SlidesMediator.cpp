@@ -89,8 +89,7 @@ void SlidesMediator::setupPrivileged()
                            guarded([this](platform::ui::Event&) { slideLoaded(); }));
     const auto model = facade()->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);
     if (!model || !model->hasSlides()) {
-        view->slidesPlaceholder()->show();
-        view->slidesPlaceholder()->raise();
+        view->showPlaceholder();
         view->updateGeometry();
         return;
     }
