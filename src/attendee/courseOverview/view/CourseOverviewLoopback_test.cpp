@@ -27,8 +27,11 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/CachedGetFileMethodProxy.h"
+#include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "common/infra/view/windows/DialogWindow.h"
 #include "common/mobileStageWebView/MobileStageWebviewNotificationNames.h"
 #include "platform/ui/RichTextView.h"
+#include "platform/ui/StageHost.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -429,6 +432,47 @@ TEST_F(CourseOverviewLoopback, DocumentsTakenToTheirNextStateAndTheirRefusals)
     EXPECT_TRUE(dialog->content.startsWith(QStringLiteral("<br/>This activity will be accessible on: 2 Jan 2027, 09:00")));
     EXPECT_EQ(dialog->title, QStringLiteral("Scheduled Activity"));
     EXPECT_FALSE(page->activitiesView()->selectedItem()) << "deselected";
+}
+
+// On the desktop's window, as the client runs: a press on an activity not
+// open yet shows the "Scheduled Activity" dialog at the tablet dialog's
+// width and the height the course gives it, its words and its OK button
+// under them; it opened as a tall empty column once.
+TEST_F(CourseOverviewLoopback, TheScheduledActivityDialogOpensAtItsSize)
+{
+    enterCourse();
+    ASSERT_TRUE(page);
+    onTheStage();
+    startCourse();
+    platform::ui::StageHost host(application.get(), application->size());
+    host.window()->resize(application->size() / 2);
+    host.window()->show();
+    settle();
+    ASSERT_TRUE(row(200));
+    vx::test::tapOnStage(host, row(200));
+    ASSERT_TRUE(pump([&] { return row(203) && row(203)->isVisible(); }));
+    vx::test::tapOnStage(host, row(203));
+    infra::TitleWindowAttendee* window = nullptr;
+    ASSERT_TRUE(pump([&] {
+        for (auto* w : application->findChildren<infra::TitleWindowAttendee*>())
+            if (w->isVisible() && qobject_cast<infra::DialogWindow*>(w->content()))
+                window = w;
+        return window != nullptr;
+    }));
+    settle();
+    auto* dialog = qobject_cast<infra::DialogWindow*>(window->content());
+    EXPECT_EQ(window->title(), QStringLiteral("Scheduled Activity"));
+    // Stage pixels: every tablet dialog is 900 wide; the course asks 190 high.
+    EXPECT_EQ(dialog->size(), QSize(900, 190));
+    EXPECT_LT(window->height(), 2 * dialog->height());
+    EXPECT_TRUE(dialog->contentText().contains(QStringLiteral("This activity will be accessible on: 2 Jan 2027, 09:00")));
+    EXPECT_TRUE(dialog->rect().contains(dialog->content()->geometry())) << "the words show whole";
+    ASSERT_EQ(window->buttons().size(), 1);
+    QWidget* ok = window->buttons().first();
+    EXPECT_TRUE(ok->isVisible());
+    const QRect okShown(ok->mapTo(window, QPoint(0, 0)), ok->size());
+    EXPECT_TRUE(window->rect().contains(okShown));
+    EXPECT_GE(okShown.top(), dialog->mapTo(window, QPoint(0, dialog->height())).y());
 }
 
 // A fault the future-date call does not declare still releases the tap.
