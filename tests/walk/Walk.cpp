@@ -1688,6 +1688,15 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                                 closeScreen(open, screen);
                             reopen();
                         };
+                    // On the location's own screen the opener may be a toggle
+                    // (the header's Directory): pressed while what it revealed
+                    // still shows, it puts it away; a person presses it only
+                    // to bring back what is gone.
+                    else if (!scope.within)
+                        again = [this, reopen, revealed] {
+                            if (!shownKeys().intersects(revealed))
+                                reopen();
+                        };
                     pressAll(shown, locationPK, Scope{guard ? guard.data() : scope.within, revealed, again}, depth + 1);
                 }
             } else if (depth >= MAX_DEPTH || _shallow) {
