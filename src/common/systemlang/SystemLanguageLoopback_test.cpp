@@ -116,6 +116,10 @@ TEST_F(SystemLanguageLoopback, TheScreenSaysEachLanguageChosenAndBack)
     choose(1, QStringLiteral("de_DE"));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(directoryLabel(), QStringLiteral("Verzeichnis"));
+    // Whole: the header's row made room for the longer word.
+    auto* directory = application->findChild<platform::ui::Button*>(QStringLiteral("_directory"));
+    ASSERT_TRUE(directory);
+    EXPECT_GE(directory->width(), directory->sizeHint().width());
     EXPECT_TRUE(vx::test::showsText(application.get(), QStringLiteral("Besucher")));
 
     choose(0, QStringLiteral("en_US"));

@@ -21,9 +21,12 @@ HeaderComponent::~HeaderComponent() = default;
 
 void HeaderComponent::showCaptions()
 {
-    if (_directory)
-        _directory->setLabel(infra::CaptionDictionary::instance().translate(QStringLiteral("headerComponent.directory"),
-                                                                            QStringLiteral("Directory")));
+    if (!_directory)
+        return;
+    _directory->setLabel(infra::CaptionDictionary::instance().translate(QStringLiteral("headerComponent.directory"),
+                                                                        QStringLiteral("Directory")));
+    // The row makes room for the caption as it reads now.
+    layoutRow();
 }
 
 void HeaderComponent::createChildren()
@@ -38,7 +41,6 @@ void HeaderComponent::createChildren()
     _back = button(SkinClass::of<BackButtonSkin>(), "_back");
     _home = button(SkinClass::of<HomeButtonSkin>(), "_home");
     _directory = button(SkinClass::of<DirectoryButtonSkin>(), "_directory");
-    showCaptions();
     _playIntro = button(SkinClass::of<PlayIntroButtonSkin>(), "_playIntro");
     _stopIntro = button(SkinClass::of<StopIntroButtonSkin>(), "_stopIntro");
     _playStopIntroLable = new Label(this);
@@ -49,7 +51,7 @@ void HeaderComponent::createChildren()
     _playIntro->hide();
     _stopIntro->hide();
     _playStopIntroLable->hide();
-    layoutRow();
+    showCaptions();
 }
 
 QSize HeaderComponent::sizeHint() const
