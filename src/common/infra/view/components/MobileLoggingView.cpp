@@ -4,7 +4,6 @@
 #include "common/infra/model/utils/logging/ObjectsLogger.h"
 #include "common/infra/view/LoggingCategoryValidator.h"
 #include "common/infra/view/TextLoggingTarget.h"
-#include "common/infra/view/popup/PopupCommand.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scale.h"
@@ -96,17 +95,29 @@ void MobileLoggingView::createChildren()
     _textTarget = std::make_shared<TextLoggingTarget>(loggerText);
     platform::logging::Log::addTarget(_textTarget);
     setTitle(title() + QStringLiteral("     Build Number: ") + Version::BUILD_NUMBER);
+}
 
-    // Sized once it is on the stage, after showing has settled its size.
-    callLater([this] {
-        QWidget* stage = PopupCommand::popupHost();
-        if (!stage || !isVisibleTo(stage))
-            return;
-        if (platform::runtime::RunningDevice::isPhone())
-            setGeometry(QRect(QPoint(0, 0), stage->size()));
-        else
-            setGeometry(0, 0, stage->width() / 2, stage->height());
-    });
+void MobileLoggingView::showEvent(QShowEvent* event)
+{
+    TitleWindowAttendee::showEvent(event);
+    // At every showing, not only the first: a tablet builds the window
+    // hidden, at the start. The place is taken again a frame later, over the
+    // centring of whoever showed it.
+    placeOnStage();
+    callLater([this] { placeOnStage(); });
+}
+
+// The whole stage on a phone, the stage's left half on a tablet; the popup
+// layer that shows it covers the stage.
+void MobileLoggingView::placeOnStage()
+{
+    QWidget* stage = parentWidget();
+    if (!stage || !isVisible())
+        return;
+    if (platform::runtime::RunningDevice::isPhone())
+        setGeometry(stage->rect());
+    else
+        setGeometry(0, 0, stage->width() / 2, stage->height());
 }
 
 // The log with its level, category filter and buttons.

@@ -71,12 +71,14 @@ public:
 
 protected:
     void createChildren() override;
+    void showEvent(QShowEvent* event) override;
     void closeButtonClicked() override;
 
 private:
     QWidget* createLogPage(QWidget* panel);
     QWidget* createObjectsPage(QWidget* panel);
     void listenToControls();
+    void placeOnStage();
     const LogViewerStyle _lookSt;
     void appendObject(const ObjectsLoggerEvent& event);
 
