@@ -95,8 +95,9 @@ protected:
                << qPrintable(control->objectName()) << " at " << placeOf(control) << " shows " << shown.width() << "x"
                << shown.height() << " of the " << application->width() << "x" << application->height() << " stage";
     }
-    // A control with words of its own (a button, a tab, the chooser's
-    // level) as wide as they need: squeezed, they are cut short.
+    // A control with words of its own (a button, a tab, a box's label, the
+    // chooser's level, the typed filter) as wide as they need: squeezed,
+    // they are cut short.
     static ::testing::AssertionResult wordsWhole(const QWidget* control)
     {
         if (control->width() >= control->sizeHint().width())
@@ -157,6 +158,7 @@ TEST_P(AssembledLogViewer, OpensFromTheLogoInsideTheStageAndClosesWithItsCloseCo
         EXPECT_TRUE(wholeOnTheStage(control));
     for (const QWidget* control : {static_cast<QWidget*>(viewer->normalTab), static_cast<QWidget*>(viewer->objectsTab),
                                    static_cast<QWidget*>(viewer->_levelChooserWeb),
+                                   static_cast<QWidget*>(viewer->categoryFilter),
                                    static_cast<QWidget*>(viewer->changeCategoryBtn),
                                    static_cast<QWidget*>(viewer->copyToClipboardBtn),
                                    static_cast<QWidget*>(viewer->clearLogBtn)})
@@ -176,6 +178,10 @@ TEST_P(AssembledLogViewer, OpensFromTheLogoInsideTheStageAndClosesWithItsCloseCo
           static_cast<QWidget*>(viewer->clearObjectsBtn), static_cast<QWidget*>(viewer->copyObjectsBtn),
           static_cast<QWidget*>(viewer->objectsText)})
         EXPECT_TRUE(wholeOnTheStage(control));
+    for (const QWidget* control :
+         {static_cast<QWidget*>(viewer->rpcCapture), static_cast<QWidget*>(viewer->notificationsCapture),
+          static_cast<QWidget*>(viewer->clearObjectsBtn), static_cast<QWidget*>(viewer->copyObjectsBtn)})
+        EXPECT_TRUE(wordsWhole(control));
     press(viewer->normalTab);
     EXPECT_EQ(viewer->currentState(), MobileLoggingView::NORMAL_STATE);
 

@@ -125,7 +125,11 @@ QWidget* MobileLoggingView::createLogPage(QWidget* panel)
 {
     _logPage = new QWidget(panel);
     QBoxLayout* log = Stack::column(_logPage, _lookSt.page).layout();
+    // The buttons that act on the whole text on a row of their own: in one
+    // row with the rest they leave a phone's stage no room for their words
+    // or the filter's.
     auto* logControls = new QHBoxLayout;
+    auto* logButtons = new QHBoxLayout;
     _levelChooserWeb = new QComboBox(_logPage);
     _levelChooserWeb->setObjectName(QStringLiteral("_levelChooserWeb"));
     for (const LevelChoice& choice : LEVELS)
@@ -139,9 +143,11 @@ QWidget* MobileLoggingView::createLogPage(QWidget* panel)
     logControls->addWidget(_levelChooserWeb);
     logControls->addWidget(categoryFilter, 1);
     logControls->addWidget(changeCategoryBtn);
-    logControls->addWidget(copyToClipboardBtn);
-    logControls->addWidget(clearLogBtn);
+    logButtons->addStretch(1);
+    logButtons->addWidget(copyToClipboardBtn);
+    logButtons->addWidget(clearLogBtn);
     log->addLayout(logControls);
+    log->addLayout(logButtons);
     categoryFilterError = new QLabel(_logPage);
     categoryFilterError->setObjectName(QStringLiteral("categoryFilterError"));
     categoryFilterError->setStyleSheet(QStringLiteral("color: %1").arg(_lookSt.error.name()));
@@ -159,7 +165,9 @@ QWidget* MobileLoggingView::createObjectsPage(QWidget* panel)
 {
     _objectsPage = new QWidget(panel);
     QBoxLayout* objects = Stack::column(_objectsPage, _lookSt.page).layout();
+    // As on the log page, the buttons below the boxes.
     auto* objectControls = new QHBoxLayout;
+    auto* objectButtons = new QHBoxLayout;
     rpcCapture = new QCheckBox(QStringLiteral("Capture remote answers"), _objectsPage);
     rpcCapture->setObjectName(QStringLiteral("rpcCapture"));
     rpcCapture->setChecked(ObjectsLogger::isCaptureRPC);
@@ -171,9 +179,11 @@ QWidget* MobileLoggingView::createObjectsPage(QWidget* panel)
     objectControls->addWidget(rpcCapture);
     objectControls->addWidget(notificationsCapture);
     objectControls->addStretch(1);
-    objectControls->addWidget(clearObjectsBtn);
-    objectControls->addWidget(copyObjectsBtn);
+    objectButtons->addStretch(1);
+    objectButtons->addWidget(clearObjectsBtn);
+    objectButtons->addWidget(copyObjectsBtn);
     objects->addLayout(objectControls);
+    objects->addLayout(objectButtons);
     objectsText = new QPlainTextEdit(_objectsPage);
     objectsText->setObjectName(QStringLiteral("objectsText"));
     objectsText->setReadOnly(true);
