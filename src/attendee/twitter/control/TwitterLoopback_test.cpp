@@ -15,6 +15,7 @@
 #include "attendee/twitter/view/mediators/TwitterViewMediator.h"
 #include "attendee/twitter/view/renderers/TwitterItemRenderer.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
+#include "common/infra/view/windows/AlertWindow.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
@@ -22,6 +23,7 @@
 #include "platform/store/ProtectedStore.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/StageHost.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/WidgetList.h"
 #include "testsupport/GalleryContent.h"
@@ -33,6 +35,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
+#include <QTest>
+#include <QWindow>
 
 namespace vx::attendee::twitter {
 namespace {
@@ -70,6 +74,7 @@ protected:
     }
     void TearDown() override
     {
+        host.reset();
         VenueLoopback::TearDown();
         platform::runtime::ProtectedStore::setInstance(nullptr);
     }
@@ -122,22 +127,70 @@ protected:
         return std::dynamic_pointer_cast<TwitterTextAreaForMobileMediator>(facade()->retrieveMediator(
             infra::CommonInfraMediatorNames::TWIITER_TEXT_AREA_FOR_MOBILE_MEDIATOR + SOCIAL_LOUNGE));
     }
-    // Writes the text in the compose popup and sends it.
+    // Writes the text in the compose popup and sends it: in the one a refused
+    // tweet brought back, else in a new one.
     void tweet(const QString& text)
     {
+        const bool fresh = composer() == nullptr;
         clickTweet();
         ASSERT_TRUE(pump([&] { return composer() != nullptr; }));
-        auto* view = composer()->popableComponent() ? qobject_cast<TwitterTextAreaForMobile*>(
-                                                          dynamic_cast<QWidget*>(composer()->popableComponent()))
-                                                    : nullptr;
+        auto* view = composerView();
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->chatInput()->toPlainText(), QStringLiteral("#vxsample "));
+        if (fresh) {
+            EXPECT_EQ(view->chatInput()->toPlainText(), QStringLiteral("#vxsample "));
+        }
         view->chatInput()->setPlainText(text);
         server.clearLog();
         view->sendBtn()->click();
         ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("postTwit")).isEmpty() && composer() == nullptr; }));
     }
 
+    TwitterTextAreaForMobile* composerView() const
+    {
+        const auto m = composer();
+        return m ? qobject_cast<TwitterTextAreaForMobile*>(dynamic_cast<QWidget*>(m->popableComponent())) : nullptr;
+    }
+    // The client on the desktop's window, which draws the stage scaled:
+    // presses go to the window where a control shows, keys to its keyboard.
+    void onTheWindow()
+    {
+        onTheStage();
+        host = std::make_unique<platform::ui::StageHost>(application.get(), TABLET_STAGE);
+        host->window()->resize(TABLET_STAGE / 2);
+        host->window()->show();
+        host->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host->window()));
+    }
+    void pressOnWindow(QWidget* control)
+    {
+        ASSERT_TRUE(control && control->isVisible());
+        const QPointF at = host->toWindow(control, QPointF(control->rect().center()));
+        QTest::mouseClick(host->window()->windowHandle(), Qt::LeftButton, {}, at.toPoint());
+        QCoreApplication::processEvents();
+    }
+    void typeOnWindow(const QString& keys)
+    {
+        for (const QChar c : keys) {
+            if (c == u'\b')
+                QTest::keyClick(host->window()->windowHandle(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(host->window()->windowHandle(), c.toLatin1());
+            QCoreApplication::processEvents();
+        }
+    }
+    // The close button of the alert on screen, or none.
+    platform::ui::Button* alertClose() const
+    {
+        for (auto* alert : application->findChildren<infra::AlertWindow*>())
+            if (alert->isVisible())
+                for (QWidget* w = alert; w; w = w->parentWidget())
+                    for (auto* b : w->findChildren<platform::ui::Button*>())
+                        if (b->isVisible() && b->label() == QStringLiteral("Close"))
+                            return b;
+        return nullptr;
+    }
+
+    std::unique_ptr<platform::ui::StageHost> host;
     std::shared_ptr<platform::runtime::MemoryProtectedStore> store =
         std::make_shared<platform::runtime::MemoryProtectedStore>();
     lounge::LoungeModule* lounge = nullptr;
@@ -261,6 +314,70 @@ TEST_F(TwitterLoopback, PostsAndAnswersEachRefusal)
             EXPECT_EQ(roll()->currentState(), C::LOGGED_IN_STATE);
             EXPECT_TRUE(proxy()->isLoggedIn());
         }
+    }
+}
+
+// The compose popup closes as its tweet is sent: a tweet refused as a
+// duplicate, or for want of Twitter, brings it back holding what the attendee
+// wrote, beneath the alert, to mend and send again; a refusal that signs the
+// attendee out brings back nothing to send from.
+TEST_F(TwitterLoopback, ARefusedTweetComesBackInTheComposePopupWithItsText)
+{
+    enterTwitterTab();
+    if (HasFatalFailure())
+        return;
+    signIn();
+    if (HasFatalFailure())
+        return;
+    onTheWindow();
+    if (HasFatalFailure())
+        return;
+    pressOnWindow(roll()->tweetButton());
+    ASSERT_TRUE(pump([&] { return composerView() && composerView()->chatInput()->hasFocus(); }));
+    ASSERT_EQ(platform::ui::StageHost::focusWidget(), composerView()->chatInput());
+    typeOnWindow(QStringLiteral("[duplicate]"));
+
+    struct Refusal {
+        const char* mend; // keys typed into the popup brought back, for the next case
+        const char* text;
+        const char* alert;
+        bool comesBack;
+    };
+    const Refusal refusals[] = {
+        {"\b\b\b\b\b\b\b\b\b\b\b[refused]", "#vxsample [duplicate]", "You have already sent this tweet.", true},
+        {"\b\b\b\b\b\b\b\b\b[expired]", "#vxsample [refused]", "Twitter could not be reached.", true},
+        {"", "#vxsample [expired]", "", false},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.text);
+        ASSERT_EQ(composerView()->chatInput()->toPlainText(), QString::fromLatin1(r.text));
+        alerts.clear();
+        server.clearLog();
+        pressOnWindow(composerView()->sendBtn());
+        ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("postTwit")).isEmpty(); }));
+        EXPECT_EQ(callsTo(QStringLiteral("postTwit")).first().arguments.value(1).toString(), QString::fromLatin1(r.text));
+        if (!r.comesBack) {
+            ASSERT_TRUE(pump([&] { return roll()->currentState() == C::PRE_LOGIN_STATE; }));
+            EXPECT_EQ(composer(), nullptr);
+            break;
+        }
+        ASSERT_TRUE(pump([&] { return !alerts.isEmpty() && composerView() && alertClose(); }));
+        EXPECT_EQ(alerts.last(), QString::fromLatin1(r.alert));
+        platform::ui::Effect::finishAll();
+        QWidget* popup = composer()->titleWindow() ? composer()->titleWindow()->widget() : composerView();
+        EXPECT_TRUE(popup->isVisibleTo(application.get()));
+        EXPECT_TRUE(vx::test::showsText(popup, QString::fromLatin1(r.text))) << "the popup shows the attendee's text";
+        EXPECT_EQ(roll()->currentState(), C::LOGGED_IN_STATE);
+        // The alert lies over the popup: its close button takes the press.
+        ASSERT_TRUE(reachable(alertClose()));
+        pressOnWindow(alertClose());
+        ASSERT_TRUE(pump([&] { return !alertClose(); }));
+        ASSERT_TRUE(composerView()) << "the popup stays once the alert is closed";
+        // The attendee goes back into the text, at its end.
+        pressOnWindow(composerView()->chatInput());
+        ASSERT_EQ(platform::ui::StageHost::focusWidget(), composerView()->chatInput());
+        QTest::keyClick(host->window()->windowHandle(), Qt::Key_End);
+        typeOnWindow(QString::fromLatin1(r.mend));
     }
 }
 

@@ -248,7 +248,7 @@ const platform::mvc::NotificationTable<TwitterViewMediator>& TwitterViewMediator
             .onNameOf([](const Self& self) { return TwitterNotificationNames::TWEET_FROM_POPUP_MOBILE + self.pk().toString(); },
                       [](Self& self, const Notification& n) {
                           if (n.bodyIs<QString>())
-                              self.post(n.bodyAs<QString>());
+                              self.post(n.bodyAs<QString>(), true);
                       });
     return table;
 }
@@ -335,7 +335,39 @@ void TwitterViewMediator::onLogOut()
     }
 }
 
-void TwitterViewMediator::post(const QString& text)
+// A text sent from the compose popup, which closed as it was sent: a refusal
+// that leaves the attendee signed in brings the popup back holding the text.
+class TwitterViewMediator::ComposedPost : public flashproxy::twitter::PostTwitHandlerInterface {
+public:
+    ComposedPost(std::shared_ptr<TwitterViewMediator> roll, QString text)
+        : _roll(std::move(roll)), _text(std::move(text))
+    {
+    }
+    void postTwitHandleReturn() override { _roll->postTwitHandleReturn(); }
+    void postTwitHandleAccessTokenNotValidException(
+        const std::shared_ptr<flashproxy::AccessTokenNotValidException>& exception) override
+    {
+        _roll->postTwitHandleAccessTokenNotValidException(exception);
+    }
+    void postTwitHandleDuplicateStatusException(
+        const std::shared_ptr<flashproxy::DuplicateStatusException>& exception) override
+    {
+        _roll->composeAgain(_text);
+        _roll->postTwitHandleDuplicateStatusException(exception);
+    }
+    void postTwitHandleTwitterAccessException(
+        const std::shared_ptr<flashproxy::TwitterAccessException>& exception) override
+    {
+        _roll->composeAgain(_text);
+        _roll->postTwitHandleTwitterAccessException(exception);
+    }
+
+private:
+    std::shared_ptr<TwitterViewMediator> _roll;
+    QString _text;
+};
+
+void TwitterViewMediator::post(const QString& text, bool composed)
 {
     // A text that comes after a sign-out is not sent.
     if (!connected(_twitterConnection)) {
@@ -346,8 +378,13 @@ void TwitterViewMediator::post(const QString& text)
         InfraModelProxiesNames::TWITTER_SERVICE_PROXY);
     if (!service)
         return;
-    service->postTwit(infra::handlerOf<flashproxy::twitter::PostTwitHandlerInterface>(this),
-                      _twitterConnection->accessToken, text);
+    std::shared_ptr<flashproxy::twitter::PostTwitHandlerInterface> handler;
+    if (composed)
+        handler = std::make_shared<ComposedPost>(
+            std::dynamic_pointer_cast<TwitterViewMediator>(shared_from_this()), text);
+    else
+        handler = infra::handlerOf<flashproxy::twitter::PostTwitHandlerInterface>(this);
+    service->postTwit(handler, _twitterConnection->accessToken, text);
 }
 
 void TwitterViewMediator::postTwitHandleReturn()
@@ -397,6 +434,16 @@ void TwitterViewMediator::refusedPost(const QString& message)
     alert->message = message.isEmpty() ? caption("lecture.twitter.tweet.refused", "Your tweet could not be sent.")
                                        : message;
     sendNotification(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, alert);
+}
+
+void TwitterViewMediator::composeAgain(const QString& text)
+{
+    // Only for a roll still on screen. A popup the attendee opened again
+    // meanwhile is only brought forward: what they write there stays.
+    if (facade()->retrieveMediator(getMediatorName()).get() != this)
+        return;
+    sendNotification(TwitterNotificationNames::OPEN_TWEET_POPUP_FOR_MOBILE,
+                     std::make_shared<common::twitter::MobileTweetPayload>(pk().toString(), text));
 }
 
 void TwitterViewMediator::openTextInputPopup()

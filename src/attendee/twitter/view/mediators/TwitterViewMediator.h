@@ -79,14 +79,17 @@ protected:
     void setupUnprivileged() override;
 
 private:
+    class ComposedPost;
+
     // Each name the roll answers, with its answer; the names are its interests.
     static const platform::mvc::NotificationTable<TwitterViewMediator>& notifications();
     std::shared_ptr<TwitterProxyI> proxy() const;
     bool isPhone() const;
     void onLoginClick();
     void onLogOut();
-    void post(const QString& text);
+    void post(const QString& text, bool composed = false);
     void refusedPost(const QString& message);
+    void composeAgain(const QString& text);
     void openTextInputPopup();
     void onOpenTextInputClick();
     void exitFromFullScreenIfNeeded();
