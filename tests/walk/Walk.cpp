@@ -1552,23 +1552,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const bool scoped = scope.within != nullptr;
         // The opener's screen closed meanwhile (a menu closes on its
         // choice): it is opened again first, as it was opened.
-        // A field led where it did by what was typed into it (a forum's
-        // search and its results): pressed alone it shows the screen before
-        // the typing, so it is typed into again, as a person searches again.
-        const bool typedInto = now->field;
-        const auto openAgain = [this, openerKey, screen, typedInto](const QWidget* in) {
-            if (!pressByKey(in, openerKey, screen, QStringLiteral("opening again ")))
-                return false;
-            if (typedInto) {
-                setStep(screen, QStringLiteral("typing again into ") + openerKey);
-                _driver.key(Qt::Key_A, Qt::ControlModifier);
-                _driver.type(TYPED_INTO_FIELDS);
-                _driver.key(Qt::Key_Return);
-                _driver.settle(screen, openerKey);
-            }
-            return true;
-        };
-        const auto reopen = [this, openAgain, openerScope, scoped, reopenOpener = scope.reopen, withinName] {
+        const auto reopen = [this, openerKey, openerScope, scoped, screen, reopenOpener = scope.reopen, withinName] {
             QPointer<const QWidget> in = openerScope;
             if (scoped && (!in || !in->isVisible())) {
                 if (!reopenOpener)
@@ -1578,13 +1562,29 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                 if (!in)
                     return;
             }
-            if (openAgain(in) || scoped || !reopenOpener)
+            if (pressByKey(in, openerKey, screen, QStringLiteral("opening again ")) || scoped || !reopenOpener)
                 return;
             // What it stood in went in place (a filter's list dropped down,
             // a hall left and entered again): that is brought back first.
             reopenOpener();
-            openAgain(in);
+            pressByKey(in, openerKey, screen, QStringLiteral("opening again "));
         };
+        // What typing into a field revealed in place (a forum's search and
+        // its results): the field pressed alone shows the screen before the
+        // typing, so it is typed into again, as a person searches again.
+        std::function<void()> reopenRevealed = reopen;
+        if (now->field)
+            reopenRevealed = [this, reopen, openerKey, screen] {
+                reopen();
+                const QWidget* focus = _driver.focusWidget();
+                if (!focus || !fieldText(focus))
+                    return;
+                setStep(screen, QStringLiteral("typing again into ") + openerKey);
+                _driver.key(Qt::Key_A, Qt::ControlModifier);
+                _driver.type(TYPED_INTO_FIELDS);
+                _driver.key(Qt::Key_Return);
+                _driver.settle(screen, openerKey);
+            };
 
         const QString at = currentLocation();
         if (!isAt(locationPK) && !at.isEmpty()) {
@@ -1681,21 +1681,21 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                     // Within a window, what a later press folded away comes
                     // back with the window opened afresh and this press made
                     // again: pressed again as it stands, it may fold too.
-                    std::function<void()> again = reopen;
+                    std::function<void()> again = reopenRevealed;
                     if (scope.within && scope.within != &_driver.client() && scope.reopen)
-                        again = [this, reopen, withinName, screen] {
+                        again = [this, reopenRevealed, withinName, screen] {
                             if (QWidget* open = openNamed(withinName))
                                 closeScreen(open, screen);
-                            reopen();
+                            reopenRevealed();
                         };
                     // On the location's own screen the opener may be a toggle
                     // (the header's Directory): pressed while what it revealed
                     // still shows, it puts it away; a person presses it only
                     // to bring back what is gone.
                     else if (!scope.within)
-                        again = [this, reopen, revealed] {
+                        again = [this, reopenRevealed, revealed] {
                             if (!shownKeys().intersects(revealed))
-                                reopen();
+                                reopenRevealed();
                         };
                     pressAll(shown, locationPK, Scope{guard ? guard.data() : scope.within, revealed, again}, depth + 1);
                 }
