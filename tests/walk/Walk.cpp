@@ -1688,11 +1688,12 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                                 closeScreen(open, screen);
                             reopenRevealed();
                         };
-                    // On the location's own screen the opener may be a toggle
-                    // (the header's Directory): pressed while what it revealed
-                    // still shows, it puts it away; a person presses it only
-                    // to bring back what is gone.
-                    else if (!scope.within)
+                    // The frame's openers are toggles (the header's Directory):
+                    // pressed while what they revealed still shows, they put
+                    // it away; a person presses one only to bring back what
+                    // is gone. A location's own (a booth's Information) shows
+                    // its first page again.
+                    else if (!scope.within && partOfFrame(now->widget))
                         again = [this, reopenRevealed, revealed] {
                             if (!shownKeys().intersects(revealed))
                                 reopenRevealed();
