@@ -394,6 +394,8 @@ bool MediaPlayer::takeNews()
     }
     if (!_tags && n.opened && _state == MediaPlayerState::Loading) {
         setDurationMs(n.durationMs);
+        // Able to play before it says it can seek: a seek made on hearing it is taken.
+        setCanPlay(true);
         setCanSeek(n.seekable);
         becomeReady();
     }

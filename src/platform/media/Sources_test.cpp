@@ -157,6 +157,23 @@ TEST_F(SourceTest, SeeksAnMp4File)
     EXPECT_LT(sink->frames[before].ptsMs, 1550);
 }
 
+// A seek made on hearing that the file can seek, before anything has
+// played, is taken: playback starts where it sought.
+TEST_F(SourceTest, ASeekMadeAsAnMp4FileBecomesSeekableIsTaken)
+{
+    ASSERT_FALSE(test::makeClip("clip.mp4", kAvcAac + QStringList{"-movflags", "+faststart"}).isEmpty());
+    test::FileServer server(test::clipDirectory());
+    QObject::connect(player.get(), &MediaPlayer::canSeekChanged, [this](bool on) {
+        if (on)
+            player->seek(1.5);
+    });
+    player->openAddress(server.url("clip.mp4"));
+    ASSERT_TRUE(test::playUntil(clock, *player, [&] { return completed(); }));
+    ASSERT_FALSE(sink->frames.isEmpty());
+    EXPECT_GE(sink->frames.front().ptsMs, 1500);
+    EXPECT_LT(sink->frames.front().ptsMs, 1550);
+}
+
 // A transfer cut mid-body is asked again, once its owner says so, from the
 // byte where it stopped: a 206 answer goes on from there, a 200 answer's
 // first part is skipped. Playback goes on past the cut to the end, and an

@@ -211,7 +211,10 @@ void VideoContainerMediator::subscribe()
     on(latin(fw::NET_STATUS), [](Self& s, Event& e) { s._report->onNetStatus(e); });
     on(latin(fw::MEDIA_PLAYER_STATE_CHANGE), [](Self& s, Event& e) {
         const QString state = e.dataAs<QString>();
-        if (state == QLatin1String("playing"))
+        // A live stream back after the give-up makes the alert untrue; a
+        // recording's alert stays until the attendee closes it.
+        const auto m = s.model();
+        if (state == QLatin1String("playing") && m && m->liveState())
             s.closeConnectionErrorAlert();
         s._report->onPlayerState(state);
     });

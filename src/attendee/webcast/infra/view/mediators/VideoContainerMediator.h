@@ -51,7 +51,7 @@ public:
     // Media errors under multi-bitrate before the attendee is asked to try again.
     static constexpr int MBR_ERRORS_BEFORE_CONFIRMATION = 11;
     // The key of the connection-error alert that giving up on the stream
-    // raises: the alert goes when the stream plays again.
+    // raises: the alert goes when a live stream plays again.
     static inline const QString CONNECTION_ERROR_ALERT_KEY = QStringLiteral("errorAfterMaxReconnectAttempts");
 
     VideoContainerMediator(infra::EntityPK pk, VideoContainerI* container);

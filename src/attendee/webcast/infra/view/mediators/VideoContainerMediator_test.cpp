@@ -13,6 +13,7 @@
 #include "attendee/webcast/infra/model/report/WebcastReportProxyI.h"
 #include "attendee/webcast/infra/view/components/P2PEvent.h"
 #include "attendee/webcast/infra/view/components/VideoContainer.h"
+#include "attendee/webcast/infra/view/mediators/OnDemandEventTestSupport.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -42,6 +43,9 @@
 #include "testsupport/SpinUntil.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -55,6 +59,7 @@ using player::VideoEvents;
 namespace fw = player::MediaFrameworkEvents;
 
 const QString LIVE = QStringLiteral("LIVE_WEBCAST(1,5,345)");
+const QString ON_DEMAND = QStringLiteral("ON_DEMAND_WEBCAST(1,7,346)");
 // A delivery kind that makes no media element: addresses are taken, nothing loads.
 const QString NO_LOADING = QStringLiteral("NONE");
 
@@ -563,6 +568,84 @@ TEST_F(VideoContainerMediatorTest, ALiveStreamBackAfterTheAlertPlaysAgainAndTheA
     EXPECT_TRUE(shownAlerts().isEmpty());
     EXPECT_TRUE(facade->hasMediator(name)) << "played again in the same location";
     EXPECT_FALSE(player()->reconnectingSlowly());
+    closeAlertsOnTheHost();
+}
+
+// An on-demand recording whose transfer stalls halfway, its connection kept
+// open and silent, and stalls again on every resume: once the player gives
+// up, the connection-error alert opens, the lecture is asked again and the
+// recording goes on from where the attendee was, not from its start; the
+// alert stays until the attendee closes it.
+TEST_F(VideoContainerMediatorTest, ARecordingThatStalledGoesOnFromThePlaceAndItsAlertStays)
+{
+    namespace mt = platform::media::test;
+    using platform::media::MediaPlayerState;
+    using player::OSMFPlayer;
+    const QString clip = QStringLiteral("webcast-ondemand.mp4");
+    ASSERT_FALSE(mt::makeClip(clip, {"-c:v", "libx264", "-g", "25", "-c:a", "aac", "-movflags", "+faststart"}).isEmpty());
+    mt::FileServer files(mt::clipDirectory());
+    files.cutName = clip;
+    files.cutAt = QFile(QDir(mt::clipDirectory()).filePath(clip)).size() / 2;
+    files.cuts = 1;
+    files.cutsHeld = true;
+    files.resumesStall = true;
+    QTemporaryDir event;
+    const QString address = files.url(clip).toString();
+    ASSERT_TRUE(test::copyEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), event.path()));
+    ASSERT_TRUE(test::serveRecordingFrom(event.path(), address));
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << qPrintable(error);
+    application->setLocationPK(ON_DEMAND);
+    auto answer = std::make_shared<test::LectureAnswer>();
+    facade->retrieveProxyAs<flashproxy::lecture::LectureServiceInterface>(InfraModelProxiesNames::LECTURE_PROXY)
+        ->initLecture(answer, ON_DEMAND);
+    ASSERT_TRUE(pump([&] { return answer->lecture != nullptr; }));
+    model->setLectureInit(answer->lecture);
+    ASSERT_TRUE(model->archiveState());
+    model->setSlideBridgeReady(true);
+    openAlertsOnTheHost();
+    container = new VideoContainer(&host);
+    container->initialize();
+    auto* media = container->mediaPlayer();
+    media->setAudioOutput(std::make_unique<platform::media::SilentAudioOutput>());
+    auto* sink = new platform::media::RecordingSink(*media, {mt::kProbeX, mt::kProbeY});
+    mediator = VideoContainerMediator::createUsingComponent(infra::EntityPK(ON_DEMAND), container);
+    ASSERT_EQ(player()->targetUrl(), address);
+
+    // What came before the stall plays; then the picture waits, on time alone
+    // once the bytes before the stall are in, until the player counts the
+    // silent transfer as broken.
+    ASSERT_TRUE(mt::playUntil(clock, *media, [&] { return media->currentTime() >= 0.4; }));
+    const auto stalled = [&] { return media->bytesReceived() >= files.cutAt; };
+    ASSERT_TRUE(mt::playUntil(clock, *media, [&] { return player()->reconnectScheduled(); }, 60'000, stalled));
+    ASSERT_GE(media->currentTime(), 0.4) << "stalled mid-way";
+    // The attendee's place: what came before the stall may still play meanwhile.
+    double place = media->currentTime();
+    // The player resumes the transfer, which stalls again, until it gives up.
+    for (qint64 waited = 0; !shownAlerts().contains(LOST); waited += 100) {
+        ASSERT_LT(waited, 4 * OSMFPlayer::MAX_RECONNECTION_ATTEMPTS * OSMFPlayer::RECONNECTION_TIMER);
+        place = std::max(place, media->currentTime());
+        const bool scheduled = player()->reconnectScheduled();
+        const int requests = files.requests;
+        clock.advance(100);
+        if (scheduled && !player()->reconnectScheduled()) {
+            ASSERT_TRUE(vx::test::spinUntil([&] { return files.requests > requests; }, &clock));
+        }
+    }
+    ASSERT_TRUE(player()->reconnectingSlowly());
+    // The lecture asked again answers before the player's slower attempt
+    // is due: the recovery's kill drops that attempt.
+    ASSERT_TRUE(vx::test::spinUntil([&] { return !player()->reconnectScheduled(); }));
+    EXPECT_EQ(callsOf(QStringLiteral("initLecture")), 2) << "the recovery asks for the lecture again";
+
+    // The stall is over for the renewed stream, which asks for the recording
+    // from its start: it goes on from the place.
+    const qsizetype before = sink->frames.size();
+    ASSERT_TRUE(mt::playUntil(clock, *media, [&] { return sink->frames.size() >= before + 10; }));
+    const auto renewed = sink->frames.mid(before);
+    EXPECT_GE(renewed.front().ptsMs, qint64(place * 1000) - 40) << "the first picture after the recovery";
+    EXPECT_GE(media->currentTime(), place);
+    EXPECT_EQ(shownAlerts(), QStringList{LOST}) << "the alert stays until the attendee closes it";
     closeAlertsOnTheHost();
 }
 

@@ -7,6 +7,7 @@
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/OSMFCuePointEvent.h"
 #include "attendee/webcast/infra/view/components/VideoContainer.h"
+#include "attendee/webcast/infra/view/mediators/OnDemandEventTestSupport.h"
 #include "attendee/webcast/infra/view/mediators/VideoContainerMediator.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
@@ -24,7 +25,6 @@
 #include "testsupport/SpinUntil.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -36,25 +36,6 @@ namespace {
 namespace mt = platform::media::test;
 const QString ON_DEMAND = QStringLiteral("ON_DEMAND_WEBCAST(1,7,346)");
 
-class LectureAnswer : public flashproxy::lecture::InitLectureHandlerInterface {
-public:
-    void initLectureHandleReturn(const std::shared_ptr<flashproxy::lecture::LectureInitFDTO>& result) override { lecture = result; }
-    std::shared_ptr<flashproxy::lecture::LectureInitFDTO> lecture;
-};
-
-// The sample event, copied so that its on-demand clip can be put in place.
-bool copyEvent(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
-
 class VideoContainerPlaybackTest : public flashproxy::test::StubTest {};
 
 TEST_F(VideoContainerPlaybackTest, OnDemandWebcastPlaysItsClipAndItsCuePointsFire)
@@ -63,7 +44,7 @@ TEST_F(VideoContainerPlaybackTest, OnDemandWebcastPlaysItsClipAndItsCuePointsFir
     const QString clip = mt::makeClip("webcast-ondemand.mp4", {"-c:v", "libx264", "-g", "25", "-c:a", "aac", "-movflags", "+faststart"});
     ASSERT_FALSE(clip.isEmpty());
     QTemporaryDir event;
-    ASSERT_TRUE(copyEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), event.path()));
+    ASSERT_TRUE(test::copyEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), event.path()));
     const QString target = QDir(event.path()).filePath(QStringLiteral("static/webcasts/ondemand.mp4"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
     ASSERT_TRUE(QFile::copy(clip, target));
@@ -83,7 +64,7 @@ TEST_F(VideoContainerPlaybackTest, OnDemandWebcastPlaysItsClipAndItsCuePointsFir
     auto lectures = std::make_shared<flashproxy::lecture::LectureServiceProxy>();
     facade->registerProxy(lectures);
 
-    auto answer = std::make_shared<LectureAnswer>();
+    auto answer = std::make_shared<test::LectureAnswer>();
     lectures->initLecture(answer, ON_DEMAND);
     ASSERT_TRUE(flashproxy::test::pumpOn(clock, [&] { return answer->lecture != nullptr; }));
     model->setLectureInit(answer->lecture);

@@ -67,8 +67,9 @@ void VideoPlayback::stopVideo(bool kill)
         container->player()->killStream(nullptr, true);
 }
 
-// Once per stream, on its first "can seek": a course activity resumes where
-// the attendee left it, a trimmed recording starts at its trimmed start.
+// Once per stream, on its first "can seek": a stream that replaces a failed
+// one goes on from the attendee's place, a course activity resumes where the
+// attendee left it, a trimmed recording starts at its trimmed start.
 void VideoPlayback::onCanSeekChanged()
 {
     const auto m = _owner.model();
@@ -77,6 +78,10 @@ void VideoPlayback::onCanSeekChanged()
     if (!archive || _trimSeekDone || !container || !container->canSeek())
         return;
     _trimSeekDone = true;
+    if (const double place = std::exchange(_placeToGoOnFrom, 0.0); place > 0) {
+        _owner.sendNotification(Names::WEBCAST_SEEK_NOTIFICATION, place);
+        return;
+    }
     const auto activity = m->activity();
     const auto state = activity ? activity->studentCourseActivityStateObj : nullptr;
     if (state && state->activityProgressRawData > 100 && state->studentActivityState != QLatin1String("PASS")) {

@@ -116,11 +116,18 @@ void VideoRecovery::lectureRenewed(const std::shared_ptr<flashproxy::lecture::Le
         _owner.sendNotification(Names::UPDATE_WEBCAST_ELEMENTS_STATE);
         streams.chooseAddress(true, live->mediaUrl, live->kontikiInfo, false, live->p2pstate, live->octoshapeInfo);
     } else if (const auto archive = m->archiveState()) {
-        if (container->canSeek() && container->mediaPlayer()) {
-            _owner._playback->seek(container->mediaPlayer()->currentTime());
+        auto* media = container->mediaPlayer();
+        // A stream that failed keeps saying it can seek, but a seek takes it nowhere.
+        const bool alive = media && media->state() != platform::media::MediaPlayerState::PlaybackError;
+        if (container->canSeek() && alive) {
+            _owner._playback->seek(media->currentTime());
         } else {
+            // The address plays from the start: the new stream goes on from
+            // where the attendee was, which the kill forgets.
+            const double place = media ? media->currentTime() : 0;
             player->killStream(nullptr, true);
             streams.chooseAddress(false, archive->mediaUrl, archive->kontikiInfo, false);
+            _owner._playback->goOnFrom(place);
         }
     }
 }
