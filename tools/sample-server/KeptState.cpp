@@ -4,6 +4,7 @@
 #include "KeptState.h"
 
 #include "SampleEvent.h"
+#include "SampleValues.h"
 
 #include "platform/amf/Convert.h"
 #include "platform/runtime/Scheduler.h"
@@ -27,24 +28,6 @@ QList<Value> itemsOf(const Value& list)
 {
     const QList<Value>* items = amf::listItems(list);
     return items ? *items : QList<Value>{};
-}
-
-Value listOf(QList<Value> items)
-{
-    auto array = std::make_shared<amf::Array>();
-    array->dense = std::move(items);
-    return Value(std::move(array));
-}
-
-Value record(const QString& alias, const QList<std::pair<QString, Value>>& members)
-{
-    auto object = std::make_shared<amf::Object>();
-    object->alias = alias;
-    for (const auto& [name, value] : members) {
-        object->sealed << name;
-        object->members.append({name, value});
-    }
-    return Value(std::move(object));
 }
 
 // The value answered, or null for a fault.
@@ -87,6 +70,24 @@ Value userInfoAfter(Value info, const Value& forms)
 }
 
 } // namespace
+
+Value listOf(QList<Value> items)
+{
+    auto array = std::make_shared<amf::Array>();
+    array->dense = std::move(items);
+    return Value(std::move(array));
+}
+
+Value record(const QString& alias, const QList<std::pair<QString, Value>>& members)
+{
+    auto object = std::make_shared<amf::Object>();
+    object->alias = alias;
+    for (const auto& [name, value] : members) {
+        object->sealed << name;
+        object->members.append({name, value});
+    }
+    return Value(std::move(object));
+}
 
 void SampleServer::keepSettings()
 {

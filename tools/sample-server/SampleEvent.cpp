@@ -19,6 +19,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QLocale>
+#include <QtCore/QSet>
 
 #include <algorithm>
 
@@ -72,10 +73,173 @@ bool isThrow(const Value& value)
     return object && object->alias == THROWS_ALIAS;
 }
 
-// The answer a converted value stands for: the value, or the fault of the
-// exception it throws.
-Answer answerOf(const Value& value)
+// Whether a rewrite left the value as it was (the same object or array, or a plain value).
+bool unchanged(const Value& rewritten, const Value& original)
 {
+    return rewritten.kind() == original.kind() && rewritten.object() == original.object()
+        && rewritten.array() == original.array();
+}
+
+// The object or array with each member or item rewritten by `rewrite`; what
+// it leaves as it was stays shared, and so does the value when nothing changed.
+template <typename Rewrite>
+Value withEach(const Value& value, const Rewrite& rewrite)
+{
+    if (const auto object = value.object()) {
+        std::shared_ptr<amf::Object> copy;
+        for (qsizetype i = 0; i < object->members.size(); ++i) {
+            Value changed = rewrite(object->members[i].second);
+            if (unchanged(changed, object->members[i].second))
+                continue;
+            if (!copy)
+                copy = std::make_shared<amf::Object>(*object);
+            copy->members[i].second = std::move(changed);
+        }
+        return copy ? Value(std::move(copy)) : value;
+    }
+    if (const auto array = value.array()) {
+        std::shared_ptr<amf::Array> copy;
+        for (qsizetype i = 0; i < array->dense.size(); ++i) {
+            Value changed = rewrite(array->dense[i]);
+            if (unchanged(changed, array->dense[i]))
+                continue;
+            if (!copy)
+                copy = std::make_shared<amf::Array>(*array);
+            copy->dense[i] = std::move(changed);
+        }
+        return copy ? Value(std::move(copy)) : value;
+    }
+    return value;
+}
+
+// What {"$marks": N, "$answer": record, "$correct": {"FIELD": [optionId, ...]}}
+// stands for: the record with the attendee's own choices of the form sent as
+// argument N. Each form field (a record with "field" and "fieldOptions") takes
+// the selectedByUser and userData of the sent field's option of the same
+// optionId; a field "$correct" names gets its quizAnswer's verdict (right when
+// exactly those options were chosen) and userOptionIds, and the record's
+// studentCourseActivityStateObj the number of fields answered right as its grade.
+const QString MARKS_FORM = QStringLiteral("$marks");
+
+bool isMarks(const Value& value)
+{
+    const auto object = value.object();
+    return object && object->alias == MARKS_FORM;
+}
+
+QList<Value> itemsOf(const Value& list)
+{
+    const QList<Value>* items = amf::listItems(list);
+    return items ? *items : QList<Value>{};
+}
+
+QString numberText(double n)
+{
+    return QString::number(n, 'g', 17);
+}
+
+// The form fields in a value, each once, however deep (within bounds).
+void collectFields(const Value& value, QList<Value>& fields, int depth)
+{
+    if (depth > MAX_DEPTH)
+        return;
+    if (!memberOf(value, QStringLiteral("fieldOptions")).isNull()) {
+        fields << value;
+        return;
+    }
+    if (const auto object = value.object()) {
+        for (const auto& member : object->members)
+            collectFields(member.second, fields, depth + 1);
+    } else if (const auto record = value.record()) {
+        for (int i = 0; i < record->amfFieldNames().size(); ++i)
+            collectFields(record->amfGet(i), fields, depth + 1);
+    } else {
+        for (const Value& item : itemsOf(value))
+            collectFields(item, fields, depth + 1);
+    }
+}
+
+struct Marking {
+    QHash<QString, QHash<QString, Value>> sent; // by field, by option id: the option sent
+    QHash<QString, QSet<double>> correct;       // by field: the options that answer it right
+    int right = 0;
+
+    Value field(const Value& field)
+    {
+        const QString key = numberText(memberOf(field, QStringLiteral("field")).toDouble());
+        const QHash<QString, Value> options = sent.value(key);
+        auto chosenIds = std::make_shared<amf::Array>();
+        QSet<double> chosen;
+        QList<Value> marked;
+        for (const Value& option : itemsOf(memberOf(field, QStringLiteral("fieldOptions")))) {
+            const double id = memberOf(option, QStringLiteral("optionId")).toDouble();
+            const Value mine = options.value(numberText(id));
+            const bool selected = memberOf(mine, QStringLiteral("selectedByUser")).toBool();
+            Value copy = withMember(option, QStringLiteral("selectedByUser"), Value(selected));
+            if (const Value text = memberOf(mine, QStringLiteral("userData")); text.kind() == Value::Kind::String)
+                copy = withMember(copy, QStringLiteral("userData"), text);
+            if (selected) {
+                chosen.insert(id);
+                chosenIds->dense.append(Value(id));
+            }
+            marked << copy;
+        }
+        auto list = std::make_shared<amf::Array>();
+        list->dense = marked;
+        Value result = withMember(field, QStringLiteral("fieldOptions"), Value(std::move(list)));
+        const auto expected = correct.constFind(key);
+        const Value verdict = memberOf(result, QStringLiteral("quizAnswer"));
+        if (expected == correct.constEnd() || !verdict.object())
+            return result;
+        const bool isRight = chosen == *expected;
+        right += isRight ? 1 : 0;
+        return withMember(result, QStringLiteral("quizAnswer"),
+                          withMember(withMember(verdict, QStringLiteral("correct"), Value(isRight)),
+                                     QStringLiteral("userOptionIds"), Value(std::move(chosenIds))));
+    }
+
+    // The value with each of its form fields marked; what holds none is shared.
+    Value apply(const Value& value, int depth)
+    {
+        if (depth > MAX_DEPTH)
+            return value;
+        if (!memberOf(value, QStringLiteral("fieldOptions")).isNull())
+            return field(value);
+        return withEach(value, [this, depth](const Value& part) { return apply(part, depth + 1); });
+    }
+};
+
+// The record of a "$marks" form, marked with the choices of the call's arguments.
+Value markedBy(const Value& form, const QList<Value>& args)
+{
+    const auto object = form.object();
+    Marking marking;
+    QList<Value> fields;
+    collectFields(args.value(object->member(QStringLiteral("argument")).toInt()), fields, 0);
+    for (const Value& field : std::as_const(fields)) {
+        auto& options = marking.sent[numberText(memberOf(field, QStringLiteral("field")).toDouble())];
+        for (const Value& option : itemsOf(memberOf(field, QStringLiteral("fieldOptions"))))
+            options.insert(numberText(memberOf(option, QStringLiteral("optionId")).toDouble()), option);
+    }
+    if (const auto key = object->member(QStringLiteral("correct")).object())
+        for (const auto& [field, ids] : key->members)
+            for (const Value& id : itemsOf(ids))
+                marking.correct[field].insert(id.toDouble());
+    Value answer = marking.apply(object->member(QStringLiteral("answer")), 0);
+    const Value state = memberOf(answer, QStringLiteral("studentCourseActivityStateObj"));
+    if (!marking.correct.isEmpty() && state.object())
+        answer = withMember(answer, QStringLiteral("studentCourseActivityStateObj"),
+                            withMember(state, QStringLiteral("studentCourseActivityGrade"), Value(marking.right)));
+    return answer;
+}
+
+// The answer a converted value stands for to a call with these arguments:
+// the value, the value marked with the attendee's choices, or the fault of
+// the exception it throws.
+Answer answerOf(const Value& value, const QList<Value>& args)
+{
+    if (isMarks(value))
+        return Answer(markedBy(value, args));
     if (!isThrow(value))
         return Answer(value);
     const auto object = value.object();
@@ -109,46 +273,13 @@ double serverNow()
     return double(platform::runtime::scheduler().currentTimeMs());
 }
 
-// Whether stamping left the value as it was (the same object or array, or a plain value).
-bool unchanged(const Value& stampedValue, const Value& original)
-{
-    return stampedValue.kind() == original.kind() && stampedValue.object() == original.object()
-        && stampedValue.array() == original.array();
-}
-
 // The value with every time placeholder replaced by the time `nowMs` plus its
 // offset; what holds none is shared, not copied.
 Value stamped(const Value& value, double nowMs)
 {
-    if (const auto object = value.object()) {
-        if (object->alias == NOW_ALIAS)
-            return Value(nowMs + object->member(QStringLiteral("offset")).toDouble());
-        std::shared_ptr<amf::Object> copy;
-        for (qsizetype i = 0; i < object->members.size(); ++i) {
-            const Value& member = object->members[i].second;
-            Value changed = stamped(member, nowMs);
-            if (unchanged(changed, member))
-                continue;
-            if (!copy)
-                copy = std::make_shared<amf::Object>(*object);
-            copy->members[i].second = std::move(changed);
-        }
-        return copy ? Value(std::move(copy)) : value;
-    }
-    if (const auto array = value.array()) {
-        std::shared_ptr<amf::Array> copy;
-        for (qsizetype i = 0; i < array->dense.size(); ++i) {
-            const Value& item = array->dense[i];
-            Value changed = stamped(item, nowMs);
-            if (unchanged(changed, item))
-                continue;
-            if (!copy)
-                copy = std::make_shared<amf::Array>(*array);
-            copy->dense[i] = std::move(changed);
-        }
-        return copy ? Value(std::move(copy)) : value;
-    }
-    return value;
+    if (const auto object = value.object(); object && object->alias == NOW_ALIAS)
+        return Value(nowMs + object->member(QStringLiteral("offset")).toDouble());
+    return withEach(value, [nowMs](const Value& part) { return stamped(part, nowMs); });
 }
 
 // What {"$date": {"days": N, "at": "HH:mm", "format": "..."}} stands for: the
@@ -233,6 +364,25 @@ struct Reader {
                 placeholder->sealed = QStringList{QStringLiteral("exception"), QStringLiteral("message")};
                 placeholder->members = {{QStringLiteral("exception"), convert(thrown, depth + 1)},
                                         {QStringLiteral("message"), Value(o.value(QLatin1String("$message")).toString())}};
+                return Value(std::move(placeholder));
+            }
+            if (o.contains(MARKS_FORM)) {
+                const QJsonValue argument = o.value(MARKS_FORM);
+                const QJsonObject key = o.value(QLatin1String("$correct")).toObject();
+                bool keyRead = true;
+                for (auto it = key.begin(); it != key.end(); ++it)
+                    keyRead = keyRead && it.value().isArray();
+                if (!argument.isDouble() || argument.toDouble() < 0 || argument.toDouble() != double(argument.toInt())
+                    || !o.value(QLatin1String("$answer")).isObject() || !keyRead) {
+                    error = QStringLiteral("$marks takes an argument index, a record $answer and $correct option ids by field");
+                    return Value();
+                }
+                auto placeholder = std::make_shared<amf::Object>();
+                placeholder->alias = MARKS_FORM;
+                placeholder->sealed = QStringList{QStringLiteral("argument"), QStringLiteral("answer"), QStringLiteral("correct")};
+                placeholder->members = {{QStringLiteral("argument"), Value(argument.toInt())},
+                                        {QStringLiteral("answer"), convert(o.value(QLatin1String("$answer")), depth + 1)},
+                                        {QStringLiteral("correct"), convert(key, depth + 1)}};
                 return Value(std::move(placeholder));
             }
             // The record converted once and named again wherever it comes:
@@ -602,14 +752,14 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                         const auto found = group.cases.constFind(key);
                         if (found != group.cases.constEnd()) {
                             pushAfterAnswer(group.pushes.value(key));
-                            return answerOf(timed ? stamped(*found, serverNow()) : *found);
+                            return answerOf(timed ? stamped(*found, serverNow()) : *found, args);
                         }
                     }
                     // A sign-in with a ticket the event does not know is refused.
                     if (refuseOthers)
                         return Answer(signInRefusal());
                     pushAfterAnswer(otherwisePushes);
-                    return answerOf(timed ? stamped(otherwise, serverNow()) : otherwise);
+                    return answerOf(timed ? stamped(otherwise, serverNow()) : otherwise, args);
                 });
                 continue;
             }
@@ -620,15 +770,15 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 return fail(QStringLiteral("%1.%2: %3").arg(d.key(), op.key(), reader.error));
             pushesAfterAnswers << then;
             if (!then.isEmpty())
-                setHandler(d.key(), op.key(), [this, answer, then, timed = reader.timed](const QList<Value>&) {
+                setHandler(d.key(), op.key(), [this, answer, then, timed = reader.timed](const QList<Value>& args) {
                     pushAfterAnswer(then);
-                    return answerOf(timed ? stamped(answer, serverNow()) : answer);
+                    return answerOf(timed ? stamped(answer, serverNow()) : answer, args);
                 });
             else if (reader.timed)
                 setHandler(d.key(), op.key(),
-                           [answer](const QList<Value>&) { return answerOf(stamped(answer, serverNow())); });
-            else if (isThrow(answer))
-                setHandler(d.key(), op.key(), [answer](const QList<Value>&) { return answerOf(answer); });
+                           [answer](const QList<Value>& args) { return answerOf(stamped(answer, serverNow()), args); });
+            else if (isThrow(answer) || isMarks(answer))
+                setHandler(d.key(), op.key(), [answer](const QList<Value>& args) { return answerOf(answer, args); });
             else
                 setAnswer(d.key(), op.key(), answer);
         }

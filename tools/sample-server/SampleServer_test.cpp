@@ -1,4 +1,5 @@
 #include "SampleServer.h"
+#include "SampleValues.h"
 
 #include "platform/amf/Convert.h"
 #include "platform/amf/FlexMessages.h"
@@ -619,6 +620,124 @@ TEST_F(SampleServerTest, AnAnswerThatPushesAfterItAnswersItsValue)
     EXPECT_TRUE(error.contains(QStringLiteral("untold"))) << error.toStdString();
 }
 
+// A quiz the attendee sent with these options of its two fields chosen.
+Value sentQuiz(const QList<double>& first, const QList<double>& second)
+{
+    const auto field = [](double number, const QList<double>& ids, const QList<double>& chosen) {
+        QList<Value> options;
+        for (const double id : ids)
+            options << record(QStringLiteral("x.Option"), {{QStringLiteral("optionId"), Value(id)},
+                                                           {QStringLiteral("selectedByUser"), Value(chosen.contains(id))},
+                                                           {QStringLiteral("userData"), Value(QStringLiteral("typed %1").arg(id))}});
+        return record(QStringLiteral("x.Field"),
+                      {{QStringLiteral("field"), Value(number)}, {QStringLiteral("fieldOptions"), listOf(options)}});
+    };
+    const Value form = record(QStringLiteral("x.Form"), {{QStringLiteral("formFields"),
+                                                          listOf({field(1, {11, 12, 13}, first), field(2, {21, 22, 23}, second)})}});
+    return record(QStringLiteral("x.Quiz"), {{QStringLiteral("activityStatus"), Value("FIRST_TRY")},
+                                             {QStringLiteral("regFormDTO"), form}});
+}
+
+// The options a field of the answered quiz marks as chosen, and its verdict.
+struct MarkedField {
+    QList<double> chosen;
+    bool correct = false;
+    QList<double> userOptionIds;
+};
+
+MarkedField markedField(const Value& quiz, int index)
+{
+    MarkedField marked;
+    const Value form = quiz.object()->member(QStringLiteral("regFormDTO"));
+    const Value field = amf::listItems(form.object()->member(QStringLiteral("formFields")))->at(index);
+    for (const Value& option : *amf::listItems(field.object()->member(QStringLiteral("fieldOptions"))))
+        if (option.object()->member(QStringLiteral("selectedByUser")).toBool())
+            marked.chosen << option.object()->member(QStringLiteral("optionId")).toDouble();
+    const Value verdict = field.object()->member(QStringLiteral("quizAnswer"));
+    if (const auto object = verdict.object()) {
+        marked.correct = object->member(QStringLiteral("correct")).toBool();
+        if (const auto* ids = amf::listItems(object->member(QStringLiteral("userOptionIds"))))
+            for (const Value& id : *ids)
+                marked.userOptionIds << id.toDouble();
+    }
+    return marked;
+}
+
+// A quiz answered "$marks" shows the options the attendee sent, each field's
+// verdict by the key and the grade of the fields answered right; a case of
+// $byArgument may be such an answer, and a malformed one is refused.
+TEST_F(SampleServerTest, AMarkedAnswerShowsTheAttendeesOwnChoices)
+{
+    EventDirectory event;
+    ASSERT_TRUE(event.isValid());
+    const auto write = [&](const QString& name, const QByteArray& bytes) { ASSERT_TRUE(event.write(name, bytes)); };
+    write(QStringLiteral("event.json"), R"({"records": {"tried": {"$alias": "x.Quiz", "activityStatus": "SECOND_TRY",
+          "state": {"$alias": "x.State", "grade": 9},
+          "studentCourseActivityStateObj": {"$alias": "x.State", "studentCourseActivityGrade": 9},
+          "regFormDTO": {"$alias": "x.Form", "formFields": [
+            {"$alias": "x.Field", "field": 1, "quizAnswer": {"$alias": "x.Answer", "correct": false},
+             "fieldOptions": [{"$alias": "x.Option", "optionId": 11, "selectedByUser": true},
+                              {"$alias": "x.Option", "optionId": 12, "selectedByUser": false},
+                              {"$alias": "x.Option", "optionId": 13, "selectedByUser": false}]},
+            {"$alias": "x.Field", "field": 2, "quizAnswer": {"$alias": "x.Answer", "correct": true},
+             "fieldOptions": [{"$alias": "x.Option", "optionId": 21, "selectedByUser": true},
+                              {"$alias": "x.Option", "optionId": 22, "selectedByUser": true},
+                              {"$alias": "x.Option", "optionId": 23, "selectedByUser": false}]}]}}},
+        "answers": {"S": {
+          "submit": {"$marks": 0, "$answer": {"$ref": "tried"}, "$correct": {"1": [13], "2": [21, 23]}},
+          "chosen": {"$byArgument": 0, "$byField": "activityStatus",
+                     "$cases": {"FIRST_TRY": {"$marks": 0, "$answer": {"$ref": "tried"}}}}}}})");
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << error.toStdString();
+
+    struct Case {
+        QList<double> first, second;
+        bool firstRight, secondRight;
+        int grade;
+    } cases[] = {
+        {{13}, {21, 23}, true, true, 2},
+        {{12}, {21, 23}, false, true, 1},
+        {{13}, {21}, true, false, 1},
+        {{11}, {21, 22, 23}, false, false, 0},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        const Value answer = callAnswer(server, "S", "submit", {sentQuiz(c.first, c.second)});
+        ASSERT_TRUE(answer.object());
+        EXPECT_EQ(answer.object()->member(QStringLiteral("activityStatus")).toString(), QStringLiteral("SECOND_TRY"));
+        const MarkedField first = markedField(answer, 0), second = markedField(answer, 1);
+        EXPECT_EQ(first.chosen, c.first);
+        EXPECT_EQ(second.chosen, c.second);
+        EXPECT_EQ(first.correct, c.firstRight);
+        EXPECT_EQ(second.correct, c.secondRight);
+        EXPECT_EQ(second.userOptionIds, c.second);
+        EXPECT_EQ(answer.object()->member(QStringLiteral("studentCourseActivityStateObj")).object()
+                      ->member(QStringLiteral("studentCourseActivityGrade")).toDouble(), c.grade);
+        EXPECT_EQ(answer.object()->member(QStringLiteral("state")).object()->member(QStringLiteral("grade")).toDouble(), 9)
+            << "only the course activity's state takes the grade";
+    }
+    // What the attendee typed beside an option comes back with it.
+    const Value typed = callAnswer(server, "S", "submit", {sentQuiz({13}, {})});
+    const Value field = amf::listItems(typed.object()->member(QStringLiteral("regFormDTO")).object()
+                                           ->member(QStringLiteral("formFields")))->at(0);
+    EXPECT_EQ(amf::listItems(field.object()->member(QStringLiteral("fieldOptions")))->at(2).object()
+                  ->member(QStringLiteral("userData")).toString(), QStringLiteral("typed 13"));
+
+    // Without a key the verdicts are the record's own.
+    const Value chosen = callAnswer(server, "S", "chosen", {sentQuiz({12}, {23})});
+    ASSERT_TRUE(chosen.object());
+    EXPECT_EQ(markedField(chosen, 0).chosen, QList<double>{12});
+    EXPECT_FALSE(markedField(chosen, 0).correct);
+    EXPECT_TRUE(markedField(chosen, 1).correct);
+    EXPECT_EQ(chosen.object()->member(QStringLiteral("studentCourseActivityStateObj")).object()
+                  ->member(QStringLiteral("studentCourseActivityGrade")).toDouble(), 9);
+
+    write(QStringLiteral("event.json"), R"({"answers": {"S": {"submit": {"$marks": "first", "$answer": {"$alias": "x.Quiz"}}}}})");
+    EXPECT_FALSE(server.loadEvent(event.path(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("$marks takes an argument index"))) << error.toStdString();
+}
+
 // A locale stored with setMyLocale is the attendee's from the next sign-in
 // on: the user window carries it and the captions asked for without a
 // locale are its own. Loading the event again forgets it.
@@ -665,13 +784,6 @@ Value copyWith(const Value& value, const QString& name, const Value& member)
     auto copy = std::make_shared<amf::Object>(*value.object());
     copy->setMember(name, member);
     return Value(copy);
-}
-
-Value listOf(QList<Value> items)
-{
-    auto array = std::make_shared<amf::Array>();
-    array->dense = std::move(items);
-    return Value(array);
 }
 
 // The settings' registration forms with the data of the fields of these labels changed.

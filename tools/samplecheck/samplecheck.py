@@ -10,7 +10,11 @@ panels list, a booth bears one name wherever it is named, an upcoming broadcast
 starts after the day the sample is served, a dictionary of another language has the
 captions shown after switching to it, every
 push is one the client hears and every slide it moves to is in a deck its
-webcast has, and every static file named exists (or is one that
+webcast has, every record's members have the types the services' tables
+give them, a poll a cue point or timeline names is answered under its own id
+with its answers, a course opens on its own state, a video a course activity
+opens names its kind and address, an answer to a sent form marks the
+attendee's own choices, and every static file named exists (or is one that
 scripts/run-sample makes).
 
 Usage: samplecheck.py [--event DIR] [--run-sample FILE]
@@ -40,6 +44,7 @@ GO_TO = {
     "COURSES_HALL": "goToCoursesHall",
     "RESOURCE_CENTER": "goToResourceCenter",
     "JOB_CENTER": "goToJobCenter",
+    "COURSE": "goToCourse",
 }
 LOCATION_SERVICE = "LocationServiceInterface"
 
@@ -100,6 +105,158 @@ PEOPLE_SEARCHES = [("UserServiceInterface", "searchUsers"), ("UserServiceInterfa
 UPCOMING = {"NOT_STARTED", "READY", "STARTING_ALLOWED"}
 BROADCASTS = {"LIVE_WEBCAST", "EXTERNAL_WEBCAST"}
 DATE_FORM = "$date"
+
+
+# The kinds of video the client plays (a popup, the video site's watch
+# page, the browser); a course activity's video names one and its address.
+PLAYED_VIDEO_KINDS = {"INTERNAL", "YOUTUBE", "EXTERNAL"}
+ASSET_ACTIVITY_ALIAS = ".course.pub.AssetActivityFDTO"
+POLL_MARK_ALIAS = ".broadcast.pub.PollTimelineMarkFDTO"
+POLL_SERVICE = ("PollServiceInterface", "getPoll")
+COURSE_STATE_ALIAS = ".course.pub.StudentCourseStateFDTO"
+FORM_RECORD = "RegFormFDTO"
+MARKS_FORM = "$marks"
+
+
+def read_tables(tables=SERVICE_TABLES):
+    """The tables' records as {alias: {field: declared type}} (the bases'
+    fields included) and their operations as {(interface, name): (argument
+    types, result type)}."""
+    declared, aliases, operations = {}, {}, {}
+    for path in sorted(tables.glob("*.toml")):
+        doc = tomllib.loads(path.read_text(encoding="utf-8"))
+        for kind in ("record", "exception"):
+            for record in doc.get(kind, []):
+                package = record.get("package", doc.get("package"))
+                base = None if record.get("plain") else record.get("base", doc.get("base"))
+                fields = dict(f.split(":", 1) for f in record.get("fields", []))
+                declared[record["name"]] = (base, {k.strip(): v.strip() for k, v in fields.items()})
+                aliases[record["name"]] = record.get("alias", f"{package}.{record['name']}")
+        service = doc.get("service")
+        if isinstance(service, dict):
+            for operation in service.get("operation", []):
+                args = [a.split(":", 1)[1].strip() for a in operation.get("args", []) if ":" in a]
+                operations[(service.get("interface"), operation.get("name"))] = (args, operation.get("result"))
+
+    def fields_of(name, depth=0):
+        base, own = declared.get(name, (None, {}))
+        inherited = fields_of(base, depth + 1) if base and depth < 16 else {}
+        return {**inherited, **own}
+
+    types = {aliases[name]: fields_of(name) for name in declared}
+    return types, operations, set(declared)
+
+
+def type_fault(declared, value, records, known):
+    """What is wrong with a member's value for its declared type, or None."""
+    value = resolve(value, records)
+    if value is None or (isinstance(value, dict) and ("$now" in value or DATE_FORM in value)):
+        return None
+    if declared == "text":
+        ok = isinstance(value, str)
+    elif declared in ("number", "int32"):
+        ok = isinstance(value, (int, float)) and not isinstance(value, bool)
+    elif declared == "flag":
+        ok = isinstance(value, bool)
+    elif declared.split(" of ")[0].split()[-1] == "list":
+        ok = isinstance(value, list)
+    elif declared in known:
+        ok = isinstance(value, dict)
+    else:
+        return None
+    if ok:
+        return None
+    shown = "a text" if isinstance(value, str) else "a list" if isinstance(value, list) \
+        else "a record" if isinstance(value, dict) else json.dumps(value)
+    return f"is {shown} where the client reads a {declared}"
+
+
+def check_types(documents, records, types, known):
+    """Every member of a record the tables describe has the type they give it."""
+    faults = []
+
+    def visit(key, value, where):
+        fields = types.get(alias_of(value)) if isinstance(value, dict) else None
+        if not fields:
+            return
+        for member, held in value.items():
+            if member in fields:
+                fault = type_fault(fields[member], held, records, known)
+                if fault:
+                    faults.append(f"{'/'.join(where)}: {member} {fault}")
+
+    for name, doc in documents:
+        for part in ("records", "answers", "pushes"):
+            walk(doc.get(part, {}), [name, part], visit)
+    return faults
+
+
+def number_text(value):
+    return str(int(value)) if isinstance(value, float) and value.is_integer() else str(value)
+
+
+def check_polls(answers, records, documents):
+    """A poll that a pushed cue point or a recording's timeline names is
+    answered by getPoll under its own id: that poll, with its answers."""
+    faults = []
+    polls = {key: resolve(answer, records)
+             for key, answer in cases(answers.get(POLL_SERVICE[0], {}).get(POLL_SERVICE[1], [])).items()}
+    named = []
+
+    def visit(key, value, where):
+        if isinstance(value, dict) and alias_of(value).endswith(POLL_MARK_ALIAS) and value.get("pollType") != "CLOSE":
+            named.append(("/".join(where), value.get("pollId")))
+
+    for name, doc in documents:
+        for part in ("records", "answers", "pushes"):
+            walk(doc.get(part, {}), [name, part], visit)
+    for place, pk in named:
+        poll = polls.get(number_text(pk))
+        if not isinstance(poll, dict):
+            faults.append(f"{place}: poll {pk} has no {POLL_SERVICE[1]} answer of its own")
+        elif poll.get("questionId") != pk:
+            faults.append(f"{place}: {POLL_SERVICE[1]}({pk}) answers the poll {poll.get('questionId')}")
+        elif not resolve(poll.get("answers"), records):
+            faults.append(f"{place}: {POLL_SERVICE[1]}({pk}) answers a poll without answers")
+    return faults
+
+
+def holds_form(type_name, types_by_name, depth=0):
+    """Whether a record type holds a registration form, however deep."""
+    fields = types_by_name.get(type_name, {})
+    return depth < 8 and any(t == FORM_RECORD or holds_form(t, types_by_name, depth + 1) for t in fields.values())
+
+
+def marks_options(value, records, depth=0):
+    """Whether the value marks an option as the attendee's choice."""
+    value = resolve(value, records)
+    if depth > 64:
+        return False
+    if isinstance(value, dict):
+        if MARKS_FORM in value:
+            return False
+        return value.get("selectedByUser") is True or any(
+            marks_options(v, records, depth + 1) for k, v in value.items() if not k.startswith("$") or k in
+            ("$answer", "$cases", "$otherwise", "$anyOf")) or any(
+            marks_options(v, records, depth + 1) for v in (value.get("$cases") or {}).values())
+    if isinstance(value, list):
+        return any(marks_options(v, records, depth + 1) for v in value)
+    return False
+
+
+def check_sent_forms(answers, records, operations, types, known):
+    """An answer to a call that sends a filled-in form back takes the
+    attendee's choices from what was sent ($marks): it marks none itself."""
+    faults = []
+    by_name = {alias.rsplit(".", 1)[-1]: fields for alias, fields in types.items()}
+    for (destination, operation), (args, result) in sorted(operations.items()):
+        if not result or result not in args or not holds_form(result, by_name):
+            continue
+        for form in answers.get(destination, {}).get(operation, []):
+            if marks_options(form, records):
+                faults.append(f"{destination}.{operation}: marks options of its own, not the attendee's "
+                              f"(answer with {MARKS_FORM})")
+    return faults
 
 
 def heard_pushes(tables=SERVICE_TABLES):
@@ -283,12 +440,17 @@ def check_upcoming(value, place, records):
             f"that day has gone (write it relative, {DATE_FORM})"]
 
 
-def check(directory, run_sample, heard=None):
+def check(directory, run_sample, heard=None, tables=None):
     """The event's faults; heard, when given, the pushes the client hears
-    (see heard_pushes)."""
+    (see heard_pushes); tables, the records and operations of read_tables
+    (the repository's when not given)."""
     faults = []
     records, answers, pushes, documents = load_event(directory)
+    types, operations, known = tables if tables is not None else read_tables()
     faults += check_pushes(pushes, records, documents, heard)
+    faults += check_types(documents, records, types, known)
+    faults += check_polls(answers, records, documents)
+    faults += check_sent_forms(answers, records, operations, types, known)
     faults += check_people_searches(answers, records)
     static = directory / "static"
     location = answers.get(LOCATION_SERVICE, {})
@@ -395,6 +557,14 @@ def check(directory, run_sample, heard=None):
             else:
                 titles[key] = title(details, records)
 
+    # A course opens on its own state: the page counts the activities of the
+    # state that names the course it shows.
+    for key, answer in go_to.get("goToCourse", {}).items():
+        opened = resolve(answer, records)
+        state = resolve(opened.get("studentCourseState"), records) if isinstance(opened, dict) else None
+        if isinstance(state, dict) and state.get("coursePK") not in (None, "", key):
+            faults.append(f"goToCourse({key}) opens on the course state of {state.get('coursePK')}")
+
     # Every person named anywhere opens a profile: getUserProfile answers by
     # the session's userPk, with that person, under the name listed.
     profiles = {key: resolve(answer, records)
@@ -467,6 +637,15 @@ def check(directory, run_sample, heard=None):
                         if where[-2:-1] == ["hallLinks"] and value.get("nodeId") != details.get("nodeId"):
                             faults.append(f"{place}: {pk} is listed on node {value.get('nodeId')} but opens on "
                                           f"node {details.get('nodeId')}")
+                # A course activity's video plays from its own record.
+                if alias_of(value).endswith(ASSET_ACTIVITY_ALIAS):
+                    file = resolve(value.get("fileDTO"), records)
+                    video = resolve(value.get("videoDTO"), records) or (
+                        resolve(file.get("videoDTO"), records) if isinstance(file, dict) else None)
+                    if isinstance(video, dict) and (video.get("videoType") not in PLAYED_VIDEO_KINDS
+                                                    or not video.get("videoUrl")):
+                        faults.append(f"{place}: video {video.get('id')} names no kind the client plays "
+                                      f"({video.get('videoType')}) or no videoUrl")
                 faults.extend(check_upcoming(value, place, records))
                 # A file that a list shows or that opens has a name to show.
                 listed = where[-1:] != [key]

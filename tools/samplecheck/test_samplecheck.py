@@ -21,6 +21,17 @@ MESSAGE = "com.kestrova.proxy.flashproxy.features.messageboard.pub.MessageFDTO"
 USER_INFO = "com.kestrova.proxy.flashproxy.features.user.pub.UserInfoFDTO"
 SESSION = "com.kestrova.proxy.flashproxy.features.visit.pub.UserSessionFDTO"
 SUGGESTION = "com.kestrova.proxy.flashproxy.features.user.pub.UserQuickSearchResultFDTO"
+TEXT = "com.kestrova.proxy.flashproxy.infra.data.MultilingualTextFDTO"
+POLL = "com.kestrova.proxy.flashproxy.features.poll.pub.PollQuestionFDTO"
+POLL_ANSWER = "com.kestrova.proxy.flashproxy.features.poll.pub.PollAnswerFDTO"
+POLL_MARK = "com.kestrova.proxy.flashproxy.features.broadcast.pub.PollTimelineMarkFDTO"
+COURSE_STATE = "com.kestrova.proxy.flashproxy.features.course.pub.StudentCourseStateFDTO"
+ASSET_ACTIVITY = "com.kestrova.proxy.flashproxy.features.course.pub.AssetActivityFDTO"
+VIDEO = "com.kestrova.proxy.flashproxy.features.video.pub.VideoFDTO"
+QUIZ = "com.kestrova.proxy.flashproxy.features.course.pub.QuizActivityFDTO"
+FORM = "com.kestrova.proxy.flashproxy.features.exhibition.pub.RegFormFDTO"
+FIELD = "com.kestrova.proxy.flashproxy.features.exhibition.pub.FormFieldFDTO"
+OPTION = "com.kestrova.proxy.flashproxy.features.exhibition.pub.FieldOptionFDTO"
 # The pushes the client hears, as the services' tables name them.
 HEARD = {("MessageBoardServiceInterface", "ShowMessage"): "MessageFDTO",
          ("BroadcastServiceInterface", "CuePoint"): None,
@@ -46,8 +57,10 @@ def event():
     webcast file and the briefcase's conversations, one unread; a visitor and
     a suggested person with their profiles; an agenda of
     two days; an English dictionary and a German one with the captions a
-    switch of language shows; pushes of an announcement, of a slide of the
-    webcast's deck and of another deck."""
+    switch of language shows; a poll with its answers; a course opening on
+    its own state, with a video activity; a quiz whose answer marks the
+    attendee's choices; pushes of an announcement, of a slide of the
+    webcast's deck, of another deck and of the poll's cue point."""
     return {
         "records": {
             "venue": {"entryPK": "HALL_1", "locationType": "MAIN_HALL", "name": name("Hall"), "children": [
@@ -91,6 +104,17 @@ def event():
             "german": [{"key": key, "value": "Deutsch"} for key in samplecheck.SWITCHED_CAPTIONS],
             "readConversation": {"conversationId": 2, "read": True},
             "news": {"$alias": MESSAGE, "messageId": 1, "messageText": name("Doors open")},
+            "poll": {"$alias": POLL, "questionId": 31, "type": "SINGLE_CHOICE",
+                     "questionText": {"$alias": TEXT, "displayName": "Which topic next?"},
+                     "answers": [{"$alias": POLL_ANSWER, "answerId": 311, "answerText": {"$alias": TEXT, "displayName": "Demos"}}]},
+            "course": {"locationDetails": {"$alias": DETAILS, "localtionPK": "COURSE(1,8,901)", "name": name("Safety")},
+                       "studentCourseState": {"$alias": COURSE_STATE, "coursePK": "COURSE(1,8,901)"}},
+            "welcomeVideo": {"$alias": ASSET_ACTIVITY, "activityId": 104, "type": "VIDEO",
+                             "videoDTO": {"$alias": VIDEO, "id": 721, "videoType": "INTERNAL",
+                                          "videoUrl": "webcasts/ondemand.mp4"}},
+            "quizTried": {"$alias": QUIZ, "activityId": 208, "regFormDTO": {"$alias": FORM, "formFields": [
+                {"$alias": FIELD, "field": 1, "fieldOptions": [{"$alias": OPTION, "optionId": 11, "selectedByUser": False},
+                                                               {"$alias": OPTION, "optionId": 12, "selectedByUser": False}]}]}},
         },
         "pushes": {
             "announcement": {"featureType": "MessageBoardServiceInterface", "messageType": "ShowMessage",
@@ -100,6 +124,8 @@ def event():
                       "flashDTO": {"$alias": SLIDE_MARK, "id": {"$alias": DECK_ID, "id": 51}, "slideIndex": 1}},
             "otherDeck": {"featureType": "SlideshowServiceInterface", "messageType": "AddSlideshow",
                           "flashDTO": deck(61, 1)},
+            "poll": {"featureType": "BroadcastServiceInterface", "messageType": "CuePoint", "entityPK": "WEBCAST_345",
+                     "flashDTO": {"$alias": POLL_MARK, "pollId": 31, "pollType": "RESULT", "type": "PollTimelineMark"}},
         },
         "answers": {
             "VenueStructureServiceInterface": {"getVenueStructure": {"$ref": "venue"}},
@@ -110,6 +136,12 @@ def event():
                 "goToLiveWebcast": {"$byArgument": 0, "$cases": {"LIVE_WEBCAST(1,5,345)": {"$ref": "keynote"}}},
                 "goToExhibitionHall": {"$byArgument": 0, "$cases": {"EXPO_1": {"$ref": "expo"}}},
                 "goToBooth": {"$byArgument": 0, "$cases": {"BOOTH_1": {"$ref": "booth"}}},
+                "goToCourse": {"$byArgument": 0, "$cases": {"COURSE(1,8,901)": {"$ref": "course"}}},
+            },
+            "PollServiceInterface": {"getPoll": {"$byArgument": 0, "$cases": {"31": {"$ref": "poll"}}}},
+            "StudentServiceInterface": {
+                "gotoVideoActivity": {"$ref": "welcomeVideo"},
+                "submitQuizActivity": {"$marks": 0, "$answer": {"$ref": "quizTried"}, "$correct": {"1": [12]}},
             },
             "OfficeServiceInterface": {
                 "getUnreadMessagesNumber": 1,
@@ -248,6 +280,40 @@ class SampleCheckTest(unittest.TestCase):
              "push announcement: no stub hears ShowMessages on MessageBoardServiceInterface"),
             ("an announcement carrying another record", set_in(["records", "news", "$alias"], FILE),
              "push announcement: ShowMessage carries a MessageFDTO, not a " + FILE),
+            ("a multilingual text written as a plain text", set_in(["records", "poll", "questionText"], "Which?"),
+             "records/poll: questionText is a text where the client reads a MultilingualTextFDTO"),
+            ("a list written as one record", set_in(["records", "poll", "answers"], {"$alias": POLL_ANSWER}),
+             "answers is a record where the client reads a list of PollAnswerFDTO"),
+            ("a flag written as a text", set_in(["records", "poll", "autoClosePoll"], "true"),
+             "autoClosePoll is a text where the client reads a flag"),
+            ("a number written as a text", set_in(["records", "welcomeVideo", "videoDTO", "id"], "721"),
+             "id is a text where the client reads a number"),
+            ("a poll cue point that falls to a fallback",
+             set_in(["answers", "PollServiceInterface", "getPoll"],
+                    {"$byArgument": 0, "$cases": {}, "$otherwise": {"$ref": "poll"}}),
+             "pushes/poll/flashDTO: poll 31 has no getPoll answer of its own"),
+            ("a poll answered under another id", set_in(["records", "poll", "questionId"], 32),
+             "getPoll(31) answers the poll 32"),
+            ("a poll without answers", set_in(["records", "poll", "answers"], []),
+             "getPoll(31) answers a poll without answers"),
+            ("a course on another course's state",
+             set_in(["records", "course", "studentCourseState", "coursePK"], "COURSE(1,8,902)"),
+             "goToCourse(COURSE(1,8,901)) opens on the course state of COURSE(1,8,902)"),
+            ("a course video without its kind", lambda doc: doc["records"]["welcomeVideo"]["videoDTO"].pop("videoType"),
+             "video 721 names no kind the client plays (None) or no videoUrl"),
+            ("a course video without its address", set_in(["records", "welcomeVideo", "videoDTO", "videoUrl"], ""),
+             "video 721 names no kind the client plays (INTERNAL) or no videoUrl"),
+            ("a quiz answer that marks options of its own",
+             lambda doc: (doc["records"]["quizTried"]["regFormDTO"]["formFields"][0]["fieldOptions"][1].update(
+                 selectedByUser=True),
+                 doc["answers"]["StudentServiceInterface"].update(submitQuizActivity={"$ref": "quizTried"})),
+             "StudentServiceInterface.submitQuizActivity: marks options of its own, not the attendee's"),
+            ("a quiz case that marks options of its own",
+             lambda doc: (doc["records"]["quizTried"]["regFormDTO"]["formFields"][0]["fieldOptions"][0].update(
+                 selectedByUser=True),
+                 doc["answers"]["StudentServiceInterface"].update(submitQuizActivity={
+                     "$byArgument": 0, "$byField": "activityStatus", "$cases": {"FIRST_TRY": {"$ref": "quizTried"}}})),
+             "StudentServiceInterface.submitQuizActivity: marks options of its own, not the attendee's"),
         ]
         for what, change, expected in cases:
             with self.subTest(what):

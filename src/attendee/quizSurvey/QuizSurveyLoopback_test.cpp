@@ -155,7 +155,8 @@ protected:
         radios[2]->radioButton()->click();
         auto* list = control<QuizCheckBoxListAttendee>(v, 1);
         ASSERT_TRUE(list);
-        for (int r : {0, 1, 3})
+        // One sign of phishing left out: the second question is answered wrong.
+        for (int r : {0, 3})
             list->rows()[r]->checkBoxComponent()->checkBox()->click();
         auto* drop = control<DropDownListAttendee>(v, 2);
         ASSERT_TRUE(drop);
@@ -248,9 +249,12 @@ TEST_F(QuizSurveyLoopback, AQuizGoesFromAnotherTryToPassAndOnToTheNextActivity)
     EXPECT_TRUE(second->isEnabled());
     auto* list = control<QuizCheckBoxListAttendee>(v, 1);
     ASSERT_TRUE(list);
-    EXPECT_TRUE(list->getValuesArray()[0]->fieldOption->selectedByUser);
-    for (int r : {1, 3})
-        list->rows()[r]->checkBoxComponent()->checkBox()->click();
+    // What the attendee chose comes back chosen, and only that.
+    for (int r : {0, 3})
+        EXPECT_TRUE(list->getValuesArray()[r]->fieldOption->selectedByUser) << r;
+    for (int r : {1, 2})
+        EXPECT_FALSE(list->getValuesArray()[r]->fieldOption->selectedByUser) << r;
+    list->rows()[1]->checkBoxComponent()->checkBox()->click();
 
     // The second submit passes: the score, the completed run and its icon, Next.
     submit(v, QStringLiteral("submitQuizActivity"));
@@ -338,8 +342,7 @@ TEST_F(QuizSurveyLoopback, APassedQuizAndASentSurveyMoveTheCourseProgress)
     ASSERT_TRUE(pump([&] { return !v->quizForm()->isLoading() && !v->quizForm()->items().isEmpty(); }));
     auto* list = control<QuizCheckBoxListAttendee>(v, 1);
     ASSERT_TRUE(list);
-    for (int r : {1, 3})
-        list->rows()[r]->checkBoxComponent()->checkBox()->click();
+    list->rows()[1]->checkBoxComponent()->checkBox()->click();
 
     // The passing try, pressed twice.
     ASSERT_TRUE(press(v->submitButton()));
