@@ -12,6 +12,8 @@
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/features/user/pub/UserServiceInterface.h"
 
+#include <algorithm>
+
 namespace vx::common::chat {
 
 using brenmoor::chat::ChatProducerNotificationNames;
@@ -336,25 +338,83 @@ void ChatProxy::translateHistory()
         translationStep();
 }
 
+namespace {
+// A typing mark's key: the member and the session, as a stop report names them.
+QString typerMark(const QString& userPK, const QString& sessionSuffix)
+{
+    return userPK + QLatin1Char('\n') + sessionSuffix;
+}
+} // namespace
+
 void ChatProxy::onTyping(const platform::amf::Value& entry, bool started)
 {
     const QString who = typerKeyOf(entry);
+    const QString mark = typerMark(who, entryText(entry, QStringLiteral("sessionSuffix")));
     if (started) {
-        if (who != ownUserKey())
-            _typersList.append(entry);
-    } else {
-        const QString suffix = entryText(entry, QStringLiteral("sessionSuffix"));
-        for (int i = 0; i < _typersList.size(); ++i) {
-            if (typerKeyOf(_typersList[i]) == who && entryText(_typersList[i], QStringLiteral("sessionSuffix")) == suffix) {
-                _typersList.removeAt(i);
-                break;
+        if (who != ownUserKey()) {
+            // A start repeated by the same member keeps one mark and its place.
+            Typer& typer = _typersList[mark];
+            if (typer.order == 0)
+                typer.order = ++_typersBegun;
+            typer.status = ChatTypingStatus::fromEntry(entry);
+            typer.lapsesAt = platform::runtime::scheduler().currentTimeMs() + TYPING_LAPSE;
+            if (!_typersLapse) {
+                const std::weak_ptr<ChatProxy> self = std::static_pointer_cast<ChatProxy>(shared_from_this());
+                _typersLapse = platform::runtime::scheduler().createTimer([self] {
+                    if (const auto me = self.lock())
+                        me->dropLapsedTypers();
+                });
             }
+            if (!_typersLapse->isActive())
+                _typersLapse->start(TYPING_LAPSE, false);
+        }
+    } else {
+        _typersList.remove(mark);
+    }
+    // The window hears the list once per turn, however many reports came in it.
+    if (std::exchange(_typingReportDue, true))
+        return;
+    const std::weak_ptr<ChatProxy> self = std::static_pointer_cast<ChatProxy>(shared_from_this());
+    platform::runtime::scheduler().callLater([self] {
+        if (const auto me = self.lock())
+            me->reportTypers();
+    });
+}
+
+void ChatProxy::reportTypers()
+{
+    _typingReportDue = false;
+    QList<const Typer*> inOrder;
+    inOrder.reserve(_typersList.size());
+    for (const Typer& typer : std::as_const(_typersList))
+        inOrder.append(&typer);
+    std::sort(inOrder.begin(), inOrder.end(), [](const Typer* a, const Typer* b) { return a->order < b->order; });
+    QList<ChatTypingStatus> statuses;
+    statuses.reserve(inOrder.size());
+    for (const Typer* typer : std::as_const(inOrder))
+        statuses.append(typer->status);
+    send(ChatProducerNotificationNames::CHAT_TYPING_STATUS_RECEIVED, statuses);
+}
+
+void ChatProxy::dropLapsedTypers()
+{
+    const qint64 now = platform::runtime::scheduler().currentTimeMs();
+    qint64 next = 0;
+    bool dropped = false;
+    for (auto it = _typersList.begin(); it != _typersList.end();) {
+        if (it->lapsesAt <= now) {
+            it = _typersList.erase(it);
+            dropped = true;
+        } else {
+            next = next == 0 ? it->lapsesAt : std::min(next, it->lapsesAt);
+            ++it;
         }
     }
-    QList<ChatTypingStatus> statuses;
-    for (const auto& typer : std::as_const(_typersList))
-        statuses.append(ChatTypingStatus::fromEntry(typer));
-    send(ChatProducerNotificationNames::CHAT_TYPING_STATUS_RECEIVED, statuses);
+    _typersLapse->stop();
+    if (next != 0)
+        _typersLapse->start(int(next - now), false);
+    if (dropped)
+        reportTypers();
 }
 
 void ChatProxy::startTyping()

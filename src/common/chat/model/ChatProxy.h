@@ -7,6 +7,7 @@
 #include "proxy/flashproxy/features/chat/pub/handlers/ChatServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -38,6 +39,12 @@ class ChatProxy : public infra::BaseProxy,
     VX_QUALIFIED_CLASS("com.kestrova.common.chat.model.ChatProxy")
 public:
     static constexpr int TYPING_INTERVAL = 10'000;
+    // A member's typing mark ends with the member's stop report. One whose
+    // stop never comes (the member's connection dropped, the server lost it)
+    // lapses once no report about it has come for this long: a client
+    // reports its stop 10 s after the last keystroke, so a mark a minute old
+    // is stale.
+    static constexpr int TYPING_LAPSE = 6 * TYPING_INTERVAL;
     static constexpr int MAX_RETRY_ATTEMPTS = 1;
     static constexpr int MAX_MESSAGES_FOR_TRANSLATION = 40;
     static constexpr int MAX_CHARS_FOR_TRANSLATION = 2000;
@@ -99,6 +106,8 @@ private:
     void checkOff(const QString& task);
     void onMessages(const QList<platform::amf::Value>& entries);
     void onTyping(const platform::amf::Value& entry, bool started);
+    void reportTypers();
+    void dropLapsedTypers();
     void translationStep();
     void handOn(const QList<ChatMessage>& messages);
     std::shared_ptr<TranslateProxyI> translator() const;
@@ -109,7 +118,17 @@ private:
     QList<ChatMessage> _history;
     QList<ChatMessage> _pendingForTranslation;
     std::optional<TranslationLanguage> _toLanguage;
-    QList<platform::amf::Value> _typersList;
+    // Others who type: one mark per member and session, however often the
+    // member reports a start.
+    struct Typer {
+        ChatTypingStatus status;
+        quint64 order = 0;    // when the mark began: the list keeps the order reported
+        qint64 lapsesAt = 0;  // the scheduler's time past which the mark lapses
+    };
+    QHash<QString, Typer> _typersList; // by typerMark()
+    quint64 _typersBegun = 0;
+    bool _typingReportDue = false; // a report of this turn is still to be passed on
+    std::unique_ptr<platform::runtime::Timer> _typersLapse;
     std::optional<infra::CheckList> _checkList;
     std::shared_ptr<flashproxy::user::UserInfoFDTO> _userDetails;
     QString _md5;

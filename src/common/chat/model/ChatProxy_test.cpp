@@ -301,26 +301,128 @@ TEST_F(ChatModelTest, TypingIsToldOncePerSpellAndOthersTypingIsListed)
     }
 }
 
-TEST_F(ChatModelTest, OwnTypingReportsStayOutOfTheList)
+// A chat the chat server confirmed, with the server's end of its connection.
+class ConnectedChatTest : public ChatModelTest {
+protected:
+    void SetUp() override
+    {
+        ChatModelTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(connectAndWait(model));
+        peer = chatServer.rtmp().peer();
+    }
+
+    platform::rtmp::test::ServerPeer* peer = nullptr;
+};
+
+// Typing reports as the chat server sends them, over the chat's connection.
+class ChatTypingTest : public ConnectedChatTest {
+protected:
+
+    void report(bool started, const QString& user, const QString& suffix)
+    {
+        peer->call(started ? QStringLiteral("addTypingStatus") : QStringLiteral("removeTypingStatus"), 0,
+                   {KEY, platform::rtmp::object({{QStringLiteral("userPk"), user},
+                                                 {QStringLiteral("sessionSuffix"), suffix},
+                                                 {QStringLiteral("displayName"), user},
+                                                 {QStringLiteral("firstName"), user}})});
+    }
+
+    // Waits until everything sent before has been handled: a message sent
+    // after the reports comes back after them, and the list is told the
+    // turn after.
+    void settle()
+    {
+        const int before = int(received().size());
+        auto list = std::make_shared<amf::Array>();
+        list->dense.append(platform::rtmp::object(
+            {{QStringLiteral("callingUserPK"), QStringLiteral("USER_ANA")}, {QStringLiteral("text"), QStringLiteral("marker")}}));
+        peer->call(QStringLiteral("msgFromSrvr"), 0, {KEY, amf::Value(list)});
+        ASSERT_TRUE(spinUntil([&] { return received().size() > before; }, &clock));
+        clock.runPending();
+    }
+
+    int reports() const { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY); }
+
+    // Who types, as the last report told it: "user/first name" per entry.
+    QStringList typers() const
+    {
+        QStringList out;
+        for (const auto& note : notifications)
+            if (note.getName() == Names::CHAT_TYPING_STATUS_RECEIVED + KEY) {
+                out.clear();
+                for (const auto& status : std::any_cast<QList<ChatTypingStatus>>(note.getBody()))
+                    out << status.userPK;
+            }
+        return out;
+    }
+};
+
+TEST_F(ChatTypingTest, OneMarkPerMemberAndSessionHoweverOftenItStarts)
 {
-    ASSERT_TRUE(connectAndWait(model));
-    auto& peer = *chatServer.rtmp().peer();
-    const auto entry = [](const QString& user, const QString& suffix) {
-        return platform::rtmp::object({{QStringLiteral("userPk"), user}, {QStringLiteral("sessionSuffix"), suffix},
-                                       {QStringLiteral("displayName"), user}});
+    // A member that repeats its start thousands of times, another session
+    // of it, a second member, and the attendee's own report.
+    report(true, QStringLiteral("USER_ANA"), QStringLiteral("3"));
+    report(true, ME, QStringLiteral("7"));
+    report(true, QStringLiteral("USER_BOB"), QStringLiteral("5"));
+    for (int i = 0; i < 5'000; ++i)
+        report(true, QStringLiteral("USER_ANA"), QStringLiteral("3"));
+    report(true, QStringLiteral("USER_ANA"), QStringLiteral("4"));
+    settle();
+    EXPECT_EQ(typers(), (QStringList{"USER_ANA", "USER_BOB", "USER_ANA"}));
+    // The window hears the list once per turn, not once per report.
+    EXPECT_GE(reports(), 1);
+    EXPECT_LE(reports(), 500);
+}
+
+TEST_F(ChatTypingTest, AStopRemovesOnlyItsMemberAndSession)
+{
+    struct Case {
+        const char* name;
+        QString user, suffix;
+        QStringList left;
     };
-    peer.call(QStringLiteral("addTypingStatus"), 0, {KEY, entry(ME, QStringLiteral("7"))});
-    peer.call(QStringLiteral("addTypingStatus"), 0, {KEY, entry(QStringLiteral("USER_ANA"), QStringLiteral("3"))});
-    peer.call(QStringLiteral("addTypingStatus"), 0, {KEY, entry(QStringLiteral("USER_ANA"), QStringLiteral("3"))});
-    // Another session of the same user matches no entry.
-    peer.call(QStringLiteral("removeTypingStatus"), 0, {KEY, entry(QStringLiteral("USER_ANA"), QStringLiteral("4"))});
-    peer.call(QStringLiteral("removeTypingStatus"), 0, {KEY, entry(QStringLiteral("USER_ANA"), QStringLiteral("3"))});
-    ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY) == 5; }, &clock));
-    QList<int> sizes;
-    for (const auto& note : notifications)
-        if (note.getName() == Names::CHAT_TYPING_STATUS_RECEIVED + KEY)
-            sizes << int(std::any_cast<QList<ChatTypingStatus>>(note.getBody()).size());
-    EXPECT_EQ(sizes, (QList<int>{0, 1, 2, 2, 1}));
+    const QList<Case> cases{
+        {"another session of the member", QStringLiteral("USER_ANA"), QStringLiteral("9"), {"USER_ANA", "USER_BOB"}},
+        {"a member who does not type", QStringLiteral("USER_CAL"), QStringLiteral("3"), {"USER_ANA", "USER_BOB"}},
+        {"the member and session", QStringLiteral("USER_ANA"), QStringLiteral("3"), {"USER_BOB"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        report(true, QStringLiteral("USER_ANA"), QStringLiteral("3"));
+        report(true, QStringLiteral("USER_ANA"), QStringLiteral("3"));
+        report(true, QStringLiteral("USER_BOB"), QStringLiteral("5"));
+        report(false, c.user, c.suffix);
+        settle();
+        EXPECT_EQ(typers(), c.left);
+        report(false, QStringLiteral("USER_ANA"), QStringLiteral("3"));
+        report(false, QStringLiteral("USER_BOB"), QStringLiteral("5"));
+        settle();
+        EXPECT_TRUE(typers().isEmpty());
+    }
+}
+
+TEST_F(ChatTypingTest, AMarkWhoseStopNeverComesLapses)
+{
+    report(true, QStringLiteral("USER_ANA"), QStringLiteral("3"));
+    settle();
+    clock.advance(ChatProxy::TYPING_LAPSE / 2);
+    report(true, QStringLiteral("USER_BOB"), QStringLiteral("5"));
+    settle();
+    EXPECT_EQ(typers(), (QStringList{"USER_ANA", "USER_BOB"}));
+    clock.advance(ChatProxy::TYPING_LAPSE / 2 - 1);
+    EXPECT_EQ(typers(), (QStringList{"USER_ANA", "USER_BOB"}));
+    clock.advance(1);
+    EXPECT_EQ(typers(), (QStringList{"USER_BOB"}));
+    // A repeated start keeps the mark.
+    clock.advance(ChatProxy::TYPING_LAPSE / 4);
+    report(true, QStringLiteral("USER_BOB"), QStringLiteral("5"));
+    settle();
+    clock.advance(ChatProxy::TYPING_LAPSE / 2);
+    EXPECT_EQ(typers(), (QStringList{"USER_BOB"}));
+    clock.advance(ChatProxy::TYPING_LAPSE / 2);
+    EXPECT_TRUE(typers().isEmpty());
 }
 
 TEST_F(ChatModelTest, ADropIsRetriedOnceThenTheChatCannotConnectUntilAskedAgain)
@@ -474,16 +576,14 @@ TEST_F(ChatModelTest, MovingToAnotherChatServerLeavesTheOldOne)
 }
 
 // Translation: messages one at a time through the translator stand-in.
-class ChatTranslationTest : public ChatModelTest {
+class ChatTranslationTest : public ConnectedChatTest {
 protected:
     void SetUp() override
     {
-        ChatModelTest::SetUp();
+        ConnectedChatTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(connectAndWait(model));
         model->setToLanguage(GERMAN);
-        peer = chatServer.rtmp().peer();
     }
 
     // A batch from the chat server, as it sends it.
@@ -499,8 +599,6 @@ protected:
     }
 
     int asked() { return int(server.outsideServices().translations().size()); }
-
-    platform::rtmp::test::ServerPeer* peer = nullptr;
 };
 
 TEST_F(ChatTranslationTest, MessagesAreTranslatedOneAtATimeInOrder)
