@@ -20,6 +20,9 @@ struct ChatMessage {
     // input's bound fits even with every character escaped; the chat server
     // relays whatever it is sent, so longer texts are cut.
     static constexpr int MAX_TEXT_CHARS = 12'000;
+    // The newest messages a chat keeps, in its model and in its window:
+    // older ones leave both.
+    static constexpr int KEPT_MESSAGES = 200;
 
     QString userPK;
     QString userDisplayName;

@@ -247,6 +247,8 @@ void ChatProxy::onChatEvent(const FMSChatEvent& event)
 void ChatProxy::handOn(const QList<ChatMessage>& messages)
 {
     _history.append(messages);
+    if (_history.size() > ChatMessage::KEPT_MESSAGES)
+        _history.remove(0, _history.size() - ChatMessage::KEPT_MESSAGES);
     send(ChatProducerNotificationNames::CHAT_MESSAGES_RECEIVED, messages);
     sendNotification(ChatProducerNotificationNames::NEW_MESSAGES_ADDED,
                      brenmoor::chat::NewMessagesAddedPayload{int(messages.size()), _chatPK.pk});

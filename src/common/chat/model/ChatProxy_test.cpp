@@ -425,6 +425,19 @@ TEST_F(ChatTypingTest, AMarkWhoseStopNeverComesLapses)
     EXPECT_TRUE(typers().isEmpty());
 }
 
+// A burst of messages leaves the model holding as many as the window keeps.
+TEST_F(ChatModelTest, ABurstLeavesTheHistoryAtTheWindowsBound)
+{
+    ASSERT_TRUE(connectAndWait(model));
+    constexpr int burst = 3 * ChatMessage::KEPT_MESSAGES;
+    for (int i = 0; i < burst; ++i)
+        chatServer.say(KEY, QStringLiteral("USER_ANA"), QStringLiteral("line %1").arg(i));
+    ASSERT_TRUE(spinUntil([&] { return received().size() == burst; }, &clock));
+    ASSERT_EQ(model->history().size(), ChatMessage::KEPT_MESSAGES);
+    EXPECT_EQ(model->history().first().text, QStringLiteral("line %1").arg(burst - ChatMessage::KEPT_MESSAGES));
+    EXPECT_EQ(model->history().last().text, QStringLiteral("line %1").arg(burst - 1));
+}
+
 TEST_F(ChatModelTest, ADropIsRetriedOnceThenTheChatCannotConnectUntilAskedAgain)
 {
     ASSERT_TRUE(connectAndWait(model));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/chat/model/ChatMessage.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
 
@@ -79,8 +80,9 @@ public:
     QWidget* businessBtn() const { return _businessBtn; }
     platform::ui::Button* inviteOthersBtn() const { return _inviteOthersBtn; }
 
-    // The newest entries a conversation keeps: older ones leave the view.
-    static constexpr int KEPT_ENTRIES = 200;
+    // The newest entries a conversation keeps: older ones leave the view,
+    // as they leave the chat's model.
+    static constexpr int KEPT_ENTRIES = ChatMessage::KEPT_MESSAGES;
 
     // The conversation as markup; appended entries follow what is there.
     // The first entry of an event-loop turn shows at once; the others of
