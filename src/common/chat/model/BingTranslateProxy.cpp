@@ -2,6 +2,7 @@
 
 #include "common/chat/model/TranslatorSettings.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
+#include "common/infra/model/RemoteCallSettings.h"
 #include "platform/mvc/Facade.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -114,13 +115,34 @@ void BingTranslateProxy::translate(const std::shared_ptr<TranslateHandlerI>& han
         return;
     }
     QNetworkReply* reply = http().get(QNetworkRequest(QUrl(address, QUrl::StrictMode)));
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, id] { onAnswer(reply, id); });
+    // The service is outside input, bounded as the remote calls' answers
+    // are: an answer announced or read past the bound is refused. What comes
+    // is taken from the reply as it comes and counted here; the reply's own
+    // buffer only keeps the network thread from reading far ahead.
+    const qint64 bound = facade()->context().get<infra::RemoteCallSettings>().maxAnswerBytes;
+    reply->setReadBufferSize(std::min<qint64>(bound + 1, READ_AHEAD_BYTES));
+    const auto answer = std::make_shared<QByteArray>();
+    const auto take = [this, reply, id, bound, answer] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > bound
+            || answer->size() + reply->bytesAvailable() > bound) {
+            refuseLongAnswer(reply, id, bound);
+            return false;
+        }
+        answer->append(reply->readAll());
+        return true;
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, id, take, answer] {
+        if (take())
+            onAnswer(reply, id, *answer);
+    });
     if (!_timer)
         _timer = platform::runtime::scheduler().createTimer([this] { onTimeout(); });
     _timer->start(TRANSLATION_TIMEOUT, false);
 }
 
-void BingTranslateProxy::onAnswer(QNetworkReply* reply, quint64 requestId)
+void BingTranslateProxy::onAnswer(QNetworkReply* reply, quint64 requestId, const QByteArray& answer)
 {
     reply->deleteLater();
     // The answer of a request that timed out is not this request's.
@@ -129,7 +151,20 @@ void BingTranslateProxy::onAnswer(QNetworkReply* reply, quint64 requestId)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
         return; // ends by the time-out
-    translateResultHandler(answerText(reply->readAll()), _key);
+    translateResultHandler(answerText(answer), _key);
+}
+
+void BingTranslateProxy::refuseLongAnswer(QNetworkReply* reply, quint64 requestId, qint64 bound)
+{
+    // Only what listens here: the reply's own ties to the network thread
+    // carry the abort there.
+    QObject::disconnect(reply, nullptr, reply, nullptr);
+    reply->abort();
+    reply->deleteLater();
+    if (requestId != _requestId || _queue.isEmpty())
+        return;
+    logger().warn(QStringLiteral("the translation answer is longer than {0} bytes: not read"), bound);
+    onTimeout(); // the message goes on untranslated, as after a failure
 }
 
 void BingTranslateProxy::translateResultHandler(const std::optional<QString>& text, const QString& key)

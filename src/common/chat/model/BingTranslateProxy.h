@@ -25,6 +25,8 @@ class BingTranslateProxy : public infra::BaseProxy, public TranslateProxyI {
     VX_QUALIFIED_CLASS("com.kestrova.common.chat.model.BingTranslateProxy")
 public:
     static constexpr int TRANSLATION_TIMEOUT = 10'000;
+    // How far the network thread reads ahead of the answer taken so far.
+    static constexpr qint64 READ_AHEAD_BYTES = 64 * 1024;
     static inline const QString BING_ERROR = QStringLiteral("BING_ERROR");
 
     explicit BingTranslateProxy(QString key = {});
@@ -45,7 +47,8 @@ public:
     bool isWaiting() const { return !_queue.isEmpty(); }
 
 private:
-    void onAnswer(QNetworkReply* reply, quint64 requestId);
+    void onAnswer(QNetworkReply* reply, quint64 requestId, const QByteArray& answer);
+    void refuseLongAnswer(QNetworkReply* reply, quint64 requestId, qint64 bound);
     void onTimeout();
     QNetworkAccessManager& http();
 
