@@ -123,6 +123,16 @@ def amf0(value):
 
 # ---------------------------------------------------------------- the front
 
+def serve_loopback(handler):
+    """Serves the handler class on a free loopback port, quietly, in threads;
+    gives the server and its base address."""
+    handler.log_message = lambda self, *a: None
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server.daemon_threads = True
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}"
+
+
 class Front:
     """The proxy the client talks to instead of the sample server."""
 
@@ -169,13 +179,7 @@ class Front:
                 self.wfile.write(data)
             do_GET = do_POST = do_any
 
-            def log_message(self, *a):
-                pass
-
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-        self.server.daemon_threads = True
-        self.base = f"http://127.0.0.1:{self.server.server_address[1]}"
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.server, self.base = serve_loopback(Handler)
 
     def record(self, op, mode):
         # hung_up: when the answer ended, by the client's hang-up or (complete) by its last byte
@@ -262,7 +266,7 @@ def rtmp_command(name, transaction, *args):
 class ChatFlooder:
     """Writes into chat rooms of the chat server as a participant of its own."""
 
-    def __init__(self, host, port, app, keys):
+    def __init__(self, host, port, app, keys, user="USR_FLOOD", name=("Flo Flood", "Flo")):
         self.keys = keys
         self.sock = socket.create_connection((host, port), timeout=10)
         self.sock.sendall(b"\x03" + struct.pack(">I", 0) + b"\x00" * 4 + os.urandom(1528))
@@ -282,7 +286,7 @@ class ChatFlooder:
         threading.Thread(target=self.drain, daemon=True).start()
         time.sleep(0.5)
         for key in keys:
-            self.sock.sendall(rtmp_command("initChat", 0, key, "USR_FLOOD", "9999", "Flo Flood", "Flo", "",
+            self.sock.sendall(rtmp_command("initChat", 0, key, user, "9999", name[0], name[1], "",
                                            True, "", "EVT_SAMPLE_1"))
         time.sleep(0.5)
 

@@ -38,7 +38,7 @@ then silent after the handshake; second starts with a refused link and with
 one past the forward bound; the ticket in the client's command line. The
 screenshots that back the figures go to --shots (or the run's directory).
 
-Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5]] [--build DIR] [--keep] [--shots DIR]
+Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5] | --typing] [--build DIR] [--keep] [--shots DIR]
 (the tablet window; --chat takes the moderated chat's hostile answers in its room)
 """
 import argparse
@@ -855,7 +855,13 @@ def main():
     ap.add_argument("--limits", action="store_true",
                     help="the bounds the client keeps against a hostile server, chat, media server and launch links "
                          "(see limits_probes): each probe prints its figure against its bound")
+    ap.add_argument("--typing", action="store_true",
+                    help="a chat member's typing flood, a message burst and a 200 MB translation (hostile_chat.py)")
     args = ap.parse_args()
+    chat_probe = None
+    if args.typing:
+        import hostile_chat
+        chat_probe = hostile_chat.ChatProbe(args)
 
     work = tempfile.mkdtemp(prefix="hostile-probe-")
     procs = []
@@ -1034,7 +1040,7 @@ def main():
                 upstream=upstream, work=work, client_log=client_log_path, server_log=server_log_path,
                 chat_address=chat_address, front=front, media=media, shot=shot, click=click, key=keys_,
                 probe=probe, verdicts=[], procs=procs)
-            limits_probes(run)
+            (chat_probe.probes if chat_probe else limits_probes)(run)
         else:
             main_hall_probes(probe, push, click, both)
         steps = json.loads(os.environ.get("VX_PROBE_STEPS", "[]"))
