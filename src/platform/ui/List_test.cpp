@@ -1,8 +1,11 @@
 #include "platform/ui/List.h"
 #include "platform/ui/WidgetList.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
@@ -229,4 +232,133 @@ TEST(WidgetListControl, RowsTakeTheWidthTheListGetsWhenItsPageShows)
     QCoreApplication::processEvents();
     ASSERT_EQ(list->rowCount(), 1);
     EXPECT_GE(list->rowWidget(0)->width(), list->width() - 20) << "the row keeps the width it had while hidden";
+}
+
+namespace {
+
+// A list of 20,000 rows, each a label naming its row, 30, 50 or 70 high in
+// turn: the heights assumed for rows not made yet are off, as with rich text.
+struct LongList {
+    static constexpr int ROWS = 20000;
+    static constexpr int SHORTEST = 30;
+    static constexpr int SPACING = 4;
+    static constexpr QSize SIZE{300, 400};
+
+    QWidget window;
+    QStringListModel model;
+    WidgetList* list = new WidgetList(&window);
+    int made = 0;
+
+    LongList()
+    {
+        QStringList texts;
+        texts.reserve(ROWS);
+        for (int i = 0; i < ROWS; ++i)
+            texts << QStringLiteral("row %1").arg(i);
+        model.setStringList(texts);
+        list->setRowFactory([this](const QModelIndex& index) {
+            ++made;
+            auto* row = new QLabel(index.data().toString());
+            row->setFixedHeight(SHORTEST + 20 * (index.row() % 3));
+            return row;
+        });
+        list->setSpacing(SPACING);
+        list->setModel(&model);
+        list->setGeometry(QRect(QPoint(), SIZE));
+        window.resize(SIZE);
+    }
+    void show()
+    {
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    // The row widgets alive now, those let go of gone.
+    qsizetype alive()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return list->findChildren<QLabel*>().size();
+    }
+    QScrollBar* bar() const { return list->findChild<QScrollArea*>()->verticalScrollBar(); }
+    void scrollTo(int value)
+    {
+        bar()->setValue(value);
+        QCoreApplication::processEvents();
+    }
+    // The label a person sees at a point of the viewport.
+    QLabel* shownAt(QPoint at) const { return qobject_cast<QLabel*>(list->viewport()->childAt(at)); }
+};
+
+// The rows of the viewport and of a viewport's height on either side of it,
+// at the shortest height: more widgets than that is building the list whole.
+constexpr int MOST_ROWS = 3 * LongList::SIZE.height() / (LongList::SHORTEST + LongList::SPACING) + 2;
+
+} // namespace
+
+// A list of 20,000 rows makes none while it is never shown, then only the
+// rows near its viewport, wherever it is scrolled to; its scroll range
+// still spans every row.
+TEST(WidgetListControl, ALongListMakesOnlyTheRowsNearItsViewport)
+{
+    LongList l;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l.list->rowCount(), LongList::ROWS);
+    EXPECT_EQ(l.made, 0) << "a list never shown makes no rows";
+
+    l.show();
+    EXPECT_GT(l.alive(), 0);
+    EXPECT_LE(l.alive(), MOST_ROWS);
+    ASSERT_NE(l.shownAt(QPoint(10, 5)), nullptr);
+    EXPECT_EQ(l.shownAt(QPoint(10, 5))->text(), "row 0");
+    EXPECT_GE(l.bar()->maximum(), LongList::ROWS * (LongList::SHORTEST + LongList::SPACING) - LongList::SIZE.height());
+
+    for (const double at : {0.5, 0.25, 0.9, 1.0, 0.0}) {
+        l.scrollTo(int(at * l.bar()->maximum()));
+        EXPECT_LE(l.alive(), MOST_ROWS) << "scrolled to " << at;
+        const QLabel* top = l.shownAt(QPoint(10, 1));
+        ASSERT_NE(top, nullptr) << "rows show at " << at;
+    }
+    EXPECT_LE(l.made, 6 * MOST_ROWS) << "rows are made as they come near, not all on the way";
+}
+
+// Scrolled to its end, as a person drags the bar down, the list shows its
+// last row at the bottom of the viewport, though the heights assumed for the
+// rows it skipped were off.
+TEST(WidgetListControl, ScrolledToItsEndALongListShowsItsLastRowAtTheBottom)
+{
+    LongList l;
+    l.show();
+    l.scrollTo(l.bar()->maximum());
+    const int last = LongList::ROWS - 1;
+    const QRect place = l.list->rowRect(last);
+    EXPECT_EQ(place.bottom(), l.list->viewport()->height() - 1);
+    const QLabel* shown = l.shownAt(place.center());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), QStringLiteral("row %1").arg(last));
+    EXPECT_EQ(shown->geometry().height(), place.height());
+    EXPECT_TRUE(shown->isVisible());
+}
+
+// After scrolling, a press where a row shows chooses that row, once,
+// whether it reaches the row's widget or the viewport beneath.
+TEST(WidgetListControl, APressAtARowsPlaceAfterScrollingChoosesThatRow)
+{
+    for (const bool onTheRow : {false, true}) {
+        LongList l;
+        l.show();
+        QList<int> clicks;
+        l.list->addEventListener(WidgetList::ITEM_CLICK, l.list,
+                                 [&](Event& e) { clicks << static_cast<ListEvent&>(e).row; });
+        l.scrollTo(l.bar()->maximum() * 2 / 3);
+        const QPoint centre = l.list->viewport()->rect().center();
+        QLabel* shown = l.shownAt(centre);
+        ASSERT_NE(shown, nullptr);
+        const int row = shown->text().mid(4).toInt();
+        EXPECT_GT(row, LongList::ROWS / 2);
+        EXPECT_TRUE(l.list->rowRect(row).contains(centre));
+        if (onTheRow)
+            QTest::mouseClick(shown, Qt::LeftButton, {}, shown->mapFrom(l.list->viewport(), centre));
+        else
+            QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(clicks, QList<int>({row})) << (onTheRow ? "on the row" : "on the viewport");
+    }
 }
