@@ -32,11 +32,14 @@
 #include "TwitterPages.h"
 
 #include <QAbstractItemModel>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace vx::attendee::twitter {
 namespace {
@@ -251,6 +254,49 @@ TEST_F(TwitterLoopback, SignsInThroughTheBrowserAndThePushAndFollowsTheHashtag)
         return server.twitterPages().searches().size() > before && !proxy()->isSearching() && !rowTexts().isEmpty()
             && rowTexts().first().startsWith(QStringLiteral("The keynote is live"));
     }));
+}
+
+// A search answering 5,000 statuses, the newest first: the roll shows the
+// first of them at its top and makes rows only for what shows, not one
+// rich-text row per status.
+TEST_F(TwitterLoopback, AnAnswerOfThousandsOfStatusesShowsItsFirstAndMakesOnlyTheRowsThatShow)
+{
+    enterTwitterTab();
+    if (HasFatalFailure())
+        return;
+    signIn();
+    if (HasFatalFailure())
+        return;
+    constexpr int STATUSES = 5000;
+    QJsonArray statuses;
+    for (int i = 0; i < STATUSES; ++i)
+        statuses.append(QJsonObject{
+            {"metadata", QJsonObject{{"result_type", "recent"}}},
+            {"ageSeconds", 5 + i},
+            {"text", QStringLiteral("Status %1 of the flood at #vxsample www.example.com/s%1 @annlee").arg(i)},
+            {"source", "web"},
+            {"user", QJsonObject{{"name", QStringLiteral("Poster %1").arg(i)},
+                                 {"screen_name", QStringLiteral("poster%1").arg(i)},
+                                 {"profile_image_url_https", ""}}}});
+    server.twitterPages().setPages({QJsonObject{{"statuses", statuses}}});
+    clock.advance(TwitterProxy::POLLING_INTERVAL);
+    platform::ui::WidgetList* list = roll()->list();
+    ASSERT_TRUE(pump([&] { return list->rowCount() == STATUSES && !proxy()->isSearching(); }));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QList<TwitterItemRenderer*> shown;
+    for (auto* row : list->findChildren<TwitterItemRenderer*>())
+        if (row->isVisible())
+            shown << row;
+    ASSERT_FALSE(shown.isEmpty()) << "the roll shows statuses";
+    EXPECT_LE(shown.size(), 40) << "rows for what shows, not for every status";
+    std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    EXPECT_TRUE(shown.first()->content()->toPlainText().startsWith(QStringLiteral("Status 0 of the flood")))
+        << shown.first()->content()->toPlainText().toStdString();
+    EXPECT_TRUE(shown.at(1)->content()->toPlainText().startsWith(QStringLiteral("Status 1 of the flood")));
+    const QWidget* top = list->viewport()->childAt(list->rowRect(0).center());
+    EXPECT_TRUE(top && (top == shown.first() || shown.first()->isAncestorOf(top))) << "the first status at the top";
 }
 
 // A sign-in declined on the outside page: the roll keeps offering the

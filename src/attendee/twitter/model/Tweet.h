@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace vx::attendee::twitter {
@@ -9,7 +10,16 @@ namespace vx::attendee::twitter {
 // One tweet of the roll as the rows show it; filled once by the proxy before
 // it joins the list.
 struct Tweet {
-    QString title; // the text as markup, its links' targets written "event:" + address
+    // Makes the markup of a text: its addresses, mentions and hashtags linked.
+    using Linker = std::function<QString(const QString& text)>;
+
+    // The text as markup, its links' targets written "event:" + address;
+    // made from the content when first asked, if the proxy left it to the
+    // linker: a roll of thousands links only the tweets that show.
+    const QString& markup();
+
+    QString title; // the markup once made (or as given)
+    std::shared_ptr<const Linker> linker;
     QString author;
     QString authorURL;
     QString content; // the text as received

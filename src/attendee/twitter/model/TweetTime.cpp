@@ -55,6 +55,15 @@ QDateTime readUtc(const QString& text)
 
 } // namespace
 
+const QString& Tweet::markup()
+{
+    if (title.isEmpty() && linker && *linker) {
+        title = (*linker)(content);
+        linker.reset();
+    }
+    return title;
+}
+
 QString TweetTime::returnTweetAge(const QString& createdAt, qint64 nowMs)
 {
     const QDateTime created = readUtc(createdAt);

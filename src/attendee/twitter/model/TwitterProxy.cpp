@@ -208,7 +208,7 @@ void TwitterProxy::search()
     });
 }
 
-QString TwitterProxy::linkify(const QString& text) const
+Tweet::Linker TwitterProxy::linker() const
 {
     platform::ui::TextLinkifier::Targets targets;
     targets.prefix = QStringLiteral("event:");
@@ -221,7 +221,7 @@ QString TwitterProxy::linkify(const QString& text) const
     targets.hashtag = [web](const QString& tag) {
         return QStringLiteral("http://") + web + QStringLiteral("/search?q=%23") + OAuth1Signer::percentEncode(tag);
     };
-    return platform::ui::TextLinkifier::linkify(text, targets);
+    return [targets](const QString& text) { return platform::ui::TextLinkifier::linkify(text, targets); };
 }
 
 void TwitterProxy::handleResult(const QString& body)
@@ -266,8 +266,25 @@ void TwitterProxy::handleResult(const QString& body)
 
 void TwitterProxy::rebuild(const QJsonArray& statuses)
 {
-    _tweets->removeAll();
     const qint64 now = platform::runtime::scheduler().currentTimeMs();
+    // Linked when a row shows its tweet, not all at once here.
+    const auto link = std::make_shared<const Tweet::Linker>(linker());
+    QVariantList items;
+    items.reserve(statuses.size());
+    try {
+        addTweets(statuses, now, link, items);
+    } catch (...) {
+        // The statuses before the faulty one still show.
+        _tweets->setSource(std::move(items));
+        throw;
+    }
+    // One change for the whole answer, not one per tweet.
+    _tweets->setSource(std::move(items));
+}
+
+void TwitterProxy::addTweets(const QJsonArray& statuses, qint64 now, const std::shared_ptr<const Tweet::Linker>& link,
+                             QVariantList& items) const
+{
     for (const QJsonValue& entry : statuses) {
         if (entry.isNull() || entry.isUndefined())
             continue;
@@ -281,12 +298,12 @@ void TwitterProxy::rebuild(const QJsonArray& statuses)
         const QString createdAt = text(status, "created_at", true);
         tweet->image = user.value(QLatin1String("profile_image_url_https")).toString();
         tweet->link = status.value(QLatin1String("source")).toString();
-        tweet->title = linkify(tweet->content);
+        tweet->linker = link;
         tweet->author = user.value(QLatin1String("name")).toString();
         tweet->authorURL = QStringLiteral("https://") + _settings.webHost + QLatin1Char('/')
             + user.value(QLatin1String("screen_name")).toString();
         tweet->time = TweetTime::returnTweetAge(createdAt, now);
-        _tweets->addItem(platform::collections::objectItem(tweet));
+        items.append(platform::collections::objectItem(tweet));
     }
 }
 

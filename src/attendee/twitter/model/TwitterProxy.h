@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/twitter/model/Tweet.h"
 #include "attendee/twitter/model/TwitterSettings.h"
 #include "attendee/twitter/model/interfaces/TwitterProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
@@ -66,7 +67,9 @@ public:
     // it is (the signer's encoding is the only one).
     static QString searchQuery(const QString& hashTag) { return hashTag; }
     // The tweet text as markup with its links, targets written "event:" + address.
-    QString linkify(const QString& text) const;
+    QString linkify(const QString& text) const { return linker()(text); }
+    // What linkify does, holding the hosts it links to, for tweets to link later.
+    Tweet::Linker linker() const;
 
     bool isPolling() const;
     // Whether a search waits for its answer.
@@ -85,6 +88,8 @@ private:
     void handleResult(const QString& body);
     void handleError(const QString& message, const QString& body = {});
     void rebuild(const QJsonArray& statuses);
+    void addTweets(const QJsonArray& statuses, qint64 now, const std::shared_ptr<const Tweet::Linker>& link,
+                   QVariantList& items) const;
     void restoreFromStore();
     void saveToken(const flashproxy::twitter::TwitterTokenFDTO& token);
     platform::runtime::Timer& timer();

@@ -192,7 +192,7 @@ TEST_F(TwitterProxyTest, RebuildsOnlyOnANewNewestTweet)
     EXPECT_EQ(first->author, "Ann Lee");
     EXPECT_EQ(first->authorURL, "https://web.test/annlee");
     EXPECT_EQ(first->image, "https://pics.test/a_normal.png");
-    EXPECT_EQ(first->title,
+    EXPECT_EQ(first->markup(),
               "first <a href=\"event:http://web.test/bob\">@bob</a> "
               "<a href=\"event:http://web.test/search?q=%23event\">#event</a> &amp; "
               "<a href=\"event:http://www.ex.test\">www.ex.test</a>");

@@ -90,7 +90,7 @@ void TwitterItemRenderer::fill()
         return;
     _tweetAuthor->setHtml(QStringLiteral("<a href=\"") + _data->authorURL.toHtmlEscaped() + QStringLiteral("\">")
                           + _data->author.toHtmlEscaped() + QStringLiteral("</a>"));
-    _content->setHtml(displayMarkup(_data->title));
+    _content->setHtml(displayMarkup(_data->markup()));
     _creation->setText(_data->time);
     // A reused row shows no picture of the tweet before.
     if (_image)
