@@ -38,7 +38,9 @@ then silent after the handshake; second starts with a refused link and with
 one past the forward bound; the ticket in the client's command line. The
 screenshots that back the figures go to --shots (or the run's directory).
 
-Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5] | --typing] [--build DIR] [--keep] [--shots DIR]
+With --lists the run meets long lists from the server (bench/hostile_lists.py).
+
+Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5] | --typing | --lists] [--build DIR] [--keep] [--shots DIR]
 (the tablet window; --chat takes the moderated chat's hostile answers in its room)
 """
 import argparse
@@ -58,6 +60,7 @@ import types
 import urllib.request
 import zlib
 
+import hostile_lists as hl
 from hostile_peers import forward, send_head
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -857,6 +860,7 @@ def main():
                          "(see limits_probes): each probe prints its figure against its bound")
     ap.add_argument("--typing", action="store_true",
                     help="a chat member's typing flood, a message burst and a 200 MB translation (hostile_chat.py)")
+    ap.add_argument("--lists", action="store_true", help="long lists from the server (see bench/hostile_lists.py)")
     args = ap.parse_args()
     chat_probe = None
     if args.typing:
@@ -866,7 +870,7 @@ def main():
     work = tempfile.mkdtemp(prefix="hostile-probe-")
     procs = []
     try:
-        event = limits_copy(work) if args.limits else build_copy(work)
+        event = hl.lists_copy(work) if args.lists else limits_copy(work) if args.limits else build_copy(work)
         fifo = None
         if args.steer:
             fifo = FifoWatch(os.path.join(work, "avatar-fifo.png"))
@@ -1034,13 +1038,18 @@ def main():
             probe("the same answer again", push("chatHostilePushed"), 10)
         elif args.steer:
             steer_probes(probe, click, both, steering, fifo)
-        elif args.limits:
+        elif args.limits or args.lists:
             run = types.SimpleNamespace(
                 args=args, client=client, watch=watch, env=env, xenv=xenv, link=link, keys=keys, base=base,
                 upstream=upstream, work=work, client_log=client_log_path, server_log=server_log_path,
                 chat_address=chat_address, front=front, media=media, shot=shot, click=click, key=keys_,
                 probe=probe, verdicts=[], procs=procs)
-            (chat_probe.probes if chat_probe else limits_probes)(run)
+            if chat_probe:
+                chat_probe.probes(run)
+            elif args.lists:
+                hl.lists_probes(run)
+            else:
+                limits_probes(run)
         else:
             main_hall_probes(probe, push, click, both)
         steps = json.loads(os.environ.get("VX_PROBE_STEPS", "[]"))
@@ -1074,6 +1083,8 @@ def main():
                   f"{sum(1 for h in steering.elsewhere_hits if h[3])} with the ticket")
             fifo.stop = True
             steering.close()
+        if args.lists:
+            print_verdicts(run.verdicts)
         if args.limits:
             print_verdicts(run.verdicts)
             if not args.shots and not args.keep:
