@@ -27,6 +27,9 @@ public:
         // The render process ended other than normally: how, in words, and
         // its exit code.
         std::function<void(const char* how, int exitCode)> renderProcessFailed;
+        // The page asked for an address the view does not show itself: a
+        // window, or a link of another scheme. The engine opened nothing.
+        std::function<void(const QUrl& address)> openElsewhere;
     };
 
     virtual ~EnginePage() = default;

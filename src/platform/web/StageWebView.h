@@ -18,8 +18,10 @@ namespace vx::platform::web {
 // An embedded web view: loads pages, tells their title and address, and is
 // drawn over the application's stage inside a viewport rectangle (stage
 // coordinates); an empty rectangle hides it. It loads only http and https
-// addresses that the address gate let through. Views are made by the
-// client's StageWebViews.
+// addresses that the address gate let through, and a page it shows opens
+// nothing beside it: a window the page asks for, or a link of a scheme the
+// view does not show, goes to the address gate as any link does. Views are
+// made by the client's StageWebViews.
 class StageWebView : public QObject {
     Q_OBJECT
 public:

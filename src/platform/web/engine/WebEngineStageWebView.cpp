@@ -156,6 +156,10 @@ EnginePage* WebEngineStageWebView::page()
         _failed = true;
         placeOnStage();
     };
+    // The one way out of the client, as for any link.
+    handlers.openElsewhere = [](const QUrl& address) {
+        runtime::AddressGate::open(address.toString(QUrl::FullyEncoded), QStringLiteral("_blank"));
+    };
     _page.reset(create(handlers));
     return _page.get();
 }

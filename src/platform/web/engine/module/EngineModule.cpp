@@ -2,7 +2,9 @@
 // page (WebEngineStageWebView): the only code linked with the engine.
 #include "platform/web/EnginePage.h"
 
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <utility>
@@ -32,9 +34,51 @@ const char* terminationName(QWebEnginePage::RenderProcessTerminationStatus statu
     return "ended";
 }
 
+// Schemes whose pages the view shows itself; every other address a page
+// asks for leaves through the client.
+bool showsItself(const QUrl& address)
+{
+    const QString scheme = address.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("about")
+        || scheme == QLatin1String("data") || scheme == QLatin1String("blob");
+}
+
+// The engine's page with the one way out of it: a window the page asks for
+// opens nothing, and an address of a scheme the view does not show is not
+// handed to the desktop by the engine. Both go to the client, which opens
+// what its gate lets through.
+class GatedPage final : public QWebEnginePage {
+public:
+    explicit GatedPage(std::function<void(const QUrl&)> elsewhere) : _elsewhere(std::move(elsewhere))
+    {
+        // The engine asks acceptNavigationRequest before it hands an address
+        // of another scheme to the desktop, and only after a press: said
+        // here, since this page refuses them all.
+        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+        connect(this, &QWebEnginePage::newWindowRequested, this,
+                [this](QWebEngineNewWindowRequest& request) { _elsewhere(request.requestedUrl()); });
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
+    {
+        // What the client loads itself came through its gate.
+        if (type == NavigationTypeTyped || showsItself(url))
+            return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        _elsewhere(url);
+        return false;
+    }
+    // The window's address went to the client with the request; no page of
+    // the engine takes it.
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+private:
+    std::function<void(const QUrl&)> _elsewhere;
+};
+
 class ModulePage final : public EnginePage {
 public:
-    explicit ModulePage(Handlers handlers) : _handlers(std::move(handlers))
+    explicit ModulePage(Handlers handlers) : _handlers(std::move(handlers)), _page(_handlers.openElsewhere)
     {
         // The page is the context: nothing reaches the handlers once it goes.
         QObject::connect(&_page, &QWebEnginePage::titleChanged, &_page,
@@ -64,7 +108,7 @@ public:
 
 private:
     Handlers _handlers; // outlives the page, whose signals call it
-    QWebEnginePage _page;
+    GatedPage _page;
 };
 
 } // namespace
