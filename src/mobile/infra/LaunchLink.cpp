@@ -75,9 +75,15 @@ LaunchKeysPtr LaunchLink::parse(const QString& link)
 {
     if (link.isEmpty())
         return nullptr;
+    // The scheme as the platform writes it, then the pairs: the desktop hands
+    // the client any address of its scheme ("vx-app:[Delimiter]...",
+    // "vx-app:%2F%2F..."), and one spelled otherwise is no link of the platform.
+    const QStringView rest = QStringView(link).mid(SCHEME.size());
+    if (!link.startsWith(SCHEME, Qt::CaseInsensitive)
+        || !(rest.isEmpty() || rest.startsWith(DELIMITER) || rest.startsWith(ENCODED_DELIMITER)))
+        return nullptr;
     const QStringList pieces = legacyUnescape(link).split(DELIMITER);
     auto keys = std::make_shared<LaunchKeys>();
-    // The first piece is the scheme.
     for (qsizetype i = 1; i < pieces.size(); i += 2)
         keys->insert(pieces.at(i), i + 1 < pieces.size() ? pieces.at(i + 1) : QString());
 

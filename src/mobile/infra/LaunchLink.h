@@ -14,16 +14,19 @@ using LaunchKeysPtr = std::shared_ptr<LaunchKeys>;
 
 // Reads launch links: "vx-app://" then "[Delimiter]" key "[Delimiter]" value
 // pairs, values percent-encoded, the delimiter itself possibly arriving as
-// "%5BDelimiter%5D".
+// "%5BDelimiter%5D". Only a link that begins with the scheme so written (in
+// any case) and then a delimiter is one.
 class LaunchLink {
 public:
     LaunchLink() = delete;
 
+    static inline const QString SCHEME = QStringLiteral("vx-app://");
     static inline const QString DELIMITER = QStringLiteral("[Delimiter]");
     static inline const QString ENCODED_DELIMITER = QStringLiteral("%5BDelimiter%5D");
 
-    // The keys of a launch link, or none when the link is empty or holds
-    // neither "eventName" nor "yToken". `rawEvent` keeps the link as given
+    // The keys of a launch link, or none when the link is empty, does not
+    // begin with the scheme and a delimiter (or end there), or holds neither
+    // "eventName" nor "yToken". `rawEvent` keeps the link as given
     // (for links with "eventName").
     static LaunchKeysPtr parse(const QString& link);
 

@@ -310,7 +310,11 @@ TEST_F(AccessLayerFixture, IgnoredLinks)
     launch(launchLink("E1"));
     launch(QStringLiteral("vx-app://nothing"));
     launch(QStringLiteral("vx-app://eventName")); // another event, but too short a link
+    // Another event, in a link a page made up: the scheme without its
+    // slashes, as the desktop hands it over.
+    launch(launchLink("E2").replace("vx-app://", "vx-app:"));
     EXPECT_EQ(app.startups.size(), 1);
+    EXPECT_EQ(layer.invokationParams()->value("eventPK"), "E1");
     EXPECT_FALSE(layer.exitPending());
 }
 
