@@ -39,8 +39,10 @@ one past the forward bound; the ticket in the client's command line. The
 screenshots that back the figures go to --shots (or the run's directory).
 
 With --lists the run meets long lists from the server (bench/hostile_lists.py).
+With --webview the run meets a page in the in-app web view that opens windows
+and links of schemes the view does not show (bench/hostile_webview.py).
 
-Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5] | --typing | --lists] [--build DIR] [--keep] [--shots DIR]
+Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5] | --typing | --lists | --webview] [--build DIR] [--keep] [--shots DIR]
 (the tablet window; --chat takes the moderated chat's hostile answers in its room)
 """
 import argparse
@@ -861,6 +863,8 @@ def main():
     ap.add_argument("--typing", action="store_true",
                     help="a chat member's typing flood, a message burst and a 200 MB translation (hostile_chat.py)")
     ap.add_argument("--lists", action="store_true", help="long lists from the server (see bench/hostile_lists.py)")
+    ap.add_argument("--webview", action="store_true",
+                    help="a page in the in-app web view that opens windows and other schemes (see hostile_webview)")
     args = ap.parse_args()
     chat_probe = None
     if args.typing:
@@ -870,7 +874,7 @@ def main():
     work = tempfile.mkdtemp(prefix="hostile-probe-")
     procs = []
     try:
-        event = hl.lists_copy(work) if args.lists else limits_copy(work) if args.limits else build_copy(work)
+        event = hl.lists_copy(work) if args.lists else limits_copy(work) if args.limits or args.webview else build_copy(work)
         fifo = None
         if args.steer:
             fifo = FifoWatch(os.path.join(work, "avatar-fifo.png"))
@@ -1050,6 +1054,12 @@ def main():
                 hl.lists_probes(run)
             else:
                 limits_probes(run)
+        elif args.webview:
+            import hostile_webview
+            hostile_webview.probes(types.SimpleNamespace(
+                args=args, client=client, env=env, xenv=xenv, keys=keys, base=base, work=work, event=event,
+                server_log=server_log_path, opener=opener, record=record, opened_lines=opened_lines, probe=probe,
+                click=click, both=both))
         else:
             main_hall_probes(probe, push, click, both)
         steps = json.loads(os.environ.get("VX_PROBE_STEPS", "[]"))
