@@ -116,6 +116,22 @@ protected:
                     .arg(popup)
                     .toUtf8());
         });
+        // Asks for 500 windows at once as it loads, then opens one on a press.
+        server.route("/floods-windows", [this] {
+            const QString popup = QStringLiteral("http://127.0.0.1:%1/popup").arg(port);
+            return QHttpServerResponse(
+                "text/html",
+                QStringLiteral("<html><head><title>loading</title><script>"
+                               "setTimeout(function() {"
+                               " for (var i = 0; i < 500; ++i) window.open('%1?flood' + i);"
+                               " requestAnimationFrame(function() { requestAnimationFrame(function() {"
+                               " document.title = 'flooded'; }); }); }, 100);"
+                               "</script></head><body style=\"margin:0\">"
+                               "<div onclick=\"window.open('%1?pressed')\" style=\"position:fixed;inset:0\">press</div>"
+                               "</body></html>")
+                    .arg(popup)
+                    .toUtf8());
+        });
         server.route("/popup", [this] {
             ++popupRequests;
             return QHttpServerResponse("text/html", "<html><head><title>popup</title></head><body>p</body></html>");
@@ -160,6 +176,13 @@ protected:
     }
     QWidget* widget() const { return stage.findChild<QWidget*>(QStringLiteral("stageWebView")); }
     bool shown() const { return widget() && widget()->isVisible(); }
+    QString opened() const
+    {
+        QStringList urls;
+        for (const auto& o : opener.opened)
+            urls << o.url;
+        return urls.join(' ');
+    }
     QStringList warnings() const { return logged->lines.filter(QRegularExpression("^WARN ")); }
 
     QHttpServer server;
@@ -305,6 +328,36 @@ TEST_F(WebEngineStageWebViewTest, WindowsAPageAsksForOpenNothingButReachTheGate)
     EXPECT_EQ(view.location().path(), QLatin1String("/opens-windows"));
     EXPECT_TRUE(shown());
     EXPECT_EQ(stage.findChildren<QWidget*>(QStringLiteral("stageWebView")).size(), 1);
+}
+
+// A page that asks for window after window as it loads: the first reaches
+// the gate, and the view makes no more without a press, on this page nor on
+// the next it shows; a press still opens its window.
+TEST_F(WebEngineStageWebViewTest, OneWindowWithoutAPressPerView)
+{
+    EngineView view;
+    view.setStage(&stage);
+    view.setViewPort({0, 0, 300, 200});
+    const QString popup = QStringLiteral("http://127.0.0.1:%1/popup?").arg(port);
+    using Opened = QList<runtime::RecordingOutsideBrowser::Opened>;
+    const struct {
+        const char* load;
+        Opened opened;
+    } cases[] = {
+        {"/floods-windows", {{popup + "flood0", "_blank"}, {popup + "pressed", "_blank"}}},
+        {"/floods-windows?again", {{popup + "pressed", "_blank"}}},
+    };
+    for (const auto& c : cases) {
+        opener.opened.clear();
+        view.loadURL(address(port, c.load));
+        ASSERT_TRUE(spinUntil([&] { return view.title() == QLatin1String("flooded"); })) << c.load;
+        // The press's window comes after every window the page asked for before.
+        press({150, 100});
+        ASSERT_TRUE(spinUntil([&] { return !opener.opened.isEmpty() && opener.opened.last().url.endsWith("pressed"); }))
+            << c.load;
+        EXPECT_EQ(opener.opened, c.opened) << c.load << ": " << opened().toStdString();
+    }
+    EXPECT_TRUE(shown());
 }
 
 // A press on a link of a scheme the view does not show: the engine hands

@@ -55,8 +55,11 @@ public:
         // of another scheme to the desktop, and only after a press: said
         // here, since this page refuses them all.
         settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
-        connect(this, &QWebEnginePage::newWindowRequested, this,
-                [this](QWebEngineNewWindowRequest& request) { _elsewhere(request.requestedUrl()); });
+        connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+            if (!request.isUserInitiated() && !unaskedWindow())
+                return;
+            _elsewhere(request.requestedUrl());
+        });
     }
 
 protected:
@@ -73,7 +76,21 @@ protected:
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 
 private:
+    // The view's page may ask for one window without a press (a partner's
+    // page shows its player so as it loads). Each window a page asks for
+    // costs the engine a page of its own on this thread, so past the first
+    // the engine makes none without a press: a page asking in a loop would
+    // hold the application.
+    bool unaskedWindow()
+    {
+        if (std::exchange(_askedUnpressed, true))
+            return false;
+        settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        return true;
+    }
+
     std::function<void(const QUrl&)> _elsewhere;
+    bool _askedUnpressed = false;
 };
 
 class ModulePage final : public EnginePage {
