@@ -72,6 +72,7 @@ void Label::partAdded(const QString& name, QObject* part)
 LabelSkin::LabelSkin(const LabelStyle& style, QWidget* parent) : Skin(parent), _st(style), _text(new TextPart(this))
 {
     registerPart(QStringLiteral("labelDisplay"), _text);
+    connect(_text, &TextPart::changed, this, [this] { _hfwWidth = -1; });
 }
 
 LabelSkin::~LabelSkin() = default;
@@ -79,6 +80,7 @@ LabelSkin::~LabelSkin() = default;
 void LabelSkin::setStyle(const LabelStyle& style)
 {
     _st = style;
+    _hfwWidth = -1;
     update();
     if (auto* host = hostComponent())
         host->updateGeometry();
@@ -111,10 +113,14 @@ bool LabelSkin::hasHeightForWidth() const
 
 int LabelSkin::heightForWidth(int width) const
 {
+    if (width == _hfwWidth)
+        return _hfwHeight;
     const QFontMetrics metrics(_st.font);
     const int inner = std::max(1, width - _st.padding.left() - _st.padding.right());
     const QRect bounds = metrics.boundingRect(QRect(0, 0, inner, 1 << 20), textFlags(), _text->text());
-    return bounds.height() + _st.padding.top() + _st.padding.bottom();
+    _hfwWidth = width;
+    _hfwHeight = bounds.height() + _st.padding.top() + _st.padding.bottom();
+    return _hfwHeight;
 }
 
 void LabelSkin::paintEvent(QPaintEvent*)

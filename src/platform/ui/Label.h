@@ -72,6 +72,10 @@ private:
 
     LabelStyle _st;
     TextPart* _text;
+    // The last height for a width: layouts ask it again and again, and a
+    // long text takes long to measure. Dropped when the text or style changes.
+    mutable int _hfwWidth = -1;
+    mutable int _hfwHeight = 0;
 };
 
 } // namespace vx::platform::ui

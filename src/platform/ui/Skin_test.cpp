@@ -236,6 +236,28 @@ TEST(HostControl, WrappingLabelAnswersHeightForWidth)
     EXPECT_EQ(label.findPart<TextPart>("labelDisplay")->text(), label.text());
 }
 
+// Asked again at the same width, a label answers for its text and style of
+// now: a longer text or a larger font is taller, the first text as before.
+TEST(HostControl, LabelHeightForWidthFollowsTextAndStyle)
+{
+    LabelStyle style = LabelStyle::standard();
+    style.wordWrap = true;
+    style.font.setPixelSize(12);
+    Label label("one two");
+    label.setSkinClass(SkinClass::of<LabelSkin>(style));
+    const int two = label.heightForWidth(80);
+    label.setText("one two three four five six seven eight nine ten");
+    const int ten = label.heightForWidth(80);
+    EXPECT_GT(ten, two);
+    LabelStyle large = style;
+    large.font.setPixelSize(30);
+    label.setStyle(large);
+    EXPECT_GT(label.heightForWidth(80), ten);
+    label.setStyle(style);
+    label.setText("one two");
+    EXPECT_EQ(label.heightForWidth(80), two);
+}
+
 // A new style restyles the shown skin in place: the same skin object, which
 // never hides, paints and sizes by the new style and keeps the text.
 TEST(HostControl, LabelStyleChangesInPlace)
