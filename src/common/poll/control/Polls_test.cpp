@@ -21,6 +21,10 @@
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 #include "proxy/flashproxy/features/poll/pub/PollServiceInterface.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace vx::common::poll::test {
 namespace {
@@ -149,6 +153,70 @@ TEST_F(PollsTest, SingleChoiceVoteIsSentOnceThenCloses)
     // The countdown stopped at the press: nothing more happens when its time comes.
     clock.advance(20'000);
     EXPECT_EQ(votes().size(), 1);
+}
+
+// A poll of 20,000 answers from the server: the popup makes rows for the
+// first answers only, in order and readable; scrolled to the end of those it
+// makes the next batch; a vote carries the answers marked in both.
+TEST_F(PollsTest, AHugePollMakesTheRowsThatShow)
+{
+    constexpr int ANSWERS = 20000;
+    auto huge = std::make_shared<PollQuestionFDTO>();
+    huge->questionId = 77;
+    huge->type = QStringLiteral("MULTI_CHOICE");
+    huge->ondemandVotingAllowed = true;
+    huge->questionText = std::make_shared<flashproxy::MultilingualTextFDTO>();
+    huge->questionText->displayName = QStringLiteral("Which one?");
+    for (int i = 0; i < ANSWERS; ++i) {
+        auto answer = std::make_shared<flashproxy::poll::PollAnswerFDTO>();
+        answer->answerId = 100000 + i;
+        answer->answerText = std::make_shared<flashproxy::MultilingualTextFDTO>();
+        answer->answerText->displayName = QStringLiteral("Answer %1, a topic the audience may want next").arg(i);
+        huge->answers << answer;
+    }
+    server.setAnswer(QStringLiteral("PollServiceInterface"), QStringLiteral("getPoll"), platform::amf::Value(huge));
+    const auto poll = fetch(77);
+    ASSERT_TRUE(poll);
+    ASSERT_EQ(poll->answers.size(), ANSWERS);
+    auto mediator = show<PollMediator>(poll);
+    ASSERT_TRUE(mediator);
+    BasePollView* view = mediator->pollView();
+    ASSERT_TRUE(view->isVisible());
+    const auto made = [&] { return int(view->findChildren<Answer*>().size()); };
+    EXPECT_EQ(made(), int(view->answersDOC().size()));
+    // A popup's worth, not a row per answer.
+    EXPECT_LE(made(), 100);
+    const auto inOrder = [&] {
+        for (int i = 0; i < view->answersDOC().size(); ++i) {
+            if (view->answersDOC().at(i)->answerObject() != poll->answers.at(i))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(inOrder());
+    for (int i = 0; i < 3; ++i) {
+        Answer* row = view->answersDOC().at(i);
+        EXPECT_EQ(row->answerText()->text(), QStringLiteral("Answer %1, a topic the audience may want next").arg(i));
+        EXPECT_TRUE(row->isVisible()) << i;
+        EXPECT_GE(row->answerText()->height(), row->answerText()->heightForWidth(row->answerText()->width())) << i;
+    }
+
+    auto* scroller = qobject_cast<QScrollArea*>(view->answersDOC().first()->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_TRUE(scroller);
+    const int first = made();
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    frames();
+    EXPECT_GT(made(), first);
+    EXPECT_LE(made(), first + 100);
+    EXPECT_EQ(made(), int(view->answersDOC().size()));
+    EXPECT_TRUE(inOrder());
+
+    const int last = made();
+    mark(view, 2);
+    mark(view, last);
+    press(view);
+    ASSERT_TRUE(flashproxy::test::pumpOn(clock, [&] { return mediator->isClosed(); }));
+    EXPECT_EQ(votes(), QStringList{QStringLiteral("77 [100001,%1] -1").arg(100000 + last - 1)});
 }
 
 // Nobody votes: the popup closes a second after the countdown's last tick, with no call.

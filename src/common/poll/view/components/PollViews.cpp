@@ -16,8 +16,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <functional>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <functional>
 
 namespace vx::common::poll {
 
@@ -276,10 +279,14 @@ void BasePollView::createChildren()
         auto column = Stack::column(content, _st.body);
         column.add(_pollTitle).add(_answersContainer);
         column.add(_timerGroup).centred(_voteButton).rest();
-        Stack::column(this).fill(scroller(content, this));
+        _answersScroller = scroller(content, this);
+        Stack::column(this).fill(_answersScroller);
+        followScroller();
         return;
     }
     auto* answers = scroller(_answersContainer, this);
+    _answersScroller = answers;
+    followScroller();
     answers->setMinimumHeight(_st.answersHeight);
     Stack::column(this, _st.body)
         .add(_pollTitle)
@@ -292,9 +299,40 @@ void BasePollView::createChildren()
 void BasePollView::setAnswers(const AnswerList& answers)
 {
     initialize();
-    for (const auto& record : answers) {
+    _answers.append(answers);
+    makeRows(int(_answersDOC.size()) + ROWS_AT_ONCE);
+}
+
+void BasePollView::followScroller()
+{
+    QScrollBar* bar = _answersScroller->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { scrolled(); });
+}
+
+void BasePollView::scrolled()
+{
+    if (_morePending || _answersDOC.size() >= _answers.size() || !_answersScroller->isVisible())
+        return;
+    const QScrollBar* bar = _answersScroller->verticalScrollBar();
+    if (bar->value() < bar->maximum() - bar->pageStep())
+        return;
+    // Not inside the scroller's own layout pass: the rows join on the next turn.
+    _morePending = true;
+    callLater([this] {
+        _morePending = false;
+        makeRows(int(_answersDOC.size()) + ROWS_AT_ONCE);
+    });
+}
+
+void BasePollView::makeRows(int upTo)
+{
+    const int end = std::min(upTo, int(_answers.size()));
+    if (int(_answersDOC.size()) >= end)
+        return;
+    for (int i = int(_answersDOC.size()); i < end; ++i) {
         auto* row = new Answer(_st, _answersContainer);
-        row->setAnswer(record, _isSingle, int(_answersDOC.size()));
+        row->setAnswer(_answers.at(i), _isSingle, i);
         row->addEventListener(Answer::MARK_REQUESTED, this, [this, row](Event&) { markRequested(row); });
         _answersDOC.append(row);
         _answersContainer->layout()->addWidget(row);

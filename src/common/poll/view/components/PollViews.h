@@ -12,6 +12,10 @@
 #include <array>
 #include <memory>
 
+QT_BEGIN_NAMESPACE
+class QScrollArea;
+QT_END_NAMESPACE
+
 namespace vx::flashproxy::poll {
 struct PollAnswerFDTO;
 }
@@ -156,11 +160,15 @@ public:
 
 // The poll views of both devices: the question, the answer rows, the
 // attestation and countdown rows and the vote button, which dispatches
-// POLL_ANSWERED. No popup buttons: the vote happens inside the view.
+// POLL_ANSWERED. No popup buttons: the vote happens inside the view. The
+// answer rows are made as the answers scroll into sight, a batch at a time,
+// so that a poll of thousands of answers costs what a person sees.
 class BasePollView : public platform::ui::Component, public PollInterface, public infra::PopableComponentI {
     Q_OBJECT
 public:
     static inline const QString POLL_ANSWERED = QStringLiteral("POLL_ANSWERED");
+    // Rows made at once: more than the answers' scroller shows on either device.
+    static constexpr int ROWS_AT_ONCE = 40;
 
     void setFocus() override { QWidget::setFocus(); }
     infra::BaseHTMLText* pollTitle() const override { return _pollTitle; }
@@ -174,6 +182,8 @@ public:
     infra::VisualTimer* visualTimer() const override { return _visualTimer; }
     platform::ui::EventDispatcher* dispatcher() override { return this; }
 
+    // The rows made so far, in answer order: the first answers, up to the
+    // ones scrolled to.
     const QList<Answer*>& answersDOC() const { return _answersDOC; }
     QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
     QSize sizeHint() const override;
@@ -184,6 +194,10 @@ protected:
 
 private:
     void markRequested(Answer* row);
+    void makeRows(int upTo);
+    void followScroller();
+    // More rows once the scroller nears the end of those made.
+    void scrolled();
 
     const bool _phone;
     const PollViewStyle& _st;
@@ -194,7 +208,10 @@ private:
     QWidget* _timerGroup = nullptr;
     infra::VisualTimer* _visualTimer = nullptr;
     attendee::ButtonAttendee* _voteButton = nullptr;
+    QScrollArea* _answersScroller = nullptr;
+    AnswerList _answers;
     QList<Answer*> _answersDOC;
+    bool _morePending = false;
 };
 
 class PollView : public BasePollView {
