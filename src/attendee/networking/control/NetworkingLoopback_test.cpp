@@ -43,7 +43,14 @@
 #include "testsupport/GalleryContent.h"
 #include "testsupport/VenueLoopback.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
 
 namespace vx::attendee::networking {
 namespace {
@@ -99,12 +106,15 @@ protected:
         return facade()->retrieveProxyAs<NetworkingVisitorRepositoryProxy>(
             infra::InfraModelProxiesNames::NETWORKING_VISITOR_REPOSITORY_PROXY);
     }
+    // The people the strip's tiles show, in order.
     QList<double> strip() const
     {
         QList<double> suffixes;
         NetworkingBarList* list = view()->barList();
-        for (int i = 0; list && i < list->length(); ++i)
-            suffixes << list->tileAt(i)->data();
+        for (int i = 0; list && i < list->length(); ++i) {
+            if (const ListBarItemRenderer* tile = list->tileAt(i))
+                suffixes << tile->data();
+        }
         return suffixes;
     }
     bool push(const QString& name) { return server.pushNamed(name) > 0; }
@@ -206,6 +216,136 @@ TEST_F(NetworkingLoopback, RepsAtABooth)
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
     EXPECT_TRUE(pump([&] { return !view()->attendeeBar()->repsButton()->isVisibleTo(view()); }));
     EXPECT_EQ(view()->currentState(), V::NETWORKING_STATE_CLOSED);
+}
+
+// The sample event with a crowd the server pushes one message per person, as
+// the platform does: "crowdIn<i>" (entering the venue) and "crowdOut<i>"
+// (leaving it) for people 0 to count - 1, session suffixes from 50000.
+class CrowdEvent {
+public:
+    static constexpr double FIRST_SUFFIX = 50000;
+
+    explicit CrowdEvent(int count)
+    {
+        const QDir sample(QStringLiteral(VX_SAMPLES_DIR "/event"));
+        const QDir copy(_dir.path());
+        copy.mkpath(QStringLiteral("parts"));
+        copy.mkpath(QStringLiteral("static"));
+        for (const QString& file : {QStringLiteral("event.json"), QStringLiteral("linkedin.json")})
+            QFile::copy(sample.filePath(file), copy.filePath(file));
+        for (const QString& file : QDir(sample.filePath(QStringLiteral("parts"))).entryList({QStringLiteral("*.json")}))
+            QFile::copy(sample.filePath(QStringLiteral("parts/") + file), copy.filePath(QStringLiteral("parts/") + file));
+        QFile networking(sample.filePath(QStringLiteral("parts/networking.json")));
+        networking.open(QIODevice::ReadOnly);
+        const QJsonObject net = QJsonDocument::fromJson(networking.readAll()).object();
+        const QJsonObject person = net.value(QLatin1String("records")).toObject().value(QLatin1String("visitorGreta")).toObject();
+        const QJsonObject pushes = net.value(QLatin1String("pushes")).toObject();
+        QJsonObject records, crowd;
+        for (int i = 0; i < count; ++i) {
+            QJsonObject visitor = person;
+            QJsonObject info = visitor.value(QLatin1String("summaryInfo")).toObject();
+            info.insert(QStringLiteral("firstName"), QStringLiteral("Guest%1").arg(i, 4, 10, QLatin1Char('0')));
+            info.insert(QStringLiteral("userPk"), QStringLiteral("USR_CROWD%1").arg(i));
+            info.insert(QStringLiteral("onlineStatus"), QStringLiteral("ONLINE"));
+            visitor.insert(QStringLiteral("summaryInfo"), info);
+            QJsonObject session = visitor.value(QLatin1String("userSession")).toObject();
+            session.insert(QStringLiteral("userPk"), QStringLiteral("USR_CROWD%1").arg(i));
+            session.insert(QStringLiteral("sessionSuffix"), FIRST_SUFFIX + i);
+            visitor.insert(QStringLiteral("userSession"), session);
+            records.insert(QStringLiteral("crowd%1").arg(i), visitor);
+            for (const auto& [name, push] : {std::pair{QStringLiteral("crowdIn%1"), QStringLiteral("visitorEnteredVenue")},
+                                             std::pair{QStringLiteral("crowdOut%1"), QStringLiteral("visitorLeftVenue")}}) {
+                QJsonObject message = pushes.value(push).toObject();
+                QJsonObject list = message.value(QLatin1String("flashDTO")).toObject();
+                list.insert(QStringLiteral("totalVisitorsNum"), 7 + i);
+                list.insert(QStringLiteral("visitors"), QJsonArray{QJsonObject{{QStringLiteral("$ref"), QStringLiteral("crowd%1").arg(i)}}});
+                message.insert(QStringLiteral("flashDTO"), list);
+                crowd.insert(name.arg(i), message);
+            }
+        }
+        QFile out(copy.filePath(QStringLiteral("parts/zz-crowd.json")));
+        out.open(QIODevice::WriteOnly);
+        out.write(QJsonDocument(QJsonObject{{QStringLiteral("records"), records}, {QStringLiteral("pushes"), crowd}}).toJson());
+    }
+    QString path() const { return _dir.path(); }
+
+private:
+    QTemporaryDir _dir;
+};
+
+// A crowd entering the venue while the strip of visitors shows: a burst of
+// 400 arrivals in the server's pushes places the strip's tiles a few times,
+// not once per arrival, and the strip makes tiles only for what shows in its
+// width; those show the online people in the list's order, at the start and
+// scrolled to the end, and follow departures.
+TEST_F(NetworkingLoopback, ACrowdEnteringTheVenueMakesOnlyTheTilesThatShow)
+{
+    constexpr int CROWD = 400;
+    const CrowdEvent event(CROWD);
+    QString error;
+    ASSERT_TRUE(server.loadEvent(event.path(), &error)) << qPrintable(error);
+    ASSERT_TRUE(server.addStaticDirectory(QStringLiteral(VX_SAMPLES_DIR "/event/static")));
+    openBar();
+    ASSERT_FALSE(HasFatalFailure());
+    view()->attendeeBar()->visitorsButton()->click();
+    ASSERT_TRUE(pump([&] { return strip().size() == 6 && !view()->isTransitioning(); }));
+    NetworkingBarList* list = view()->barList();
+    infra::CheckArrayCollection* online = repository()->onlineVisitorsDataProvider();
+    const auto tiles = [&] { return list->findChildren<ListBarItemRenderer*>().size(); };
+    // As many places as the strip's width holds, one partly.
+    const NetworkingViewStyle& st = NetworkingViewStyle::standard();
+    const int places = list->width() / (st.tileSize.width() + st.tileGap) + 2;
+    ASSERT_GT(list->width(), 0);
+    // The tiles show the list's people at their places, one run of places.
+    const auto tilesFollowTheList = [&] {
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < list->length(); ++i) {
+            const ListBarItemRenderer* tile = list->tileAt(i);
+            if (!tile)
+                continue;
+            if (tile->data() != online->getItemAt(i).toDouble() || (last >= 0 && last != i - 1))
+                return false;
+            first = first < 0 ? i : first;
+            last = i;
+        }
+        return first >= 0;
+    };
+
+    int placings = 0;
+    list->addEventListener(QString::fromLatin1(NetworkingBarList::COLLECTION_CHANGE), list,
+                           [&](platform::ui::Event&) { ++placings; });
+    for (int i = 0; i < CROWD; ++i)
+        ASSERT_TRUE(push(QStringLiteral("crowdIn%1").arg(i)));
+    ASSERT_TRUE(pump([&] { return online->length() == 6 + CROWD; }));
+    ASSERT_TRUE(pump([&] { return tilesFollowTheList() && strip().size() >= places - 2; }));
+    EXPECT_LE(placings, 10) << "the arrivals came in a few poll answers";
+    EXPECT_LE(tiles(), places + 1);
+    EXPECT_TRUE(list->tileAt(0));
+    EXPECT_EQ(list->length(), 6 + CROWD);
+
+    // Scrolled to the end: the last people, still no more tiles than show.
+    list->setHorizontalScrollPosition(list->horizontalScrollBar()->maximum());
+    EXPECT_GT(list->horizontalScrollBar()->maximum(), CROWD * st.tileSize.width());
+    EXPECT_TRUE(list->tileAt(list->length() - 1));
+    EXPECT_TRUE(tilesFollowTheList());
+    EXPECT_LE(tiles(), places + 1);
+
+    // The crowd's people shown last leave: the strip shows those before them.
+    QList<double> leaving;
+    for (double suffix : strip()) {
+        if (suffix >= CrowdEvent::FIRST_SUFFIX)
+            leaving << suffix;
+    }
+    ASSERT_GE(leaving.size(), 2);
+    for (double suffix : leaving)
+        ASSERT_TRUE(push(QStringLiteral("crowdOut%1").arg(int(suffix - CrowdEvent::FIRST_SUFFIX))));
+    ASSERT_TRUE(pump([&] { return online->length() == 6 + CROWD - int(leaving.size()); }));
+    ASSERT_TRUE(pump([&] { return tilesFollowTheList(); }));
+    for (double suffix : strip())
+        EXPECT_FALSE(leaving.contains(suffix)) << suffix;
+    EXPECT_TRUE(list->tileAt(list->length() - 1));
+    EXPECT_LE(tiles(), places + 1);
 }
 
 // The area closes when the attendee changes location, and lets the lists go.

@@ -7,6 +7,9 @@
 #include <QScrollBar>
 #include <QScroller>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace vx::attendee::networking {
 
 NetworkingBarList::NetworkingBarList(const NetworkingViewStyle& style, QWidget* parent)
@@ -21,16 +24,28 @@ NetworkingBarList::NetworkingBarList(const NetworkingViewStyle& style, QWidget* 
     _scroll->setWidget(_content);
     // Sideways only: the content is exactly the viewport's height.
     QScroller::grabGesture(_scroll->viewport(), QScroller::LeftMouseButtonGesture);
+    // Scrolling brings other people into sight: their tiles at once.
+    connect(_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeTiles(); });
 }
 
 NetworkingBarList::~NetworkingBarList() = default;
 
+namespace {
+
+// Before the strip has a width of its own it makes this many tiles at most:
+// a screenful on the widest window.
+constexpr int UNSIZED_TILES = 32;
+
+} // namespace
+
 void NetworkingBarList::setItemRenderer(TileFactory factory)
 {
     _factory = std::move(factory);
-    for (auto& tile : _tiles)
-        delete tile.data();
-    _tiles.clear();
+    for (auto* pool : {&_tiles, &_spare}) {
+        for (auto& tile : *pool)
+            delete tile.data();
+        pool->clear();
+    }
     rebuild();
 }
 
@@ -40,7 +55,8 @@ void NetworkingBarList::setDataProvider(infra::CheckArrayCollection* list)
         disconnect(_following);
     _list = list;
     if (list)
-        _following = connect(list, &platform::collections::ListCollection::collectionChanged, this, [this] { rebuild(); });
+        _following = connect(list, &platform::collections::ListCollection::collectionChanged, this,
+                             [this] { listChanged(); });
     rebuild();
 }
 
@@ -51,34 +67,93 @@ int NetworkingBarList::length() const
 
 ListBarItemRenderer* NetworkingBarList::tileAt(int index) const
 {
-    return index >= 0 && index < int(_tiles.size()) ? _tiles[std::size_t(index)].data() : nullptr;
+    const int at = index - _first;
+    return at >= 0 && at < int(_tiles.size()) ? _tiles[std::size_t(at)].data() : nullptr;
+}
+
+void NetworkingBarList::listChanged()
+{
+    // The width follows at once, so that the scroll range is right for
+    // whoever reads it now; a burst of arrivals places its tiles once.
+    relayout();
+    if (_rebuildPending)
+        return;
+    _rebuildPending = true;
+    callLater([this] {
+        _rebuildPending = false;
+        rebuild();
+    });
 }
 
 void NetworkingBarList::rebuild()
 {
-    const int count = _factory ? length() : 0;
-    while (int(_tiles.size()) > count) {
-        delete _tiles.back().data();
-        _tiles.pop_back();
-    }
-    while (int(_tiles.size()) < count) {
-        ListBarItemRenderer* tile = _factory(_content);
-        tile->show();
-        _tiles.emplace_back(tile);
-    }
-    for (int i = 0; i < count; ++i)
-        _tiles[std::size_t(i)]->setData(_list->getItemAt(i).toDouble());
     relayout();
+    placeTiles();
     dispatchEvent(QString::fromLatin1(COLLECTION_CHANGE));
+}
+
+void NetworkingBarList::placeTiles()
+{
+    const int count = _factory ? length() : 0;
+    const int step = std::max(1, pitch());
+    int span = _scroll->viewport()->width();
+    if (span <= 0)
+        span = width() > 0 ? width() : UNSIZED_TILES * step;
+    const int position = std::max(0, horizontalScrollPosition());
+    const int first = std::min(count, position / step);
+    const int last = std::min(count, (position + span + step - 1) / step);
+
+    // The tiles that keep their person, by person; the rest become spare.
+    std::unordered_multimap<double, ListBarItemRenderer*> showing;
+    for (auto& tile : _tiles) {
+        if (tile)
+            showing.emplace(tile->data(), tile.data());
+    }
+    std::vector<double> wanted;
+    wanted.reserve(std::size_t(last - first));
+    for (int i = first; i < last; ++i)
+        wanted.push_back(_list->getItemAt(i).toDouble());
+    std::vector<QPointer<ListBarItemRenderer>> placed(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const auto kept = showing.find(wanted[i]);
+        if (kept != showing.end()) {
+            placed[i] = kept->second;
+            showing.erase(kept);
+        }
+    }
+    for (const auto& [data, tile] : showing) {
+        tile->hide();
+        _spare.emplace_back(tile);
+    }
+    const int top = std::max(0, (height() - _st.tileSize.height()) / 2);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i]) {
+            while (!_spare.empty() && !_spare.back())
+                _spare.pop_back();
+            if (!_spare.empty()) {
+                placed[i] = _spare.back();
+                _spare.pop_back();
+            } else {
+                placed[i] = _factory(_content);
+            }
+            placed[i]->setData(wanted[i]);
+        }
+        placed[i]->setGeometry(int(first + int(i)) * step, top, _st.tileSize.width(), _st.tileSize.height());
+        placed[i]->show();
+    }
+    // Spares beyond a screenful go: scrolling never needs more tiles than show.
+    while (_spare.size() > placed.size() + 1) {
+        delete _spare.back().data();
+        _spare.pop_back();
+    }
+    _tiles = std::move(placed);
+    _first = first;
 }
 
 void NetworkingBarList::relayout()
 {
-    const int tileWidth = _st.tileSize.width();
-    const int width = _tiles.empty() ? 0 : int(_tiles.size()) * (tileWidth + _st.tileGap) - _st.tileGap;
-    const int top = std::max(0, (height() - _st.tileSize.height()) / 2);
-    for (std::size_t i = 0; i < _tiles.size(); ++i)
-        _tiles[i]->setGeometry(int(i) * (tileWidth + _st.tileGap), top, tileWidth, _st.tileSize.height());
+    const int count = _factory ? length() : 0;
+    const int width = count == 0 ? 0 : count * pitch() - _st.tileGap;
     _content->resize(width, height());
 }
 
@@ -86,6 +161,7 @@ void NetworkingBarList::resizeEvent(QResizeEvent*)
 {
     _scroll->setGeometry(rect());
     relayout();
+    placeTiles();
 }
 
 QScrollBar* NetworkingBarList::horizontalScrollBar() const

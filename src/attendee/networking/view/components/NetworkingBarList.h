@@ -17,9 +17,12 @@ namespace vx::attendee::networking {
 
 class ListBarItemRenderer;
 
-// The networking strip: one tile per session suffix of its list, side by
-// side, scrolled sideways by touch. It follows its list's changes and reuses
-// its tiles; CHANGE goes out (not bubbling) after every change of the tiles.
+// The networking strip: one place per session suffix of its list, side by
+// side, scrolled sideways by touch. Tiles exist only for the places that show
+// in its width and are reused as it scrolls, so a venue of thousands costs a
+// screenful of tiles. It follows its list's changes a turn later, once for a
+// burst of them; CHANGE goes out (not bubbling) after every change of the
+// tiles.
 class NetworkingBarList : public platform::ui::Component {
     Q_OBJECT
 public:
@@ -38,6 +41,7 @@ public:
     infra::CheckArrayCollection* dataProvider() const { return _list; }
 
     int length() const;
+    // The tile showing the list's item at the index; none for an item out of sight.
     ListBarItemRenderer* tileAt(int index) const;
 
     QScrollBar* horizontalScrollBar() const;
@@ -51,8 +55,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The list changed: its width now, its tiles at the next turn.
+    void listChanged();
     void rebuild();
+    // Gives the places in sight their tiles, reusing those that show the
+    // same person.
+    void placeTiles();
     void relayout();
+    int pitch() const { return _st.tileSize.width() + _st.tileGap; }
 
     NetworkingViewStyle _st;
     QScrollArea* _scroll;
@@ -60,7 +70,11 @@ private:
     TileFactory _factory;
     QPointer<infra::CheckArrayCollection> _list;
     QMetaObject::Connection _following;
+    // The tiles of the items from _first on, in order; hidden ones wait in _spare.
     std::vector<QPointer<ListBarItemRenderer>> _tiles;
+    std::vector<QPointer<ListBarItemRenderer>> _spare;
+    int _first = 0;
+    bool _rebuildPending = false;
 };
 
 } // namespace vx::attendee::networking
