@@ -42,7 +42,7 @@ With --lists the run meets long lists from the server (bench/hostile_lists.py).
 With --webview the run meets a page in the in-app web view that opens windows
 and links of schemes the view does not show (bench/hostile_webview.py).
 
-Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5] | --typing | --lists | --webview] [--build DIR] [--keep] [--shots DIR]
+Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5] | --typing | --lists | --webview | --crowd] [--build DIR] [--keep] [--shots DIR]
 (the tablet window; --chat takes the moderated chat's hostile answers in its room)
 """
 import argparse
@@ -857,6 +857,9 @@ def main():
     ap.add_argument("--steer", action="store_true",
                     help="local picture files, a reference DAG and redirects to another port (see above)")
     ap.add_argument("--only", help="with --limits: the items to probe, as a comma-separated list (e.g. 3,5)")
+    ap.add_argument("--crowd", action="store_true",
+                    help="a crowd entering and leaving with the Visitors strip open, and a poll of 20,000 answers "
+                         "(bench/hostile_crowd.py)")
     ap.add_argument("--limits", action="store_true",
                     help="the bounds the client keeps against a hostile server, chat, media server and launch links "
                          "(see limits_probes): each probe prints its figure against its bound")
@@ -874,7 +877,10 @@ def main():
     work = tempfile.mkdtemp(prefix="hostile-probe-")
     procs = []
     try:
-        event = hl.lists_copy(work) if args.lists else limits_copy(work) if args.limits or args.webview else build_copy(work)
+        if args.crowd:
+            import hostile_crowd
+        event = (hl.lists_copy(work) if args.lists else limits_copy(work) if args.limits or args.webview
+                 else hostile_crowd.crowd_copy(work) if args.crowd else build_copy(work))
         fifo = None
         if args.steer:
             fifo = FifoWatch(os.path.join(work, "avatar-fifo.png"))
@@ -1060,6 +1066,9 @@ def main():
                 args=args, client=client, env=env, xenv=xenv, keys=keys, base=base, work=work, event=event,
                 server_log=server_log_path, opener=opener, record=record, opened_lines=opened_lines, probe=probe,
                 click=click, both=both))
+        elif args.crowd:
+            hostile_crowd.crowd_probes(types.SimpleNamespace(client=client, watch=watch, base=base, click=click,
+                                                             shot=shot, env=env, xenv=xenv))
         else:
             main_hall_probes(probe, push, click, both)
         steps = json.loads(os.environ.get("VX_PROBE_STEPS", "[]"))
