@@ -157,7 +157,8 @@ TEST_F(PollsTest, SingleChoiceVoteIsSentOnceThenCloses)
 
 // A poll of 20,000 answers from the server: the popup makes rows for the
 // first answers only, in order and readable; scrolled to the end of those it
-// makes the next batch; a vote carries the answers marked in both.
+// makes the next batch; a vote carries the answers marked in both. Its
+// results do the same.
 TEST_F(PollsTest, AHugePollMakesTheRowsThatShow)
 {
     constexpr int ANSWERS = 20000;
@@ -170,6 +171,7 @@ TEST_F(PollsTest, AHugePollMakesTheRowsThatShow)
     for (int i = 0; i < ANSWERS; ++i) {
         auto answer = std::make_shared<flashproxy::poll::PollAnswerFDTO>();
         answer->answerId = 100000 + i;
+        answer->votesCount = i % 3;
         answer->answerText = std::make_shared<flashproxy::MultilingualTextFDTO>();
         answer->answerText->displayName = QStringLiteral("Answer %1, a topic the audience may want next").arg(i);
         huge->answers << answer;
@@ -178,6 +180,26 @@ TEST_F(PollsTest, AHugePollMakesTheRowsThatShow)
     const auto poll = fetch(77);
     ASSERT_TRUE(poll);
     ASSERT_EQ(poll->answers.size(), ANSWERS);
+    // The rows shown stand for the poll's first answers, in order.
+    const auto inOrder = [&](const auto& rows) {
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.at(i)->answerObject() != poll->answers.at(i))
+                return false;
+        }
+        return true;
+    };
+    // Scrolls the rows' scroller to its end and hands back the rows made then.
+    const auto scrolledToTheEnd = [&](QWidget* row) {
+        QWidget* up = row;
+        while (up && !qobject_cast<QScrollArea*>(up))
+            up = up->parentWidget();
+        auto* scroller = qobject_cast<QScrollArea*>(up);
+        if (scroller)
+            scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+        frames();
+        return scroller != nullptr;
+    };
+
     auto mediator = show<PollMediator>(poll);
     ASSERT_TRUE(mediator);
     BasePollView* view = mediator->pollView();
@@ -186,30 +208,19 @@ TEST_F(PollsTest, AHugePollMakesTheRowsThatShow)
     EXPECT_EQ(made(), int(view->answersDOC().size()));
     // A popup's worth, not a row per answer.
     EXPECT_LE(made(), 100);
-    const auto inOrder = [&] {
-        for (int i = 0; i < view->answersDOC().size(); ++i) {
-            if (view->answersDOC().at(i)->answerObject() != poll->answers.at(i))
-                return false;
-        }
-        return true;
-    };
-    EXPECT_TRUE(inOrder());
+    EXPECT_TRUE(inOrder(view->answersDOC()));
     for (int i = 0; i < 3; ++i) {
         Answer* row = view->answersDOC().at(i);
         EXPECT_EQ(row->answerText()->text(), QStringLiteral("Answer %1, a topic the audience may want next").arg(i));
         EXPECT_TRUE(row->isVisible()) << i;
         EXPECT_GE(row->answerText()->height(), row->answerText()->heightForWidth(row->answerText()->width())) << i;
     }
-
-    auto* scroller = qobject_cast<QScrollArea*>(view->answersDOC().first()->parentWidget()->parentWidget()->parentWidget());
-    ASSERT_TRUE(scroller);
     const int first = made();
-    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
-    frames();
+    ASSERT_TRUE(scrolledToTheEnd(view->answersDOC().first()));
     EXPECT_GT(made(), first);
     EXPECT_LE(made(), first + 100);
     EXPECT_EQ(made(), int(view->answersDOC().size()));
-    EXPECT_TRUE(inOrder());
+    EXPECT_TRUE(inOrder(view->answersDOC()));
 
     const int last = made();
     mark(view, 2);
@@ -217,6 +228,19 @@ TEST_F(PollsTest, AHugePollMakesTheRowsThatShow)
     press(view);
     ASSERT_TRUE(flashproxy::test::pumpOn(clock, [&] { return mediator->isClosed(); }));
     EXPECT_EQ(votes(), QStringList{QStringLiteral("77 [100001,%1] -1").arg(100000 + last - 1)});
+
+    auto results = show<PollResultsMediator>(poll, true);
+    ASSERT_TRUE(results);
+    BasePollResultsView* shares = results->resultsView();
+    const auto resultRows = [&] { return int(shares->findChildren<AnswerResult*>().size()); };
+    EXPECT_EQ(resultRows(), int(shares->answersDOC().size()));
+    EXPECT_LE(resultRows(), 100);
+    EXPECT_TRUE(inOrder(shares->answersDOC()));
+    const int shown = resultRows();
+    ASSERT_TRUE(scrolledToTheEnd(shares->answersDOC().first()));
+    EXPECT_GT(resultRows(), shown);
+    EXPECT_LE(resultRows(), shown + 100);
+    EXPECT_TRUE(inOrder(shares->answersDOC()));
 }
 
 // Nobody votes: the popup closes a second after the countdown's last tick, with no call.

@@ -16,6 +16,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollArea>
+#include <algorithm>
 #include <cmath>
 
 namespace vx::common::poll {
@@ -262,6 +263,9 @@ void BasePollResultsView::createChildren()
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(content);
     Stack::column(this).fill(area);
+    growNearEnd(
+        area, this, [this] { return _answersDOC.size() < _answers.size(); },
+        [this] { makeRows(int(_answersDOC.size()) + ROWS_AT_ONCE); });
 }
 
 int BasePollResultsView::barRoom() const
@@ -272,9 +276,19 @@ int BasePollResultsView::barRoom() const
 void BasePollResultsView::setAnswers(const AnswerList& answers, int total)
 {
     initialize();
-    for (const auto& record : answers) {
+    _answers.append(answers);
+    _total = total;
+    makeRows(int(_answersDOC.size()) + ROWS_AT_ONCE);
+}
+
+void BasePollResultsView::makeRows(int upTo)
+{
+    const int end = std::min(upTo, int(_answers.size()));
+    if (int(_answersDOC.size()) >= end)
+        return;
+    for (int i = int(_answersDOC.size()); i < end; ++i) {
         auto* row = new AnswerResult(_st, _answersContainer);
-        row->setAnswer(record, total, int(_answersDOC.size()), barRoom());
+        row->setAnswer(_answers.at(i), _total, i, barRoom());
         _answersDOC.append(row);
         _answersContainer->layout()->addWidget(row);
     }

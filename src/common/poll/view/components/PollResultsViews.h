@@ -117,8 +117,9 @@ public:
 };
 
 // The results of both devices: the question and one row per answer in one
-// scroller. The tablet closes through its window's button, the phone
-// through its own; both dispatch CLOSE_RESULTS.
+// scroller, the rows made as they scroll into sight. The tablet closes
+// through its window's button, the phone through its own; both dispatch
+// CLOSE_RESULTS.
 class BasePollResultsView : public platform::ui::Component,
                             public PollResultsInterface,
                             public infra::PopableComponentI {
@@ -145,6 +146,7 @@ protected:
 
 private:
     int barRoom() const;
+    void makeRows(int upTo);
 
     const bool _phone;
     const PollResultsStyle& _st;
@@ -152,6 +154,8 @@ private:
     infra::BaseHTMLText* _pollTitle = nullptr;
     QWidget* _answersContainer = nullptr;
     QWidget* _closeButton = nullptr;
+    AnswerList _answers;
+    int _total = 0;
     QList<AnswerResult*> _answersDOC;
 };
 

@@ -5,6 +5,7 @@
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/components/VisualTimer.h"
 #include "common/infra/view/style/AttendeePalette.h"
+#include "platform/ui/CallLater.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/style/Derive.h"
@@ -20,7 +21,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <functional>
 
 namespace vx::common::poll {
 
@@ -108,6 +108,27 @@ const PollViewStyle& PollViewStyle::phone()
 {
     static const PollViewStyle style = makeStyle(true);
     return style;
+}
+
+void growNearEnd(QScrollArea* scroller, QObject* owner, std::function<bool()> hasMore, std::function<void()> more)
+{
+    auto pending = std::make_shared<bool>(false);
+    const auto check = [scroller, owner, pending, hasMore = std::move(hasMore), more = std::move(more)] {
+        if (*pending || !scroller->isVisible() || !hasMore())
+            return;
+        const QScrollBar* bar = scroller->verticalScrollBar();
+        if (bar->value() < bar->maximum() - bar->pageStep())
+            return;
+        // Not inside the scroller's own layout pass: the rows join on the next turn.
+        *pending = true;
+        platform::ui::callLater(owner, [pending, more] {
+            *pending = false;
+            more();
+        });
+    };
+    QScrollBar* bar = scroller->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::valueChanged, owner, check);
+    QObject::connect(bar, &QScrollBar::rangeChanged, owner, check);
 }
 
 // --- SmartMark
@@ -281,12 +302,12 @@ void BasePollView::createChildren()
         column.add(_timerGroup).centred(_voteButton).rest();
         _answersScroller = scroller(content, this);
         Stack::column(this).fill(_answersScroller);
-        followScroller();
+        followAnswersScroller();
         return;
     }
     auto* answers = scroller(_answersContainer, this);
     _answersScroller = answers;
-    followScroller();
+    followAnswersScroller();
     answers->setMinimumHeight(_st.answersHeight);
     Stack::column(this, _st.body)
         .add(_pollTitle)
@@ -303,26 +324,11 @@ void BasePollView::setAnswers(const AnswerList& answers)
     makeRows(int(_answersDOC.size()) + ROWS_AT_ONCE);
 }
 
-void BasePollView::followScroller()
+void BasePollView::followAnswersScroller()
 {
-    QScrollBar* bar = _answersScroller->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, [this] { scrolled(); });
-    connect(bar, &QScrollBar::rangeChanged, this, [this] { scrolled(); });
-}
-
-void BasePollView::scrolled()
-{
-    if (_morePending || _answersDOC.size() >= _answers.size() || !_answersScroller->isVisible())
-        return;
-    const QScrollBar* bar = _answersScroller->verticalScrollBar();
-    if (bar->value() < bar->maximum() - bar->pageStep())
-        return;
-    // Not inside the scroller's own layout pass: the rows join on the next turn.
-    _morePending = true;
-    callLater([this] {
-        _morePending = false;
-        makeRows(int(_answersDOC.size()) + ROWS_AT_ONCE);
-    });
+    growNearEnd(
+        _answersScroller, this, [this] { return _answersDOC.size() < _answers.size(); },
+        [this] { makeRows(int(_answersDOC.size()) + ROWS_AT_ONCE); });
 }
 
 void BasePollView::makeRows(int upTo)

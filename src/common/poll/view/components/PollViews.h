@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QList>
 #include <array>
+#include <functional>
 #include <memory>
 
 QT_BEGIN_NAMESPACE
@@ -60,6 +61,15 @@ struct PollViewStyle {
     static const PollViewStyle& tablet();
     static const PollViewStyle& phone();
 };
+
+// Rows made at once by the poll and results views: more than their scrollers
+// show on either device.
+inline constexpr int ROWS_AT_ONCE = 40;
+
+// Calls more() on the next turn whenever the scroller, shown, is scrolled or
+// laid out to within a page of its end while hasMore() holds: a long list
+// makes its rows as a person reaches them.
+void growNearEnd(QScrollArea* scroller, QObject* owner, std::function<bool()> hasMore, std::function<void()> more);
 
 // A two-picture mark: a background and, while selected, the mark on it.
 class SmartMark : public platform::ui::Component {
@@ -167,8 +177,6 @@ class BasePollView : public platform::ui::Component, public PollInterface, publi
     Q_OBJECT
 public:
     static inline const QString POLL_ANSWERED = QStringLiteral("POLL_ANSWERED");
-    // Rows made at once: more than the answers' scroller shows on either device.
-    static constexpr int ROWS_AT_ONCE = 40;
 
     void setFocus() override { QWidget::setFocus(); }
     infra::BaseHTMLText* pollTitle() const override { return _pollTitle; }
@@ -195,9 +203,7 @@ protected:
 private:
     void markRequested(Answer* row);
     void makeRows(int upTo);
-    void followScroller();
-    // More rows once the scroller nears the end of those made.
-    void scrolled();
+    void followAnswersScroller();
 
     const bool _phone;
     const PollViewStyle& _st;
@@ -211,7 +217,6 @@ private:
     QScrollArea* _answersScroller = nullptr;
     AnswerList _answers;
     QList<Answer*> _answersDOC;
-    bool _morePending = false;
 };
 
 class PollView : public BasePollView {
