@@ -2,12 +2,13 @@
 
 A plain copy of the sample event with a crowd the server pushes as the
 platform does, one UserEnteredVenue (or UserLeftVenue) message per person,
-and a poll of 20,000 answers. With the Visitors strip of the networking bar
+and polls of 20,000 answers. With the Visitors strip of the networking bar
 open, the run meets: 1,000 people entering within 2 s, then a steady 20 a
 second for 10 s; the 1,200 leaving within 2 s; 2,000 others entering within
-2 s, then 20 a second for 10 s. Then the slides-only webcast puts the poll to
-the audience. Per step: the GUI thread's longest hold, the client's RSS
-before and after and its peak so far.
+2 s, then 20 a second for 10 s. Then the slides-only webcast puts a poll of
+20,000 answers to the audience and shows the results of another. Per step:
+the GUI thread's longest hold (until it answers at once for CALM seconds),
+the client's RSS before and after and its peak so far.
 """
 import http.client
 import json
@@ -36,8 +37,9 @@ PUSH_PATH = "/sample/push/"
 
 
 def crowd_copy(dest):
-    """The sample event with the crowd's people and pushes, and the poll the
-    slides-only webcast's question cue point fetches grown to 20,000 answers."""
+    """The sample event with the crowd's people and pushes, and the polls the
+    slides-only webcast's question and results cue points fetch grown to
+    20,000 answers."""
     event = os.path.join(dest, "event")
     shutil.copytree(os.path.join(hp.ROOT, "samples", "event"), event)
     parts = os.path.join(event, "parts")
@@ -60,17 +62,20 @@ def crowd_copy(dest):
                                                                "visitors": [{"$ref": f"crowd{i}"}]})
     hp.save(os.path.join(parts, "zz-crowd.json"), crowd)
 
-    poll = hp.load(os.path.join(parts, "interactive.json"))
-    topic = poll["records"]["topicPoll"]
-    answer = topic["answers"][0]
-    topic["autoClosePoll"] = False
-    topic["answers"] = []
-    for i in range(POLL_ANSWERS):
-        a = json.loads(json.dumps(answer))
-        a["answerId"] = 100000 + i
-        a["answerText"]["displayName"] = f"Answer {i}: a topic the audience may want covered next"
-        topic["answers"].append(a)
-    hp.save(os.path.join(parts, "interactive.json"), poll)
+    # The question put and the results shown, each of 20,000 answers.
+    polls = hp.load(os.path.join(parts, "interactive.json"))
+    for key, first in [("topicPoll", 100000), ("toolsPoll", 200000)]:
+        poll = polls["records"][key]
+        answer = poll["answers"][0]
+        poll["autoClosePoll"] = False
+        poll["answers"] = []
+        for i in range(POLL_ANSWERS):
+            a = json.loads(json.dumps(answer))
+            a["answerId"] = first + i
+            a["votesCount"] = i % 7
+            a["answerText"]["displayName"] = f"Answer {i}: a topic the audience may want covered next"
+            poll["answers"].append(a)
+    hp.save(os.path.join(parts, "interactive.json"), polls)
     return event
 
 
@@ -180,6 +185,8 @@ def crowd_probes(run):
     step("its list scrolled", scroll, 60)
     step("slides-only webcast", press(SLIDES_PLAY, 8), 60)
     step(f"poll of {POLL_ANSWERS} answers put", lambda: pusher.push(["slidesOnlyQuestionCuePoint"], 0) and None, 120)
+    step(f"results of {POLL_ANSWERS} answers shown", lambda: pusher.push(["slidesOnlyToolsResultCuePoint"], 0) and None,
+         180)
 
     print(f"{'crowd probe':44} {'hold s':>7} {'RSS MB before':>13} {'after':>7} {'peak':>7}")
     for name, hold, before, after, peak, detail in rows:
