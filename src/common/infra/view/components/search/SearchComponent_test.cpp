@@ -178,7 +178,8 @@ TEST(SearchComponent, SwitchingStatesRaisesNothing)
 }
 
 // The search head: early texts land on the next frame, the component sits
-// 25 design pixels down, and the close button closes.
+// 25 design pixels down, and a press anywhere on the close cross closes
+// (none falls to the search field under its edge).
 TEST(SearchTitle, EarlyTextsCloseAndPlacement)
 {
     vx::test::ScopedVirtualClock clock;
@@ -196,8 +197,16 @@ TEST(SearchTitle, EarlyTextsCloseAndPlacement)
 
     int closed = 0;
     title.addEventListener(SearchTitle::CLOSE, nullptr, [&](Event&) { ++closed; });
-    title.closeButton()->click();
-    EXPECT_EQ(closed, 1);
+    title.show();
+    const QRect cross = title.closeButton()->geometry().adjusted(1, 1, -1, -1);
+    const QList<QPoint> corners{cross.topLeft(), cross.topRight(), cross.bottomLeft(), cross.bottomRight(), cross.center()};
+    for (const QPoint& at : corners) {
+        QWidget* hit = title.childAt(at);
+        ASSERT_TRUE(hit == title.closeButton() || title.closeButton()->isAncestorOf(hit))
+            << at.x() << "," << at.y() << " reaches " << (hit ? hit->metaObject()->className() : "nothing");
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&title, at));
+    }
+    EXPECT_EQ(closed, corners.size());
 }
 
 // Clearing the forum field empties it and reports Enter.

@@ -128,7 +128,10 @@ void SearchTitle::layoutParts()
         return;
     const SearchTitleStyle& st = _st;
     _titleLabel->setGeometry(st.padding, st.padding / 2, width() - 3 * st.padding - st.closeSize, st.titleHeight);
-    _closeButton->setGeometry(width() - st.padding - st.closeSize, st.padding / 2, st.closeSize, st.closeSize);
+    // The cross ends where the component begins: lying over the search
+    // field's top, a press on its lower edge went to the field.
+    const int closeTop = std::max(0, std::min(st.padding / 2, st.componentTop - st.closeSize));
+    _closeButton->setGeometry(width() - st.padding - st.closeSize, closeTop, st.closeSize, st.closeSize);
     _moveArea->setGeometry(0, 0, std::max(0, width() - 2 * st.padding - st.closeSize), st.componentTop);
     // The component sits 25 design pixels from the top, under the title.
     const int top = st.componentTop;
