@@ -29,6 +29,7 @@
 #include "platform/ui/Effect.h"
 #include "platform/ui/ImageLoader.h"
 #include "platform/ui/PopupManager.h"
+#include "platform/ui/StageHost.h"
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "proxy/flashproxy/infra/exceptions/ServerExceptions.h"
 #include "SampleServer.h"
@@ -179,6 +180,18 @@ protected:
 
     // Opens the client on the sample event, as a tablet or a phone, and
     // waits until the first location is current.
+    // The client as it runs on a desktop: its stage drawn scaled in a
+    // window half its size, shown and given the keyboard.
+    std::unique_ptr<platform::ui::StageHost> showOnDesktop()
+    {
+        auto host = std::make_unique<platform::ui::StageHost>(application.get(), application->size());
+        host->window()->resize(application->size() / 2);
+        host->window()->show();
+        host->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(host->window()));
+        return host;
+    }
+
     void open(bool phone = false)
     {
         mobile::DeviceFacts::setIsPhone(phone);

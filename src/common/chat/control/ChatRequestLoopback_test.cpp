@@ -4,7 +4,6 @@
 #include "common/chat/control/ChatCommand.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "common/infra/view/windows/DialogWindow.h"
-#include "platform/ui/StageHost.h"
 #include "testsupport/VenueLoopback.h"
 
 #include <QTest>
@@ -31,11 +30,7 @@ TEST_F(ChatRequestVenueLoopback, EscapeTypedToTheDesktopsWindowClosesTheRequest)
     open();
     if (HasFatalFailure())
         return;
-    platform::ui::StageHost host(application.get(), application->size());
-    host.window()->resize(application->size() / 2);
-    host.window()->show();
-    host.window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(host.window()));
+    const auto host = showOnDesktop();
 
     ASSERT_GT(server.pushNamed(QStringLiteral("chatRequestPending")), 0);
     ASSERT_TRUE(pump([&] { return request() != nullptr; }));
@@ -47,7 +42,7 @@ TEST_F(ChatRequestVenueLoopback, EscapeTypedToTheDesktopsWindowClosesTheRequest)
         EXPECT_TRUE(button->isVisible());
 
     server.clearLog();
-    QTest::keyClick(host.window()->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(host->window()->windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(pump([&] { return request() == nullptr; }));
     // Escape closes it as a dialog button would, without the close icon's decline.
     EXPECT_TRUE(callsTo(QStringLiteral("declineChatRequest")).isEmpty());
