@@ -10,7 +10,6 @@
 #include "attendee/promotion/view/PromotionView.h"
 #include "attendee/webcast/controlBar/model/RotationManager.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
-#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "attendee/networking/view/components/search/PeopleGrid.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -24,6 +23,7 @@
 #include "platform/logging/Log.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoView.h"
+#include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/PopupLayer.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 
@@ -82,10 +82,30 @@ private:
     QStringList& _lines;
 };
 
-// The navigation's own rule of what a phone can show.
-struct PhoneSupport : attendee::MainApplicationProxyUsingMediator {
-    using MainApplicationProxyUsingMediator::isSupportedOnPhone;
+// The location kinds a phone shows, written here and not taken from the
+// client: a kind the client drops from the phone must fail the walk, not
+// leave its walk out.
+const QStringList PHONE_KINDS = {QStringLiteral("MAIN_HALL"),         QStringLiteral("CONFERENCE_HALL"),
+                                 QStringLiteral("LIVE_WEBCAST"),      QStringLiteral("ON_DEMAND_WEBCAST"),
+                                 QStringLiteral("RESOURCE_CENTER"),   QStringLiteral("EXTERNAL_WEBCAST")};
+
+// Controls that name the page they open, and the sample's address of that
+// page: what a press on one hands to the gate must be its own page.
+const QList<std::pair<QString, QString>> NAMED_PAGES = {
+    {QStringLiteral("Terms of Use"), QStringLiteral("/terms.html")},
+    {QStringLiteral("Privacy Policy"), QStringLiteral("/privacy.html")},
 };
+
+// The addresses handed to the gate so far.
+QStringList gatedAddresses()
+{
+    QStringList out;
+    if (const auto* browser = dynamic_cast<const platform::runtime::RecordingOutsideBrowser*>(&platform::runtime::outsideBrowser())) {
+        for (const auto& opened : browser->opened)
+            out << opened.url;
+    }
+    return out;
+}
 
 // Location kinds whose screens the client does not have yet: the placeholder
 // that names them is what the walk expects there.
@@ -241,7 +261,7 @@ Walk::Walk(WalkDriver& driver, WalkReport& report, const QList<VenueLocation>& v
     // A phone's directory lists only the locations a phone can show.
     if (_phone) {
         _venue.removeIf([](const VenueLocation& l) {
-            return l.depth > 0 && !PhoneSupport::isSupportedOnPhone(l.type);
+            return l.depth > 0 && !PHONE_KINDS.contains(l.type);
         });
     }
     _log = std::make_shared<ErrorLines>(_errors);
@@ -307,6 +327,17 @@ void Walk::checkLog(const QString& screen, const QString& control)
     for (const QString& line : std::exchange(_errors, {})) {
         if (!rootNotice.match(line).hasMatch())
             _report.fail(screen, control, QStringLiteral("the client logged: ") + line);
+    }
+}
+
+void Walk::checkPageNamed(const QString& screen, const QString& control, qsizetype gatedBefore)
+{
+    const QStringList gated = gatedAddresses();
+    if (gated.size() <= gatedBefore)
+        return;
+    for (const auto& [caption, page] : NAMED_PAGES) {
+        if (control.contains(u'\'' + caption + u'\'') && !gated.last().endsWith(page))
+            _report.fail(screen, control, QStringLiteral("opened %1, not its page %2").arg(gated.last(), page));
     }
 }
 
@@ -564,6 +595,10 @@ void Walk::run()
             _report.fail(it->screen, it->name,
                          QStringLiteral("went before its press, and %1, nor did another screen of the part").arg(it->why));
     }
+    // A part given nothing to walk has checked nothing: a venue whose
+    // locations the device lost must not pass for walked.
+    if (_visited.isEmpty())
+        _report.fail(QStringLiteral("the end"), {}, QStringLiteral("the part walked no location"));
     logOut();
     _report.note(QStringLiteral("part %1/%2: walked %3 locations with %4 presses in %5 s")
                      .arg(_part.index)
@@ -1475,6 +1510,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const QList<QWidget*> windowsBefore = _driver.windows();
         const bool menuBefore = menuOpen();
         const QSet<QString> keysBefore = shownKeys();
+        const qsizetype gatedBefore = gatedAddresses().size();
         // The lists the control scrolls in, by how far they scroll: what a
         // press opens below a list's fold (a message's text at the bottom of
         // the forum) shows as the list growing.
@@ -1524,6 +1560,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             effect = QStringLiteral("it searched the forum's messages for the text typed beside it, which none holds");
         _driver.checkAlerts(screen, now->name);
         checkLog(screen, now->name);
+        checkPageNamed(screen, now->name, gatedBefore);
         leaveFullScreen(screen, *now);
         // What the press laid over the location in place (a kiosk's
         // holder) must leave the location's other controls uncovered.
@@ -1687,6 +1724,16 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                             if (QWidget* open = openNamed(withinName))
                                 closeScreen(open, screen);
                             reopenRevealed();
+                        };
+                    // The frame's openers are toggles (the header's Directory):
+                    // pressed while what they revealed still shows, they put
+                    // it away; a person presses one only to bring back what
+                    // is gone. A location's own (a booth's Information) shows
+                    // its first page again.
+                    else if (!scope.within && partOfFrame(now->widget))
+                        again = [this, reopenRevealed, revealed] {
+                            if (!shownKeys().intersects(revealed))
+                                reopenRevealed();
                         };
                     pressAll(shown, locationPK, Scope{guard ? guard.data() : scope.within, revealed, again}, depth + 1);
                 }

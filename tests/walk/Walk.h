@@ -177,6 +177,8 @@ private:
     void watchVideo(const QString& screen);
     void logOut();
     void checkLog(const QString& screen, const QString& control);
+    // A control that names its page handed the gate that page's address.
+    void checkPageNamed(const QString& screen, const QString& control, qsizetype gatedBefore);
     void checkPlaceholder(const QString& screen, const QString& control);
 
     QString currentLocation() const;

@@ -9,7 +9,9 @@
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
+#include "common/forum/view/components/MessageContainer.h"
 #include "common/moderatedChat/view/components/ModeratedChatAttendeeStreamComponent.h"
+#include "common/poll/view/components/PollResultsViews.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoView.h"
@@ -18,8 +20,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Skin.h"
+#include "proxy/flashproxy/features/poll/pub/PollRecords.h"
 
 #include <QAbstractItemView>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QSet>
 #include <QWidget>
@@ -28,6 +33,9 @@ namespace vx::walk {
 
 namespace {
 
+// A drawing on a board covers at least this many of its pixels (every
+// other one counted): a circle's stroke does.
+constexpr int MIN_DRAWN_PIXELS = 40;
 // The slides walkthrough, where the sample's presenter puts polls, draws
 // and holds the lucky draw; the whiteboard webcast, whose board holds the
 // presenter's drawing before the attendee comes in; the main hall, where
@@ -42,6 +50,8 @@ const QString EXPERTS_CHAT = QStringLiteral("MODERATED_CHAT(1,15,351)");
 // The moderated chat holds single additions back to enter together.
 constexpr int CHAT_HOLD_MS = common::moderatedChat::ModeratedChatAttendeeStreamComponent::ADDITIONS_TIMER_INTERVAL;
 constexpr int CHAT_BOUND_MS = CHAT_HOLD_MS + 10'000;
+// The window a pushed announcement opens in.
+constexpr const char* ANNOUNCEMENT = "vx::common::announcements::AnnouncementWindowView";
 // The conference hall, whose list names its webcasts as the server renames them.
 const QString CONFERENCE_HALL = QStringLiteral("LOC_CONF_HALL_1");
 // The lounge, whose chat people join and leave and whose forum gets new posts.
@@ -264,12 +274,82 @@ std::function<QWidget*(QWidget&)> both(std::function<QWidget*(QWidget&)> first, 
     };
 }
 
+// How many of the picture's pixels are drawn over its ground: neither
+// clear nor of the colour most of it has.
+int drawnPixels(const QImage& picture)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            if (const QRgb p = picture.pixel(x, y); qAlpha(p) != 0)
+                ++counts[p];
+        }
+    }
+    int ground = 0;
+    int total = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        ground = qMax(ground, it.value());
+        total += it.value();
+    }
+    return total - ground;
+}
+
+// The board holding the shape, drawn: the board's own picture shows
+// strokes over its ground, not only a model that knows the shape.
 std::function<QWidget*(QWidget&)> boardWith(const char* shape)
 {
     return [shape](QWidget& client) -> QWidget* {
         for (auto* board : client.findChildren<common::whiteBoard::WhiteBoardView*>()) {
-            if (shows(board) && board->isShapeExists(QString::fromLatin1(shape)))
+            if (shows(board) && board->isShapeExists(QString::fromLatin1(shape))
+                && drawnPixels(board->grab().toImage()) >= MIN_DRAWN_PIXELS)
                 return board;
+        }
+        return nullptr;
+    };
+}
+
+// The poll's results as the votes make them: each answer's share written
+// beside it to a tenth of the votes' own share, and a bar drawn for each
+// answer that has votes.
+std::function<QWidget*(QWidget&)> pollResults()
+{
+    return [](QWidget& client) -> QWidget* {
+        for (auto* view : client.findChildren<common::poll::BasePollResultsView*>()) {
+            const QList<common::poll::AnswerResult*>& rows = view->answersDOC();
+            if (!shows(view) || rows.isEmpty())
+                continue;
+            int total = 0;
+            for (const auto* row : rows)
+                total += row->answerObject() ? row->answerObject()->votesCount : 0;
+            bool right = total > 0;
+            for (const auto* row : rows) {
+                const int votes = row->answerObject() ? row->answerObject()->votesCount : 0;
+                const platform::ui::Label* share = votes > 0 ? row->dynamicLabel() : row->staticLabel();
+                bool read = false;
+                const double written = QString(share->text()).remove(u'%').trimmed().toDouble(&read);
+                right = right && shows(share) && read && std::abs(written - votes * 100.0 / total) <= 0.1
+                        && (votes == 0 || (shows(row->resultBar()) && row->resultBar()->barWidth() > 1));
+            }
+            if (right)
+                return view;
+        }
+        return nullptr;
+    };
+}
+
+// The reply listed under its thread: within the thread's own message, not
+// as a thread of its own.
+std::function<QWidget*(QWidget&)> replyUnder(const char* thread, const char* reply)
+{
+    return [thread, reply](QWidget& client) -> QWidget* {
+        using common::forum::MessageContainer;
+        for (auto* message : client.findChildren<MessageContainer*>()) {
+            if (!shows(message) || message->subject()->text() != QLatin1String(reply))
+                continue;
+            for (QWidget* w = message->parentWidget(); w; w = w->parentWidget()) {
+                if (auto* parent = qobject_cast<MessageContainer*>(w))
+                    return parent->subject()->text() == QLatin1String(thread) ? message : nullptr;
+            }
         }
         return nullptr;
     };
@@ -425,10 +505,8 @@ const QList<PushScene>& pushScenes()
         {QStringLiteral("slidesOnlySlideCuePoint"), SLIDES, {}, {}},
         {QStringLiteral("slidesOnlyQuestionCuePoint"), SLIDES, QStringLiteral("the poll's window"),
          shownOf("vx::common::poll::BasePollView"), false, false, true, QStringLiteral("vote")},
-        {QStringLiteral("slidesOnlyToolsResultCuePoint"), SLIDES, QStringLiteral("the poll's results"),
-         shownOf("vx::common::poll::BasePollResultsView")},
-        {QStringLiteral("slidesOnlyPollCuePoint"), SLIDES, QStringLiteral("the poll's results"),
-         shownOf("vx::common::poll::BasePollResultsView")},
+        {QStringLiteral("slidesOnlyToolsResultCuePoint"), SLIDES, QStringLiteral("the poll's results"), pollResults()},
+        {QStringLiteral("slidesOnlyPollCuePoint"), SLIDES, QStringLiteral("the poll's results"), pollResults()},
         {QStringLiteral("slidesOnlyWhiteBoardCuePoint"), SLIDES, QStringLiteral("the presenter's circle on the board"),
          boardWith("shape_347_1")},
         {QStringLiteral("slidesOnlyLuckyDrawStarted"), SLIDES, QStringLiteral("the lucky draw's overlay"), luckyDraw(false)},
@@ -448,12 +526,12 @@ const QList<PushScene>& pushScenes()
          .shown = webcastVideo(true), .afterPresses = true, .inPlace = true, .boundMs = Walk::FIRST_FRAME_BOUND_MS},
         {.push = QStringLiteral("phoneWebcastFinished"), .at = PHONE_WEBCAST, .shows = QStringLiteral("the webcast's closing words"),
          .shown = text("Thank you for watching."), .afterPresses = true, .inPlace = true},
-        {QStringLiteral("announcementPlain"), MAIN_HALL, QStringLiteral("the announcement's window"),
-         shownOf("vx::common::announcements::AnnouncementWindowView"), false, true},
-        {QStringLiteral("announcementKeynote"), MAIN_HALL, QStringLiteral("the announcement's window"),
-         shownOf("vx::common::announcements::AnnouncementWindowView"), false, true},
-        {QStringLiteral("announcementEventPage"), MAIN_HALL, QStringLiteral("the announcement's window"),
-         shownOf("vx::common::announcements::AnnouncementWindowView"), false, true},
+        {QStringLiteral("announcementPlain"), MAIN_HALL, QStringLiteral("the announcement's text"),
+         text("Coffee is served in the lounge until 11:00.", ANNOUNCEMENT), false, true},
+        {QStringLiteral("announcementKeynote"), MAIN_HALL, QStringLiteral("the announcement's text"),
+         text("starts in ten minutes. Join us in the main hall!", ANNOUNCEMENT), false, true},
+        {QStringLiteral("announcementEventPage"), MAIN_HALL, QStringLiteral("the announcement's text"),
+         text("for the talks and their rooms.", ANNOUNCEMENT), false, true},
         // The phone's frame has no attendee bar.
         {QStringLiteral("visitorCountsChanged"), MAIN_HALL, QStringLiteral("the new visitor counts"), visitors("3", "7"),
          false, true, false, {}, true},
@@ -563,7 +641,7 @@ const QList<PushScene>& pushScenes()
          .shown = text("Dinner meetup tonight"), .afterPresses = true, .onPhone = false, .inPlace = true,
          .openedBy = LOUNGE_FORUM},
         {.push = QStringLiteral("forumReplyPushed"), .at = LOUNGE, .shows = QStringLiteral("the reply under its thread"),
-         .shown = text("RE: Slides of the keynote"), .afterPresses = true, .onPhone = false, .inPlace = true,
+         .shown = replyUnder("Slides of the keynote", "RE: Slides of the keynote"), .afterPresses = true, .onPhone = false, .inPlace = true,
          .openedBy = LOUNGE_FORUM},
         {.push = QStringLiteral("forumOrphanPushed"), .at = LOUNGE, .shows = QStringLiteral("a reply to a message it never had"),
          .shown = text("RE: a message that is gone"), .afterPresses = true, .onPhone = false, .elsewhere = true,
