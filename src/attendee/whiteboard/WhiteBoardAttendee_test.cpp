@@ -19,6 +19,7 @@
 #include "proxy/flashproxy/features/lecture/pub/LectureRecords.h"
 #include "proxy/flashproxy/features/media/pub/MediaRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
+#include "platform/amf/Convert.h"
 #include "testsupport/ScopedVirtualClock.h"
 
 #include <QPointer>
@@ -154,6 +155,57 @@ TEST_F(WhiteBoardAttendeeTest, LiveStateIsReplayedAtStart)
     archived->webcastStatus = flashproxy::EventStatusConstants::ARCHIVED;
     mediator->handleWebcastRuntimeStateChangedMessage(nullptr, archived);
     EXPECT_TRUE(shapeNames().isEmpty());
+}
+
+// A live state far beyond any presenter's board, as the server sends it: a
+// stroke of 50,000 points, then 200,000 lines. The board opens with its
+// first drawings in the bounds it keeps, and shows them.
+TEST_F(WhiteBoardAttendeeTest, HostileLiveStateOpensWithinTheBoardsBounds)
+{
+    const auto hostile = lecture(LIVE);
+    ASSERT_TRUE(hostile);
+    auto& drawings = hostile->runtimeState->liveState->whiteBoards;
+    const auto line = *drawings[0];
+    drawings.clear();
+    auto pen = std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>(line);
+    pen->actionType = WhiteBoardTypeConstants::DRAW_FREE_HAND;
+    pen->id = QStringLiteral("stroke");
+    pen->color = 0x0000FF;
+    pen->size = 4;
+    pen->points.clear();
+    pen->commands.clear();
+    for (int i = 0; i < 50'000; ++i) {
+        pen->points << platform::amf::Value(double(100 + i % 200)) << platform::amf::Value(200.0);
+        pen->commands << platform::amf::Value(qint32(i == 0 ? 1 : 2));
+    }
+    drawings << pen;
+    for (int i = 0; i < 200'000; ++i) {
+        auto next = std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>(line);
+        next->actionType = WhiteBoardTypeConstants::DRAW_LINE;
+        next->id = QStringLiteral("l%1").arg(i);
+        drawings << next;
+    }
+    server.setAnswer(QStringLiteral("LectureServiceInterface"), QStringLiteral("initLecture"),
+                     platform::amf::toValue(hostile));
+
+    auto mediator = start(LIVE);
+    ASSERT_TRUE(mediator);
+    WhiteBoardView* board = module.board;
+    EXPECT_EQ(board->actions().size(), WhiteBoardView::MAX_SHAPES);
+    const QStringList names = shapeNames();
+    ASSERT_EQ(names.size(), WhiteBoardView::MAX_SHAPES);
+    EXPECT_EQ(names[0], QStringLiteral("stroke"));
+    EXPECT_EQ(names[1], QStringLiteral("l0"));
+    auto* stroke = qobject_cast<VectorShape*>(board->getShape(QStringLiteral("stroke")));
+    ASSERT_TRUE(stroke);
+    int points = 0;
+    for (const VectorShape::Piece& piece : stroke->pieces())
+        points += piece.path.elementCount();
+    EXPECT_EQ(points, WhiteBoardView::MAX_POINTS_PER_SHAPE);
+    clock.runPending();
+    const QImage shown = board->grab().toImage();
+    const qreal scale = board->boardScale();
+    EXPECT_EQ(shown.pixelColor(int(200 * scale), int(200 * scale)).rgb() & 0xFFFFFF, 0x0000FFu);
 }
 
 // A recording replays nothing at start; each seek rebuilds the board from

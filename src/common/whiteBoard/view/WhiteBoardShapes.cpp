@@ -9,6 +9,43 @@ namespace {
 // A text given no box of its own is laid out in one wider and taller than
 // any board.
 constexpr qreal UNBOUNDED = 100000;
+
+// Lines of a stroke drawn as one run.
+constexpr int RUN_LINES = 16;
+
+// A long outline is drawn in short runs: stroked as one path, every crossing
+// of itself joins the fill and the cost grows with their square, while runs
+// cost what they cover. An opaque round pen looks the same either way.
+void strokeInRuns(QPainter& painter, const QPainterPath& path)
+{
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        if (path.elementAt(i).isCurveTo()) {
+            painter.drawPath(path);
+            return;
+        }
+    }
+    QPainterPath run;
+    int lines = 0;
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (lines > 0)
+                painter.drawPath(run);
+            run = QPainterPath(QPointF(e));
+            lines = 0;
+            continue;
+        }
+        run.lineTo(QPointF(e));
+        if (++lines == RUN_LINES) {
+            painter.drawPath(run);
+            run = QPainterPath(QPointF(e));
+            lines = 0;
+        }
+    }
+    if (lines > 0)
+        painter.drawPath(run);
+}
 } // namespace
 
 void DisplayObject::setPosition(QPointF position)
@@ -154,7 +191,10 @@ void VectorShape::paintContent(QPainter& painter) const
     const auto draw = [&](const QPainterPath& path, const std::optional<QPen>& pen, const std::optional<QColor>& fill) {
         painter.setPen(pen ? *pen : QPen(Qt::NoPen));
         painter.setBrush(fill ? QBrush(*fill) : QBrush(Qt::NoBrush));
-        painter.drawPath(path);
+        if (!fill && pen && pen->color().alpha() == 255 && path.elementCount() > RUN_LINES)
+            strokeInRuns(painter, path);
+        else
+            painter.drawPath(path);
     };
     for (const Piece& piece : _pieces)
         draw(piece.path, piece.pen, piece.fill);

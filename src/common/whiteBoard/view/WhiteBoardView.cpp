@@ -57,7 +57,13 @@ WhiteBoardView::WhiteBoardView(QWidget* parent)
     setPointerInput(false);
 }
 
-WhiteBoardView::~WhiteBoardView() = default;
+WhiteBoardView::~WhiteBoardView()
+{
+    // The shapes go before the members that track them.
+    QObject* canvas = _canvas;
+    _canvas = nullptr;
+    delete canvas;
+}
 
 void WhiteBoardView::createChildren()
 {
@@ -113,7 +119,7 @@ void WhiteBoardView::fit()
     const int x = parent ? (parent->width() - width) / 2 : this->x();
     setGeometry(x, this->y(), width, height);
     _shapeContainer->setUnitsPerPixel(_scale > 0 ? 1 / _scale : 1);
-    update();
+    invalidatePicture();
 }
 
 void WhiteBoardView::resizeEvent(QResizeEvent* event)
@@ -130,6 +136,32 @@ qreal WhiteBoardView::mouseX() const
 qreal WhiteBoardView::mouseY() const
 {
     return _shapeContainer->lastPosition().y();
+}
+
+bool WhiteBoardView::takesShape(int points)
+{
+    if (_actions.size() < MAX_SHAPES && _pointsHeld + points <= MAX_POINTS) {
+        _pointsHeld += points;
+        return true;
+    }
+    if (!_toldFull) {
+        _toldFull = true;
+        _logger.warn(QStringLiteral("the board holds {0} shapes of {1} points: shapes past {2} shapes or {3} points "
+                                    "are dropped until it is cleared"),
+                     _actions.size(), _pointsHeld, MAX_SHAPES, MAX_POINTS);
+    }
+    return false;
+}
+
+int WhiteBoardView::pointsKept(int points)
+{
+    if (points <= MAX_POINTS_PER_SHAPE)
+        return points;
+    if (!_toldLongStroke) {
+        _toldLongStroke = true;
+        _logger.warn(QStringLiteral("a stroke of {0} points is cut to its first {1}"), points, MAX_POINTS_PER_SHAPE);
+    }
+    return MAX_POINTS_PER_SHAPE;
 }
 
 QString WhiteBoardView::pushAction(const QString& type, const QString& shapeId)
@@ -169,10 +201,7 @@ DisplayObject* WhiteBoardView::getShape(const QString& shapeId) const
 {
     if (!_canvas || shapeId.isEmpty())
         return nullptr;
-    for (QObject* child : _canvas->children())
-        if (child->objectName() == shapeId)
-            return qobject_cast<DisplayObject*>(child);
-    return nullptr;
+    return _byId.value(shapeId);
 }
 
 void WhiteBoardView::adopt(DisplayObject* shape)
@@ -180,9 +209,49 @@ void WhiteBoardView::adopt(DisplayObject* shape)
     if (!_canvas)
         _canvas = makeCanvas();
     shape->setParent(_canvas);
-    connect(shape, &DisplayObject::changed, this, qOverload<>(&QWidget::update));
-    connect(shape, &QObject::destroyed, this, qOverload<>(&QWidget::update));
+    const QString name = shape->objectName();
+    if (!name.isEmpty() && !_byId.contains(name))
+        _byId.insert(name, shape);
+    connect(shape, &DisplayObject::changed, this, [this, shape] { shapeChanged(shape); });
+    connect(shape, &QObject::destroyed, this, [this, shape] {
+        // A canvas given up by clear() takes its shapes with it.
+        if (shape->parent() == _canvas)
+            forget(shape);
+    });
     _lastShapeGenerated = shape;
+    update();
+}
+
+void WhiteBoardView::forget(DisplayObject* shape)
+{
+    invalidatePicture();
+    const QString name = shape->objectName();
+    const auto found = _byId.constFind(name);
+    if (found == _byId.constEnd() || *found != shape)
+        return;
+    _byId.erase(found);
+    // A later shape of the same name is found in its place.
+    for (QObject* child : _canvas->children()) {
+        auto* other = qobject_cast<DisplayObject*>(child);
+        if (other && other != shape && child->objectName() == name) {
+            _byId.insert(name, other);
+            return;
+        }
+    }
+}
+
+void WhiteBoardView::shapeChanged(DisplayObject* shape)
+{
+    if (_underShapes.contains(shape))
+        _underValid = false;
+    _pictureValid = false;
+    update();
+}
+
+void WhiteBoardView::invalidatePicture()
+{
+    _underValid = false;
+    _pictureValid = false;
     update();
 }
 
@@ -206,10 +275,15 @@ void WhiteBoardView::clear()
 {
     _actions.clear();
     _lastShapeGenerated = nullptr;
+    _byId.clear();
+    _pointsHeld = 0;
+    _toldFull = false;
+    _toldLongStroke = false;
     // One new canvas instead of removing the shapes one by one.
-    delete _canvas;
+    QObject* old = _canvas;
     _canvas = makeCanvas();
-    update();
+    delete old;
+    invalidatePicture();
 }
 
 void WhiteBoardView::setSlideMeasurements(double width, double height)
@@ -223,6 +297,7 @@ void WhiteBoardView::setSlideMeasurements(double width, double height)
     _scale = 1;
     _initialWidth = width;
     _initialHeight = height;
+    invalidatePicture();
     resize(int(std::lround(width)), int(std::lround(height)));
     callLater([this] { fit(); });
 }
@@ -230,9 +305,9 @@ void WhiteBoardView::setSlideMeasurements(double width, double height)
 DisplayObject* WhiteBoardView::scrapLastShape()
 {
     DisplayObject* shape = _lastShapeGenerated;
-    if (shape) {
+    if (shape && shape->parent() == _canvas) {
+        forget(shape);
         shape->setParent(nullptr);
-        update();
     }
     return shape;
 }
@@ -253,22 +328,76 @@ bool WhiteBoardView::takesPointerInput() const
     return !testAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+QImage WhiteBoardView::blankPicture() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void WhiteBoardView::paintShapes(QImage& image, const QList<DisplayObject*>& shapes) const
+{
+    if (image.isNull() || shapes.isEmpty())
+        return;
+    QPainter painter(&image);
+    painter.scale(_scale, _scale);
+    painter.setClipRect(QRectF(0, 0, _initialWidth, _initialHeight));
+    for (const DisplayObject* shape : shapes)
+        shape->paint(painter);
+}
+
+void WhiteBoardView::updatePicture()
+{
+    QList<DisplayObject*> shapes;
+    if (_canvas)
+        for (QObject* child : _canvas->children())
+            if (auto* shape = qobject_cast<DisplayObject*>(child))
+                shapes.append(shape);
+    DisplayObject* newest = shapes.isEmpty() ? nullptr : shapes.takeLast();
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const qsizetype baked = _underShapes.size();
+    if (_under.size() != pixels || baked > shapes.size() || (baked > 0 && !_underShapes.contains(shapes[baked - 1]))
+        || _underShapes.contains(newest))
+        _underValid = false;
+    if (!_underValid) {
+        _under = blankPicture();
+        _underShapes.clear();
+        _underValid = true;
+        _pictureValid = false;
+    }
+    if (_underShapes.size() < shapes.size()) {
+        const QList<DisplayObject*> fresh = shapes.mid(_underShapes.size());
+        paintShapes(_under, fresh);
+        for (const DisplayObject* shape : fresh)
+            _underShapes.insert(shape);
+        _pictureValid = false;
+    }
+    if (!_pictureValid) {
+        _picture = _under.copy();
+        if (newest)
+            paintShapes(_picture, {newest});
+        _pictureValid = true;
+    }
+}
+
 void WhiteBoardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.scale(_scale, _scale);
-    const QRectF board(0, 0, _initialWidth, _initialHeight);
-    painter.setClipRect(board);
     if (_whiteScreen->alpha() > 0) {
+        painter.save();
+        painter.scale(_scale, _scale);
+        const QRectF board(0, 0, _initialWidth, _initialHeight);
+        painter.setClipRect(board);
         painter.setOpacity(_whiteScreen->alpha());
         painter.fillRect(board, infra::attendeePalette().whiteBoardPaper);
-        painter.setOpacity(1);
+        painter.restore();
     }
     if (!_canvas)
         return;
-    for (QObject* child : _canvas->children())
-        if (auto* shape = qobject_cast<DisplayObject*>(child))
-            shape->paint(painter);
+    updatePicture();
+    painter.drawImage(QPointF(0, 0), _picture);
 }
 
 } // namespace vx::common::whiteBoard

@@ -6,8 +6,11 @@
 #include "platform/ui/Component.h"
 #include "platform/ui/AlphaPart.h"
 
+#include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <optional>
 
 namespace vx::common::whiteBoard {
@@ -68,12 +71,23 @@ private:
 // it, centred horizontally. Shapes and labels are children of the canvas,
 // named by their action's shape id; the action stack keeps their order for
 // undoing and tells whether anything is drawn.
+// What is drawn is kept in a picture at the view's size: every shape but the
+// newest is drawn into it once, the newest over a copy of it, and a paint
+// shows the copy. A board holds a bounded number of shapes and points, far
+// more than a presenter draws on one slide; what comes past them is dropped.
 class WhiteBoardView : public platform::ui::Component {
     Q_OBJECT
 public:
     static constexpr int INITIAL_WIDTH = 800;
     static constexpr int INITIAL_HEIGHT = 450;
     static constexpr double RATIO = double(INITIAL_WIDTH) / INITIAL_HEIGHT;
+    // Actions one board holds until it is cleared.
+    static constexpr int MAX_SHAPES = 1000;
+    // Points of one received stroke kept (a drawing tool cuts its strokes at
+    // 200 commands).
+    static constexpr int MAX_POINTS_PER_SHAPE = 1000;
+    // Points of received strokes one board holds until it is cleared.
+    static constexpr int MAX_POINTS = 20000;
 
     explicit WhiteBoardView(QWidget* parent = nullptr);
     ~WhiteBoardView() override;
@@ -94,6 +108,11 @@ public:
     qreal mouseX() const;
     qreal mouseY() const;
 
+    // Whether the board takes one more shape of that many points; past a
+    // bound it says so once in the log, and the caller drops the shape.
+    bool takesShape(int points = 0);
+    // The points of a received stroke the board keeps of `points`.
+    int pointsKept(int points);
     QString pushAction(const QString& type, const QString& shapeId = {});
     std::optional<DrawAction> undoLastAction();
     std::optional<DrawAction> undoSpecificAction(const QString& shapeId);
@@ -128,6 +147,13 @@ private:
     QObject* makeCanvas();
     void adopt(DisplayObject* shape);
     void watchParent();
+    void forget(DisplayObject* shape);
+    void shapeChanged(DisplayObject* shape);
+    void invalidatePicture();
+    // Brings the pictures up to what the canvas shows at the view's size.
+    void updatePicture();
+    QImage blankPicture() const;
+    void paintShapes(QImage& image, const QList<DisplayObject*>& shapes) const;
 
     ShapeContainer* _shapeContainer = nullptr;
     WhiteScreen* _whiteScreen = nullptr;
@@ -139,6 +165,19 @@ private:
     double _initialHeight = INITIAL_HEIGHT;
     double _sessionSuffix = -1;
     qreal _scale = 1;
+    // The first shape of each name, as getShape finds it.
+    QHash<QString, DisplayObject*> _byId;
+    int _pointsHeld = 0;
+    bool _toldFull = false;
+    bool _toldLongStroke = false;
+    // Every shape but the newest, drawn in canvas order; `_under` holds the
+    // first `_underShapes.size()` of them.
+    QImage _under;
+    QSet<const DisplayObject*> _underShapes;
+    bool _underValid = false;
+    // `_under` with the newest shape over it, as a paint shows it.
+    QImage _picture;
+    bool _pictureValid = false;
     platform::logging::Logger _logger;
 };
 

@@ -62,6 +62,10 @@ void BaseDrawStrategy::setLine(double size, quint32 color)
 void BaseDrawStrategy::startShape(QPointF at)
 {
     setLine(size(), color());
+    if (!_canvas->takesShape()) {
+        _currentShape = nullptr;
+        return;
+    }
     const QString id = _canvas->pushAction(_actionName);
     _currentShape = _canvas->generateShape(id);
     _currentShape->lineStyle(size(), QColor::fromRgb(color()));
@@ -112,7 +116,7 @@ void BaseDrawStrategy::publish(DrawEvent& event)
     dispatchEvent(event);
 }
 
-bool BaseDrawStrategy::beginRecordedShape(const RecordedAction& action)
+bool BaseDrawStrategy::beginRecordedShape(const RecordedAction& action, int points)
 {
     if (!_canvas)
         return false;
@@ -120,6 +124,8 @@ bool BaseDrawStrategy::beginRecordedShape(const RecordedAction& action)
     originY = action.originY;
     // An action is never drawn twice.
     if (!action.id.isEmpty() && _canvas->isShapeExists(action.id))
+        return false;
+    if (!_canvas->takesShape(points))
         return false;
     const QString id = _canvas->pushAction(_actionName, action.id);
     _currentShape = _canvas->generateShape(id);

@@ -75,8 +75,8 @@ protected:
     void publish(DrawEvent& event);
     // Drawing a record: the origin, the test for a record already drawn,
     // its action and shape, and its colour and size for the time being.
-    // False when the board already shows it.
-    bool beginRecordedShape(const RecordedAction& action);
+    // False when the board already shows it or takes no more shapes.
+    bool beginRecordedShape(const RecordedAction& action, int points = 0);
     // The shape is finished and the tool takes its own settings back.
     void endRecordedShape();
 

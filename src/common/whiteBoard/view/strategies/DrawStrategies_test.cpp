@@ -281,3 +281,94 @@ TEST(DrawEventTest, KeepsBoardSizeAsWholeNumbers)
 }
 
 } // namespace
+
+namespace {
+
+// A stroke of `count` points across the board, back and forth.
+WhiteBoardAction longStroke(const QString& id, int count)
+{
+    QList<Value> points;
+    QList<Value> commands;
+    for (int i = 0; i < count; ++i) {
+        points << Value(double((i * 37) % 800)) << Value(double((i * 11) % 450));
+        commands << Value(qint32(i == 0 ? FreeHandDrawStrategy::MOVE_TO : FreeHandDrawStrategy::LINE_TO));
+    }
+    return stroke(id, points, commands);
+}
+
+int pointsOf(const VectorShape* shape)
+{
+    int count = 0;
+    for (const VectorShape::Piece& piece : shape->pieces())
+        count += piece.path.elementCount();
+    return count;
+}
+
+// A presenter's board that sends more than any board holds: a stroke of
+// 50,000 points keeps its first points, 200,000 lines the first shapes,
+// strokes past the board's points are dropped, and each bound is told once.
+// Cleared, the board takes shapes again.
+TEST_F(StrategyTest, ReceivedDrawingsKeepTheBoardsBounds)
+{
+    FreeHandDrawStrategy pen(board);
+    LineDrawStrategy line(board);
+    pen.drawByFDTO(*longStroke(QStringLiteral("long"), 50'000));
+    ASSERT_TRUE(shape(QStringLiteral("long")));
+    EXPECT_EQ(pointsOf(shape(QStringLiteral("long"))), WhiteBoardView::MAX_POINTS_PER_SHAPE);
+    EXPECT_EQ(warnings->lines.size(), 1);
+
+    for (int i = 0; i < 200'000; ++i)
+        line.drawByFDTO(*record(WhiteBoardTypeConstants::DRAW_LINE, QStringLiteral("l%1").arg(i), {10, 10, 100, 0}));
+    EXPECT_EQ(board->actions().size(), WhiteBoardView::MAX_SHAPES);
+    const QStringList names = shapeNames();
+    ASSERT_EQ(names.size(), WhiteBoardView::MAX_SHAPES);
+    EXPECT_EQ(names.first(), QStringLiteral("long"));
+    EXPECT_EQ(names[1], QStringLiteral("l0"));
+    EXPECT_EQ(names.last(), QStringLiteral("l%1").arg(WhiteBoardView::MAX_SHAPES - 2));
+    EXPECT_EQ(warnings->lines.size(), 2);
+
+    board->clear();
+    const int fit = WhiteBoardView::MAX_POINTS / WhiteBoardView::MAX_POINTS_PER_SHAPE;
+    for (int i = 0; i < fit + 5; ++i)
+        pen.drawByFDTO(*longStroke(QStringLiteral("s%1").arg(i), WhiteBoardView::MAX_POINTS_PER_SHAPE));
+    EXPECT_EQ(shapeNames().size(), fit);
+    EXPECT_EQ(warnings->lines.size(), 3);
+    line.drawByFDTO(*record(WhiteBoardTypeConstants::DRAW_LINE, QStringLiteral("line")));
+    EXPECT_TRUE(shape(QStringLiteral("line"))) << "a line adds no points of a stroke";
+}
+
+// The board's picture: drawings show and stay, a new one shows over them,
+// an undone one goes, and one changed after it was drawn shows the change;
+// a full board still shows its first drawings.
+TEST_F(StrategyTest, BoardPictureShowsWhatIsDrawn)
+{
+    LineDrawStrategy line(board);
+    const auto draw = [&](const QString& id, qreal y, quint32 color) {
+        line.drawByFDTO(*record(WhiteBoardTypeConstants::DRAW_LINE, id, {10, y, 300, 0}, color, 6));
+    };
+    const auto ink = [&](int y) { return board->grab().toImage().pixelColor(150, y).rgb() & 0xFFFFFF; };
+    draw(QStringLiteral("a"), 20, 0x0000FF);
+    draw(QStringLiteral("b"), 60, 0x00FF00);
+    EXPECT_EQ(ink(20), 0x0000FFu);
+    EXPECT_EQ(ink(60), 0x00FF00u);
+    draw(QStringLiteral("c"), 100, 0xFF0000);
+    EXPECT_EQ(ink(20), 0x0000FFu);
+    EXPECT_EQ(ink(100), 0xFF0000u);
+    draw(QStringLiteral("d"), 140, 0x00FFFF);
+    EXPECT_EQ(ink(100), 0xFF0000u) << "the newest but one, now in the picture";
+    EXPECT_EQ(ink(140), 0x00FFFFu);
+
+    board->undoSpecificAction(QStringLiteral("b"));
+    EXPECT_NE(ink(60), 0x00FF00u);
+    EXPECT_EQ(ink(20), 0x0000FFu);
+    shape(QStringLiteral("a"))->setPosition({0, 200});
+    EXPECT_NE(ink(20), 0x0000FFu);
+    EXPECT_EQ(ink(220), 0x0000FFu);
+
+    for (int i = 0; i < WhiteBoardView::MAX_SHAPES; ++i)
+        draw(QStringLiteral("more%1").arg(i), 300, 0x000000);
+    EXPECT_EQ(ink(220), 0x0000FFu);
+    EXPECT_EQ(ink(100), 0xFF0000u);
+}
+
+} // namespace

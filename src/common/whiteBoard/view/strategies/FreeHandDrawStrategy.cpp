@@ -27,6 +27,11 @@ bool FreeHandDrawStrategy::isSampling() const
 void FreeHandDrawStrategy::beginPath(QPointF at)
 {
     startShape(at);
+    if (!_currentShape) {
+        _points.clear();
+        _commands.clear();
+        return;
+    }
     _points = {at.x(), at.y()};
     _commands = {MOVE_TO};
 }
@@ -120,14 +125,18 @@ void FreeHandDrawStrategy::clear(bool notify, bool onlyWhenDirty)
 
 void FreeHandDrawStrategy::drawByAction(const RecordedAction& action)
 {
-    if (action.points.isEmpty() || action.commands.isEmpty() || !beginRecordedShape(action))
+    if (!_canvas || action.points.isEmpty() || action.commands.isEmpty())
+        return;
+    // Each command takes two numbers; what has no pair is never drawn.
+    const int count = _canvas->pointsKept(int(std::min(action.commands.size(), action.points.size() / 2)));
+    if (!beginRecordedShape(action, count))
         return;
     _points.clear();
     _commands.clear();
-    for (const platform::amf::Value& p : action.points)
-        _points << numberOf(p);
-    for (const platform::amf::Value& c : action.commands) {
-        const double command = numberOf(c);
+    for (qsizetype i = 0; i < std::min<qsizetype>(2 * count, action.points.size()); ++i)
+        _points << numberOf(action.points[i]);
+    for (qsizetype i = 0; i < count; ++i) {
+        const double command = numberOf(action.commands[i]);
         _commands << (std::isnan(command) ? 0 : int(command));
     }
     drawPath();

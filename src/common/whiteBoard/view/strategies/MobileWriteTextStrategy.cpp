@@ -84,6 +84,10 @@ void MobileWriteTextStrategy::accept()
     const QString text = _input->text();
     if (text.trimmed().isEmpty())
         return; // the box stays open
+    if (!_canvas->takesShape()) {
+        removeInput();
+        return;
+    }
     const QString id = _canvas->pushAction(_actionName);
     QPointer<TextLabel> label = _canvas->generateLabel(id);
     styleLabel(*label, QPointF(originX, originY), color(), size());
@@ -132,6 +136,8 @@ void MobileWriteTextStrategy::drawByAction(const RecordedAction& action)
     originX = action.originX;
     originY = action.originY;
     if (!action.id.isEmpty() && _canvas->isShapeExists(action.id))
+        return;
+    if (!_canvas->takesShape())
         return;
     const QString id = _canvas->pushAction(_actionName, action.id);
     const quint32 ownColor = color();
