@@ -1,5 +1,6 @@
 #include "platform/media/DecodeThread.h"
 
+#include "platform/media/HlsPlaylistGate.h"
 #include "platform/media/SourceSupport.h"
 
 #include <QUrl>
@@ -10,7 +11,9 @@ extern "C" {
 }
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -75,6 +78,7 @@ int interrupted(void* opaque)
 struct FeedStream {
     std::shared_ptr<HttpFeed::Core> feed;
     int id = -1;
+    QByteArray head; // bytes read ahead to tell a playlist, served first
 };
 
 constexpr int kAvioBufferBytes = 64 * 1024;
@@ -82,6 +86,12 @@ constexpr int kAvioBufferBytes = 64 * 1024;
 int readFeed(void* opaque, uint8_t* data, int size)
 {
     auto* f = static_cast<FeedStream*>(opaque);
+    if (!f->head.isEmpty()) {
+        const int n = int(std::min<qsizetype>(size, f->head.size()));
+        memcpy(data, f->head.constData(), size_t(n));
+        f->head.remove(0, n);
+        return n;
+    }
     const int n = f->feed->read(f->id, data, size);
     return n > 0 ? n : n == 0 ? AVERROR_EOF : AVERROR(EIO);
 }
@@ -101,18 +111,15 @@ int64_t seekFeed(void* opaque, int64_t offset, int whence)
         break;
     default: return AVERROR(EINVAL);
     }
+    f->head.clear();
     const qint64 at = f->feed->seek(f->id, offset);
     return at >= 0 ? at : AVERROR(EIO);
 }
 
-AVIOContext* openFeed(const std::shared_ptr<HttpFeed::Core>& feed, const QString& url, qint64 from, qint64 end)
+AVIOContext* feedContext(const std::shared_ptr<HttpFeed::Core>& feed, int id, QByteArray head)
 {
-    QString why;
-    const int id = feed->open(url, from, end, &why);
-    if (id < 0)
-        return nullptr;
     auto* buffer = static_cast<uint8_t*>(av_malloc(kAvioBufferBytes));
-    auto* stream = new FeedStream{feed, id};
+    auto* stream = new FeedStream{feed, id, std::move(head)};
     AVIOContext* pb = avio_alloc_context(buffer, kAvioBufferBytes, 0, stream, readFeed, nullptr, seekFeed);
     if (!pb) {
         av_free(buffer);
@@ -124,22 +131,136 @@ AVIOContext* openFeed(const std::shared_ptr<HttpFeed::Core>& feed, const QString
     return pb;
 }
 
+// A vetted playlist, read from memory.
+struct TextStream {
+    QByteArray text;
+    qint64 position = 0;
+};
+
+int readText(void* opaque, uint8_t* data, int size)
+{
+    auto* t = static_cast<TextStream*>(opaque);
+    const qint64 n = std::min<qint64>(size, t->text.size() - t->position);
+    if (n <= 0)
+        return AVERROR_EOF;
+    memcpy(data, t->text.constData() + t->position, size_t(n));
+    t->position += n;
+    return int(n);
+}
+
+int64_t seekText(void* opaque, int64_t offset, int whence)
+{
+    auto* t = static_cast<TextStream*>(opaque);
+    if (whence & AVSEEK_SIZE)
+        return t->text.size();
+    switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET: break;
+    case SEEK_CUR: offset += t->position; break;
+    case SEEK_END: offset += t->text.size(); break;
+    default: return AVERROR(EINVAL);
+    }
+    if (offset < 0 || offset > t->text.size())
+        return AVERROR(EINVAL);
+    t->position = offset;
+    return offset;
+}
+
+AVIOContext* textContext(QByteArray text)
+{
+    auto* buffer = static_cast<uint8_t*>(av_malloc(kAvioBufferBytes));
+    auto* stream = new TextStream{std::move(text)};
+    AVIOContext* pb = avio_alloc_context(buffer, kAvioBufferBytes, 0, stream, readText, nullptr, seekText);
+    if (!pb) {
+        av_free(buffer);
+        delete stream;
+        return nullptr;
+    }
+    pb->seekable = AVIO_SEEKABLE_NORMAL;
+    return pb;
+}
+
 void closeFeed(AVIOContext* pb)
 {
     if (!pb)
         return;
-    auto* stream = static_cast<FeedStream*>(pb->opaque);
-    stream->feed->close(stream->id);
-    delete stream;
+    if (pb->read_packet == readText) {
+        delete static_cast<TextStream*>(pb->opaque);
+    } else {
+        auto* stream = static_cast<FeedStream*>(pb->opaque);
+        stream->feed->close(stream->id);
+        delete stream;
+    }
     av_freep(&pb->buffer);
     avio_context_free(&pb);
 }
 
 struct ReaderIo {
     std::shared_ptr<HttpFeed::Core> feed;
+    std::atomic<bool>* stopping = nullptr;
+    HlsPlaylistGate gate;
+    QString refusal; // why a playlist was refused, for the reader's failure
     decltype(AVFormatContext::io_open) defaultOpen = nullptr;
     decltype(AVFormatContext::io_close2) defaultClose = nullptr;
 };
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The address's bytes for the reader. A playlist is read here, up to its
+// bound, and the reader gets the gate's text of it; anything else streams
+// from the feed, the bytes read to tell first.
+AVIOContext* openFeed(ReaderIo& io, const QString& url, qint64 from, qint64 end)
+{
+    // A playlist asked again too soon waits, on this thread, until it is due.
+    for (qint64 wait = io.gate.waitBeforeMs(url, steadyMs()); wait > 0;
+         wait = io.gate.waitBeforeMs(url, steadyMs())) {
+        if (io.stopping && io.stopping->load())
+            return nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(wait, 20)));
+    }
+    QString why;
+    const int id = io.feed->open(url, from, end, &why);
+    if (id < 0)
+        return nullptr;
+    constexpr int kHeadBytes = 10;
+    QByteArray head(kHeadBytes, Qt::Uninitialized);
+    int got = 0;
+    while (got < kHeadBytes) {
+        const int n = io.feed->read(id, reinterpret_cast<quint8*>(head.data()) + got, kHeadBytes - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    head.truncate(got);
+    if (from > 0 || !HlsPlaylistGate::isPlaylist(head))
+        return feedContext(io.feed, id, head);
+
+    QByteArray text = head;
+    QByteArray chunk(kAvioBufferBytes, Qt::Uninitialized);
+    bool cut = false;
+    while (true) {
+        const int n = io.feed->read(id, reinterpret_cast<quint8*>(chunk.data()), int(chunk.size()));
+        if (n <= 0)
+            break;
+        text.append(chunk.constData(), n);
+        if (text.size() > HlsPlaylistGate::kMaxPlaylistBytes) {
+            text.truncate(HlsPlaylistGate::kMaxPlaylistBytes);
+            cut = true;
+            break;
+        }
+    }
+    io.feed->close(id);
+    io.gate.fetched(url, steadyMs());
+    HlsPlaylistGate::Vetted vetted = io.gate.vet(url, text, cut);
+    if (!vetted.refusal.isEmpty()) {
+        io.refusal = vetted.refusal;
+        return nullptr;
+    }
+    return textContext(std::move(vetted.text));
+}
 
 qint64 option(AVDictionary* options, const char* name)
 {
@@ -160,14 +281,14 @@ int openNested(AVFormatContext* s, AVIOContext** pb, const char* url, int flags,
     // A segment that is a byte range of its file.
     const qint64 from = options ? option(*options, "offset") : -1;
     const qint64 end = options ? option(*options, "end_offset") : -1;
-    *pb = openFeed(io->feed, address, std::max<qint64>(0, from), end > 0 ? end : -1);
+    *pb = openFeed(*io, address, std::max<qint64>(0, from), end > 0 ? end : -1);
     return *pb ? 0 : AVERROR(EIO);
 }
 
 int closeNested(AVFormatContext* s, AVIOContext* pb)
 {
     auto* io = static_cast<ReaderIo*>(s->opaque);
-    if (pb && pb->read_packet == readFeed) {
+    if (pb && (pb->read_packet == readFeed || pb->read_packet == readText)) {
         closeFeed(pb);
         return 0;
     }
@@ -444,17 +565,17 @@ void DecodeThread::runReader(const QString& url)
         fail(QStringLiteral("cannot open the address"));
         return;
     }
-    ReaderIo io{_feed};
-    AVIOContext* pb = openFeed(_feed, url, 0, -1);
+    ReaderIo io{_feed, &s.stopping};
+    AVIOContext* pb = openFeed(io, url, 0, -1);
     if (!pb) {
         if (!s.stopping)
-            fail(QStringLiteral("cannot open the address"));
+            fail(io.refusal.isEmpty() ? QStringLiteral("cannot open the address") : io.refusal);
         return;
     }
     AVFormatContext* format = openFormat(pb, io, url, &s.stopping);
     if (!format) {
         if (!s.stopping)
-            fail(QStringLiteral("cannot open the address"));
+            fail(io.refusal.isEmpty() ? QStringLiteral("cannot open the address") : io.refusal);
         return;
     }
     struct Closer {

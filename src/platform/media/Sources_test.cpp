@@ -1,3 +1,4 @@
+#include "platform/media/HlsPlaylistGate.h"
 #include "platform/media/HttpFlvSource.h"
 #include "platform/media/MediaTestSupport.h"
 
@@ -286,4 +287,72 @@ TEST_F(SourceTest, ASourceStopsWhenThePlayerOpensAnother)
     // Only the file opened last played: sound, no pictures.
     EXPECT_TRUE(sink->frames.isEmpty());
     EXPECT_NEAR(sink->soundSeconds(), 2.0, 0.15);
+}
+
+namespace {
+
+// Playlists beside the test clips, served as a hostile server serves them.
+QString writePlaylist(const QString& name, const QByteArray& text)
+{
+    QFile file(test::clipDirectory() + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        return {};
+    return name;
+}
+
+} // namespace
+
+// A playlist of 1,000,000 segments is kept to the bound: the stream opens
+// with the duration of the segments kept.
+TEST_F(SourceTest, KeepsAHugePlaylistToItsBound)
+{
+    ASSERT_FALSE(
+        test::makeClip("clip.m3u8", kAvcAac + QStringList{"-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod"})
+            .isEmpty());
+    QByteArray text("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-PLAYLIST-TYPE:VOD\n");
+    text.reserve(40 * 1'000'000);
+    for (int i = 0; i < 1'000'000; ++i)
+        text += "#EXTINF:1.000000,\nclip0.ts\n";
+    text += "#EXT-X-ENDLIST\n";
+    ASSERT_FALSE(writePlaylist("huge.m3u8", text).isEmpty());
+    test::FileServer server(test::clipDirectory());
+    player->openAddress(server.url("huge.m3u8"));
+    ASSERT_TRUE(vx::test::spinUntil(
+        [&] { return duration > 0 || player->state() == MediaPlayerState::PlaybackError; }));
+    EXPECT_NE(player->state(), MediaPlayerState::PlaybackError);
+    EXPECT_NEAR(duration, HlsPlaylistGate::kMaxSegments, 2);
+}
+
+// A master that names itself is refused with a message, fetched once; a
+// live playlist whose target duration is zero is fetched again no sooner
+// than the least interval.
+TEST_F(SourceTest, RefusesASelfNamingMasterAndSpacesPlaylistFetches)
+{
+    ASSERT_FALSE(
+        test::makeClip("clip.m3u8", kAvcAac + QStringList{"-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod"})
+            .isEmpty());
+    ASSERT_FALSE(writePlaylist("self.m3u8", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=800000\nself.m3u8\n").isEmpty());
+    ASSERT_FALSE(writePlaylist("zero.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:0\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                                            "#EXTINF:0.001,\nclip0.ts\n")
+                     .isEmpty());
+    test::FileServer server(test::clipDirectory());
+    QStringList errors;
+    QObject::connect(player.get(), &MediaPlayer::mediaError, [&](const QString& e) { errors << e; });
+    player->openAddress(server.url("self.m3u8"));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return player->state() == MediaPlayerState::PlaybackError; }));
+    QElapsedTimer watch;
+    watch.start();
+    vx::test::spinUntil([&] { return watch.elapsed() > 1000; });
+    EXPECT_EQ(server.askedFor("self.m3u8").size(), 1);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.last().contains(QStringLiteral("refused"))) << qPrintable(errors.last());
+
+    renew();
+    player->openAddress(server.url("zero.m3u8"));
+    watch.restart();
+    test::playUntil(clock, *player, [&] { return watch.elapsed() > 2500; }, 1'000'000,
+                    [&] { return watch.elapsed() > 2500; });
+    const qsizetype fetches = server.askedFor("zero.m3u8").size();
+    EXPECT_GE(fetches, 2) << "the live playlist is followed";
+    EXPECT_LE(fetches, 1 + 2500 / HlsPlaylistGate::kMinRefetchMs + 1);
 }
