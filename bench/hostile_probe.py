@@ -42,7 +42,7 @@ With --lists the run meets long lists from the server (bench/hostile_lists.py).
 With --webview the run meets a page in the in-app web view that opens windows
 and links of schemes the view does not show (bench/hostile_webview.py).
 
-Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5] | --typing | --lists | --webview | --crowd] [--build DIR] [--keep] [--shots DIR]
+Usage: bench/hostile_probe.py [--chat | --steer | --limits [--only 3,5] | --typing | --lists | --webview | --crowd | --board] [--build DIR] [--keep] [--shots DIR]
 (the tablet window; --chat takes the moderated chat's hostile answers in its room)
 """
 import argparse
@@ -868,7 +868,15 @@ def main():
     ap.add_argument("--lists", action="store_true", help="long lists from the server (see bench/hostile_lists.py)")
     ap.add_argument("--webview", action="store_true",
                     help="a page in the in-app web view that opens windows and other schemes (see hostile_webview)")
+    ap.add_argument("--board", action="store_true",
+                    help="hostile whiteboards and playlists (bench/hostile_board.py)")
+    ap.add_argument("--before", help="with --board: the harness built at the code before the change")
+    ap.add_argument("--seconds", type=int, default=45, help="with --board: seconds the player is watched")
     args = ap.parse_args()
+    if args.board:
+        import hostile_board
+        hostile_board.run(args)
+        return
     chat_probe = None
     if args.typing:
         import hostile_chat

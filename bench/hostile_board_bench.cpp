@@ -1,0 +1,168 @@
+// The harness of bench/hostile_board.py: a board or the player given what a
+// hostile presenter or server sends, in the client's own classes, with the
+// figures printed as "key value" lines for the probe.
+//   --board-points=N   one free-hand stroke of N points across the board
+//   --board-shapes=N   N lines, as a live state brings them
+//   --playlist=URL [--seconds=S]   the player on the address for S seconds
+// The board's figures: the time handling the drawings took (one event, as
+// the live state's replay is), and each of two paints; the playlist's: RSS
+// at the start and its peak, and the player's error.
+#include "common/whiteBoard/view/WhiteBoardView.h"
+#include "common/whiteBoard/view/strategies/FreeHandDrawStrategy.h"
+#include "common/whiteBoard/view/strategies/ShapeDrawStrategies.h"
+#include "platform/media/AudioOutput.h"
+#include "platform/media/MediaPlayer.h"
+#include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace vx;
+using flashproxy::WhiteBoardTypeConstants;
+
+namespace {
+
+double rssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
+
+flashproxy::broadcast::WhiteBoardFDTO drawing(const QString& type, const QString& id)
+{
+    flashproxy::broadcast::WhiteBoardFDTO d;
+    d.actionType = type;
+    d.id = id;
+    d.originX = 40;
+    d.originY = 40;
+    d.targetX = 700;
+    d.targetY = 400;
+    d.color = 0x3366FF;
+    d.size = 3;
+    d.boardWidth = 800;
+    d.boardHeight = 450;
+    return d;
+}
+
+int runBoard(int points, int shapes)
+{
+    QWidget pane;
+    pane.resize(1280, 720);
+    pane.show();
+    auto* board = new common::whiteBoard::WhiteBoardView(&pane);
+    board->initialize();
+    QApplication::processEvents();
+    common::whiteBoard::FreeHandDrawStrategy pen(board);
+    common::whiteBoard::LineDrawStrategy line(board);
+
+    QList<flashproxy::broadcast::WhiteBoardFDTO> drawings;
+    if (points > 0) {
+        auto stroke = drawing(WhiteBoardTypeConstants::DRAW_FREE_HAND, QStringLiteral("stroke"));
+        quint32 seed = 1;
+        const auto next = [&seed](int range) {
+            seed = seed * 1664525u + 1013904223u;
+            return double((seed >> 8) % quint32(range));
+        };
+        for (int i = 0; i < points; ++i) {
+            stroke.points << platform::amf::Value(next(800)) << platform::amf::Value(next(450));
+            stroke.commands << platform::amf::Value(qint32(i == 0 ? 1 : 2));
+        }
+        drawings << stroke;
+    }
+    for (int i = 0; i < shapes; ++i) {
+        auto d = drawing(WhiteBoardTypeConstants::DRAW_LINE, QStringLiteral("line%1").arg(i));
+        d.originY = 40 + i % 400;
+        drawings << d;
+    }
+
+    QElapsedTimer t;
+    t.start();
+    for (const auto& d : std::as_const(drawings))
+        (d.actionType == WhiteBoardTypeConstants::DRAW_FREE_HAND ? static_cast<common::whiteBoard::BaseDrawStrategy&>(pen)
+                                                                 : line)
+            .drawByFDTO(d);
+    const qint64 handled = t.elapsed();
+    std::printf("handle_ms %lld\n", static_cast<long long>(handled));
+    std::fflush(stdout);
+    qint64 longest = handled;
+    for (int i = 0; i < 2; ++i) {
+        t.restart();
+        board->repaint();
+        const qint64 painted = t.elapsed();
+        longest = std::max(longest, painted);
+        std::printf("paint_ms %lld\n", static_cast<long long>(painted));
+        std::fflush(stdout);
+        board->update();
+    }
+    int kept = 0;
+    qsizetype elements = 0;
+    for (QObject* child : board->canvas()->children()) {
+        ++kept;
+        if (auto* shape = qobject_cast<common::whiteBoard::VectorShape*>(child))
+            for (const auto& piece : shape->pieces())
+                elements += piece.path.elementCount();
+    }
+    std::printf("longest_ms %lld\nshapes_kept %d\npoints_kept %lld\nrss_mb %.1f\n", static_cast<long long>(longest),
+                kept, static_cast<long long>(elements), rssMb());
+    return 0;
+}
+
+int runPlaylist(const QUrl& url, int seconds)
+{
+    platform::media::MediaPlayer player;
+    player.setAudioOutput(std::make_unique<platform::media::SilentAudioOutput>());
+    QString error;
+    QObject::connect(&player, &platform::media::MediaPlayer::mediaError, [&](const QString& e) { error = e; });
+    const double start = rssMb();
+    double peak = start;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] { peak = std::max(peak, rssMb()); });
+    sample.start(100);
+    player.openAddress(url);
+    QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    std::printf("rss_start_mb %.1f\nrss_peak_mb %.1f\nerror %s\n", start, peak,
+                error.isEmpty() ? "-" : qPrintable(error.left(200)));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int points = 0;
+    int shapes = 0;
+    int seconds = 45;
+    QString playlist;
+    for (const QString& a : app.arguments().mid(1)) {
+        if (a.startsWith(QLatin1String("--board-points=")))
+            points = a.mid(15).toInt();
+        else if (a.startsWith(QLatin1String("--board-shapes=")))
+            shapes = a.mid(15).toInt();
+        else if (a.startsWith(QLatin1String("--playlist=")))
+            playlist = a.mid(11);
+        else if (a.startsWith(QLatin1String("--seconds=")))
+            seconds = a.mid(10).toInt();
+        else {
+            std::fprintf(stderr, "usage: %s --board-points=N | --board-shapes=N | --playlist=URL [--seconds=S]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (!playlist.isEmpty())
+        return runPlaylist(QUrl(playlist), seconds);
+    return runBoard(points, shapes);
+}
