@@ -71,6 +71,13 @@ class Counting(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def handle(self):
+        # A reader that stops reading at its bound hangs up mid-answer.
+        try:
+            super().handle()
+        except (ConnectionResetError, BrokenPipeError):
+            pass
+
 
 def serve(root):
     handler = lambda *a, **k: Counting(*a, directory=root, **k)  # noqa: E731
@@ -128,7 +135,7 @@ def run(args):
             print(f"== {label}: {binary}", flush=True)
             for name, longest, kept in board_rows(binary):
                 print(f"board  {name:32} longest hold {longest:28} kept {kept}", flush=True)
-            for name, rss, asked, error in playlist_rows(binary, base, args.seconds):
+            for name, rss, asked, error in (playlist_rows(binary, base, args.seconds) if args.seconds > 0 else []):
                 print(f"player {name:32} RSS {rss:24} {asked:24} error: {error}", flush=True)
     finally:
         server.shutdown()
@@ -141,7 +148,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(hp.ROOT, "build"))
     ap.add_argument("--before", help="the harness (or its build directory) of the code before the change")
-    ap.add_argument("--seconds", type=int, default=PLAYLIST_S, help="seconds the player is watched per playlist")
+    ap.add_argument("--seconds", type=int, default=PLAYLIST_S,
+                    help="seconds the player is watched per playlist (0: the board alone)")
     run(ap.parse_args())
 
 

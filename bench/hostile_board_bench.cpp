@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -98,14 +99,15 @@ int runBoard(int points, int shapes)
     std::printf("handle_ms %lld\n", static_cast<long long>(handled));
     std::fflush(stdout);
     qint64 longest = handled;
+    // Two paints of the board as it shows (a grab runs its paint).
+    QImage shown;
     for (int i = 0; i < 2; ++i) {
         t.restart();
-        board->repaint();
+        shown = board->grab().toImage();
         const qint64 painted = t.elapsed();
         longest = std::max(longest, painted);
         std::printf("paint_ms %lld\n", static_cast<long long>(painted));
         std::fflush(stdout);
-        board->update();
     }
     int kept = 0;
     qsizetype elements = 0;
