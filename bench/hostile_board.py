@@ -2,8 +2,8 @@
 """Hostile boards and playlists: the whiteboard given a presenter's board far
 beyond any real one, and the player given playlists no real stream serves.
 
-The board: one free-hand stroke of 50,000 points, then a live state of
-200,000 lines, handled by the client's board and drawing tools in
+The board: one free-hand stroke of 50,000 points, 40 strokes of 500 points
+(the points a board holds), then a live state of 200,000 lines, handled by the client's board and drawing tools in
 bench/hostile_board_bench (the live state's replay is one event, followed by
 two paints). Figures: the longest of those holds of the GUI thread, and the
 shapes and points the board kept. A run past the probe's bound is stopped
@@ -98,9 +98,10 @@ def write_playlists(root):
 
 def board_rows(binary):
     rows = []
-    for name, arg in (("stroke of 50,000 points", "--board-points=50000"),
-                      ("live state of 200,000 lines", "--board-shapes=200000")):
-        out, took = figures(binary, arg)
+    for name, arg in (("stroke of 50,000 points", ["--board-points=50000"]),
+                      ("40 strokes of 500 points", ["--board-points=500", "--strokes=40"]),
+                      ("live state of 200,000 lines", ["--board-shapes=200000"])):
+        out, took = figures(binary, *arg)
         longest = f"{int(out['longest_ms']) / 1000:.2f} s" if "longest_ms" in out and took else f"> {BOUND_S} s"
         if took is None and "handle_ms" in out:
             longest = f"> {BOUND_S} s (handled in {int(out['handle_ms']) / 1000:.1f} s, then painting)"

@@ -2,6 +2,7 @@
 // hostile presenter or server sends, in the client's own classes, with the
 // figures printed as "key value" lines for the probe.
 //   --board-points=N   one free-hand stroke of N points across the board
+//     [--strokes=K]    K such strokes
 //   --board-shapes=N   N lines, as a live state brings them
 //   --playlist=URL [--seconds=S]   the player on the address for S seconds
 // The board's figures: the time handling the drawings took (one event, as
@@ -58,7 +59,7 @@ flashproxy::broadcast::WhiteBoardFDTO drawing(const QString& type, const QString
     return d;
 }
 
-int runBoard(int points, int shapes)
+int runBoard(int points, int strokes, int shapes)
 {
     QWidget pane;
     pane.resize(1280, 720);
@@ -70,13 +71,13 @@ int runBoard(int points, int shapes)
     common::whiteBoard::LineDrawStrategy line(board);
 
     QList<flashproxy::broadcast::WhiteBoardFDTO> drawings;
-    if (points > 0) {
-        auto stroke = drawing(WhiteBoardTypeConstants::DRAW_FREE_HAND, QStringLiteral("stroke"));
-        quint32 seed = 1;
-        const auto next = [&seed](int range) {
-            seed = seed * 1664525u + 1013904223u;
-            return double((seed >> 8) % quint32(range));
-        };
+    quint32 seed = 1;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return double((seed >> 8) % quint32(range));
+    };
+    for (int k = 0; points > 0 && k < strokes; ++k) {
+        auto stroke = drawing(WhiteBoardTypeConstants::DRAW_FREE_HAND, QStringLiteral("stroke%1").arg(k));
         for (int i = 0; i < points; ++i) {
             stroke.points << platform::amf::Value(next(800)) << platform::amf::Value(next(450));
             stroke.commands << platform::amf::Value(qint32(i == 0 ? 1 : 2));
@@ -99,9 +100,11 @@ int runBoard(int points, int shapes)
     std::printf("handle_ms %lld\n", static_cast<long long>(handled));
     std::fflush(stdout);
     qint64 longest = handled;
-    // Two paints of the board as it shows (a grab runs its paint).
+    // Paints of the board as it shows (a grab runs its paint), with the
+    // events between them: enough for a board drawn over several paints.
     QImage shown;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2 + strokes * 2; ++i) {
+        QApplication::processEvents();
         t.restart();
         shown = board->grab().toImage();
         const qint64 painted = t.elapsed();
@@ -148,11 +151,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int points = 0;
     int shapes = 0;
+    int strokes = 1;
     int seconds = 45;
     QString playlist;
     for (const QString& a : app.arguments().mid(1)) {
         if (a.startsWith(QLatin1String("--board-points=")))
             points = a.mid(15).toInt();
+        else if (a.startsWith(QLatin1String("--strokes=")))
+            strokes = a.mid(10).toInt();
         else if (a.startsWith(QLatin1String("--board-shapes=")))
             shapes = a.mid(15).toInt();
         else if (a.startsWith(QLatin1String("--playlist=")))
@@ -160,11 +166,13 @@ int main(int argc, char** argv)
         else if (a.startsWith(QLatin1String("--seconds=")))
             seconds = a.mid(10).toInt();
         else {
-            std::fprintf(stderr, "usage: %s --board-points=N | --board-shapes=N | --playlist=URL [--seconds=S]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s --board-points=N [--strokes=K] | --board-shapes=N | --playlist=URL [--seconds=S]\n",
+                         argv[0]);
             return 2;
         }
     }
     if (!playlist.isEmpty())
         return runPlaylist(QUrl(playlist), seconds);
-    return runBoard(points, shapes);
+    return runBoard(points, strokes, shapes);
 }

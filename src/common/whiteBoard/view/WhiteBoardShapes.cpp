@@ -11,7 +11,7 @@ namespace {
 constexpr qreal UNBOUNDED = 100000;
 
 // Lines of a stroke drawn as one run.
-constexpr int RUN_LINES = 16;
+constexpr int RUN_LINES = 2;
 
 // A long outline is drawn in short runs: stroked as one path, every crossing
 // of itself joins the fill and the cost grows with their square, while runs
@@ -165,6 +165,14 @@ QRectF VectorShape::bounds() const
     if (_hasOpen)
         area = area.united(_open.boundingRect());
     return area;
+}
+
+int VectorShape::pointCount() const
+{
+    int count = _hasOpen ? _open.elementCount() : 0;
+    for (const Piece& piece : _pieces)
+        count += piece.path.elementCount();
+    return count;
 }
 
 void VectorShape::closePath()

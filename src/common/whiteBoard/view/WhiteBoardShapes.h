@@ -31,6 +31,8 @@ public:
     void setRotation(qreal degrees);
 
     void paint(QPainter& painter) const;
+    // What painting it costs, in points of its outlines.
+    virtual int pointCount() const { return 1; }
 
 signals:
     void changed();
@@ -79,6 +81,7 @@ public:
     const std::optional<QPen>& pen() const { return _pen; }
     // The area the shape covers in its own frame.
     QRectF bounds() const;
+    int pointCount() const override;
 
 protected:
     void paintContent(QPainter& painter) const override;

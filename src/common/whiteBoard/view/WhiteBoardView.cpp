@@ -368,11 +368,19 @@ void WhiteBoardView::updatePicture()
         _pictureValid = false;
     }
     if (_underShapes.size() < shapes.size()) {
-        const QList<DisplayObject*> fresh = shapes.mid(_underShapes.size());
+        QList<DisplayObject*> fresh;
+        int points = 0;
+        for (qsizetype i = _underShapes.size(); i < shapes.size() && (fresh.isEmpty() || points < POINTS_PER_PAINT);
+             ++i) {
+            fresh.append(shapes[i]);
+            points += shapes[i]->pointCount();
+        }
         paintShapes(_under, fresh);
-        for (const DisplayObject* shape : fresh)
+        for (const DisplayObject* shape : std::as_const(fresh))
             _underShapes.insert(shape);
         _pictureValid = false;
+        if (_underShapes.size() < shapes.size())
+            callLater([this] { update(); });
     }
     if (!_pictureValid) {
         _picture = _under.copy();

@@ -73,7 +73,8 @@ private:
 // undoing and tells whether anything is drawn.
 // What is drawn is kept in a picture at the view's size: every shape but the
 // newest is drawn into it once, the newest over a copy of it, and a paint
-// shows the copy. A board holds a bounded number of shapes and points, far
+// shows the copy. A paint draws a bounded number of points into the picture
+// and leaves the rest to the next ones. A board holds a bounded number of shapes and points, far
 // more than a presenter draws on one slide; what comes past them is dropped.
 class WhiteBoardView : public platform::ui::Component {
     Q_OBJECT
@@ -85,9 +86,11 @@ public:
     static constexpr int MAX_SHAPES = 1000;
     // Points of one received stroke kept (a drawing tool cuts its strokes at
     // 200 commands).
-    static constexpr int MAX_POINTS_PER_SHAPE = 1000;
+    static constexpr int MAX_POINTS_PER_SHAPE = 500;
     // Points of received strokes one board holds until it is cleared.
     static constexpr int MAX_POINTS = 20000;
+    // Points one paint draws into the picture (at least one shape).
+    static constexpr int POINTS_PER_PAINT = 1000;
 
     explicit WhiteBoardView(QWidget* parent = nullptr);
     ~WhiteBoardView() override;

@@ -371,4 +371,37 @@ TEST_F(StrategyTest, BoardPictureShowsWhatIsDrawn)
     EXPECT_EQ(ink(100), 0xFF0000u);
 }
 
+// A board of many long strokes is drawn into its picture over several
+// paints, the first strokes first, each paint a bounded part; then it shows
+// them all.
+TEST_F(StrategyTest, ManyStrokesAreDrawnOverSeveralPaints)
+{
+    FreeHandDrawStrategy pen(board);
+    const int count = 3 * WhiteBoardView::POINTS_PER_PAINT / WhiteBoardView::MAX_POINTS_PER_SHAPE + 2;
+    for (int k = 0; k < count; ++k) {
+        QList<Value> points;
+        QList<Value> commands;
+        for (int i = 0; i < WhiteBoardView::MAX_POINTS_PER_SHAPE; ++i) {
+            points << Value(i % 2 ? 790.0 : 10.0) << Value(10.0 + 10 * k);
+            commands << Value(qint32(i == 0 ? FreeHandDrawStrategy::MOVE_TO : FreeHandDrawStrategy::LINE_TO));
+        }
+        auto line = stroke(QStringLiteral("s%1").arg(k), points, commands);
+        line->color = 0x0000FF;
+        pen.drawByFDTO(*line);
+    }
+    const auto drawn = [&] {
+        const QImage shown = board->grab().toImage();
+        int rows = 0;
+        for (int k = 0; k < count; ++k)
+            rows += (shown.pixelColor(400, 10 + 10 * k).rgb() & 0xFFFFFF) == 0x0000FFu;
+        return rows;
+    };
+    const int first = drawn();
+    EXPECT_GT(first, 1) << "the first strokes and the newest";
+    EXPECT_LT(first, count);
+    for (int i = 0; i < count && drawn() < count; ++i)
+        frames();
+    EXPECT_EQ(drawn(), count);
+}
+
 } // namespace
