@@ -51,8 +51,8 @@ def figures(binary, *args, bound=BOUND_S):
     try:
         for line in proc.stdout:
             key, _, value = line.strip().partition(" ")
-            if key in out and key == "paint_ms":
-                key = "paint2_ms"
+            if key == "paint_ms":
+                out["paints"] = out.get("paints", []) + [int(value)]
             out[key] = value
         proc.wait()
     finally:
@@ -104,7 +104,10 @@ def board_rows(binary):
         out, took = figures(binary, *arg)
         longest = f"{int(out['longest_ms']) / 1000:.2f} s" if "longest_ms" in out and took else f"> {BOUND_S} s"
         if took is None and "handle_ms" in out:
-            longest = f"> {BOUND_S} s (handled in {int(out['handle_ms']) / 1000:.1f} s, then painting)"
+            painted = out.get("paints", [])
+            longest = (f"> {BOUND_S} s (handled in {int(out['handle_ms']) / 1000:.1f} s, "
+                       + (f"{len(painted)} paints done, the longest {max(painted) / 1000:.1f} s)" if painted
+                          else "the first paint not done)"))
         kept = f"{out.get('shapes_kept', '?')} shapes, {out.get('points_kept', '?')} points" if took else "-"
         rows.append((name, longest, kept))
     return rows
