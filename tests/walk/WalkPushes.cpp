@@ -274,15 +274,15 @@ std::function<QWidget*(QWidget&)> both(std::function<QWidget*(QWidget&)> first, 
     };
 }
 
-// How many of the picture's pixels are drawn over its ground: neither
-// clear nor of the colour most of it has.
+// How many of the picture's pixels are drawn over its ground, the colour
+// most of it has (clear, for a board laid over its slide).
 int drawnPixels(const QImage& picture)
 {
     QHash<QRgb, int> counts;
     for (int y = 0; y < picture.height(); y += 2) {
         for (int x = 0; x < picture.width(); x += 2) {
-            if (const QRgb p = picture.pixel(x, y); qAlpha(p) != 0)
-                ++counts[p];
+            const QRgb p = picture.pixel(x, y);
+            ++counts[qAlpha(p) == 0 ? QRgb(0) : p];
         }
     }
     int ground = 0;
