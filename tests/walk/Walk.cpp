@@ -1725,16 +1725,6 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                                 closeScreen(open, screen);
                             reopenRevealed();
                         };
-                    // The frame's openers are toggles (the header's Directory):
-                    // pressed while what they revealed still shows, they put
-                    // it away; a person presses one only to bring back what
-                    // is gone. A location's own (a booth's Information) shows
-                    // its first page again.
-                    else if (!scope.within && partOfFrame(now->widget))
-                        again = [this, reopenRevealed, revealed] {
-                            if (!shownKeys().intersects(revealed))
-                                reopenRevealed();
-                        };
                     pressAll(shown, locationPK, Scope{guard ? guard.data() : scope.within, revealed, again}, depth + 1);
                 }
             } else if (depth >= MAX_DEPTH || _shallow) {

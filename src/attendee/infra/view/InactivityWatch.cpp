@@ -7,7 +7,6 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellTimer.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/StageHost.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,11 +50,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The window's drawing surface hands its press on to the stage
-        // widget under it: that widget is the one pressed, not the surface,
-        // which lies outside every part of the stage.
-        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && onPress
-            && !platform::ui::StageHost::isHostSurface(watched)) {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && onPress) {
             // A press travels up the parent chain while ignored: count it once.
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse != _lastPress || mouse->timestamp() != _lastTimestamp) {
