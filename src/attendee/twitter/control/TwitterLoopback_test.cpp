@@ -124,6 +124,14 @@ protected:
         ASSERT_TRUE(pump([&] { return roll()->currentState() == C::LOGGED_IN_STATE && rowTexts().size() == 3; }))
             << roll()->currentState().toStdString();
     }
+    // The tab entered and the roll signed in: false once either failed.
+    bool enterSignedIn()
+    {
+        enterTwitterTab();
+        if (!HasFatalFailure())
+            signIn();
+        return !HasFatalFailure();
+    }
     void clickTweet() { roll()->tweetButton()->click(); }
     std::shared_ptr<TwitterTextAreaForMobileMediator> composer() const
     {
@@ -261,11 +269,7 @@ TEST_F(TwitterLoopback, SignsInThroughTheBrowserAndThePushAndFollowsTheHashtag)
 // rich-text row per status.
 TEST_F(TwitterLoopback, AnAnswerOfThousandsOfStatusesShowsItsFirstAndMakesOnlyTheRowsThatShow)
 {
-    enterTwitterTab();
-    if (HasFatalFailure())
-        return;
-    signIn();
-    if (HasFatalFailure())
+    if (!enterSignedIn())
         return;
     constexpr int STATUSES = 5000;
     QJsonArray statuses;
@@ -321,11 +325,7 @@ TEST_F(TwitterLoopback, ADeclinedSignInSetsNoSearchGoing)
 // keeps the attendee signed in; only an expired token signs out.
 TEST_F(TwitterLoopback, PostsAndAnswersEachRefusal)
 {
-    enterTwitterTab();
-    if (HasFatalFailure())
-        return;
-    signIn();
-    if (HasFatalFailure())
+    if (!enterSignedIn())
         return;
     tweet(QStringLiteral("#vxsample hello"));
     if (HasFatalFailure())
@@ -369,11 +369,7 @@ TEST_F(TwitterLoopback, PostsAndAnswersEachRefusal)
 // attendee out brings back nothing to send from.
 TEST_F(TwitterLoopback, ARefusedTweetComesBackInTheComposePopupWithItsText)
 {
-    enterTwitterTab();
-    if (HasFatalFailure())
-        return;
-    signIn();
-    if (HasFatalFailure())
+    if (!enterSignedIn())
         return;
     onTheWindow();
     if (HasFatalFailure())
@@ -431,11 +427,7 @@ TEST_F(TwitterLoopback, ARefusedTweetComesBackInTheComposePopupWithItsText)
 // holding the hashtag, with its send button; the roll stays signed in behind it.
 TEST_F(TwitterLoopback, ComposePopupShowsTheHashtagAndItsSendButton)
 {
-    enterTwitterTab();
-    if (HasFatalFailure())
-        return;
-    signIn();
-    if (HasFatalFailure())
+    if (!enterSignedIn())
         return;
     clickTweet();
     ASSERT_TRUE(pump([&] { return composer() != nullptr; }));
