@@ -28,6 +28,8 @@
 #include "proxy/flashproxy/features/exhibition/pub/ExhibitionRecords.h"
 #include "testsupport/Gallery.h"
 #include "testsupport/ScopedDevice.h"
+#include "testsupport/Tap.h"
+#include "testsupport/VenueLoopback.h"
 
 #include <QDir>
 #include <QListView>
@@ -351,6 +353,39 @@ TEST_F(DirectoryLoopbackTest, OneOrNoRelatedEvents)
         facade->removeMediator(mediator->getMediatorName());
         delete view;
     }
+}
+
+// The client as it runs on a desktop: its stage drawn scaled in the window.
+// The header's Directory button opens the panel and, pressed again, closes
+// it: its press is no press outside the panel.
+class DirectoryVenueLoopback : public vx::test::VenueLoopback {
+protected:
+    void registerFeatures(platform::mvc::ClientContext& context) override { registerDirectory(context); }
+};
+
+TEST_F(DirectoryVenueLoopback, TheHeadersDirectoryButtonOpensAndClosesThePanel)
+{
+    open();
+    if (HasFatalFailure())
+        return;
+    const auto host = showOnDesktop();
+    auto* button = application->findChild<QWidget*>(QStringLiteral("_directory"));
+    auto* panel = application->findChild<DirectoryView*>();
+    ASSERT_TRUE(button && panel);
+    ASSERT_TRUE(pump([&] { return button->isVisible(); }));
+    ASSERT_EQ(panel->currentState(), DirectoryViewInterface::TABLET_MINIMIZED);
+
+    vx::test::tapOnStage(*host, button);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(panel->currentState(), DirectoryViewInterface::TABLET_NORMAL);
+    platform::ui::Effect::finishAll();
+    EXPECT_TRUE(panel->isVisible());
+
+    vx::test::tapOnStage(*host, button);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->currentState(), DirectoryViewInterface::TABLET_MINIMIZED);
+    platform::ui::Effect::finishAll();
+    EXPECT_FALSE(panel->isVisible());
 }
 
 } // namespace

@@ -379,8 +379,9 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TypeAheadByHand, ::testing::Values(true, false),
 
 // The top bar's box on the desktop, where the window draws the stage scaled:
 // presses go to the window where the controls show and keys to the window's
-// keyboard. Keys typed after the list closed reach the field.
-TEST_F(TypeAheadLoopback, OnTheDesktopsWindowKeysTypedAfterTheListClosedReachTheField)
+// keyboard. Keys typed after the list closed reach the field; a press on a
+// person opens that person's profile, not a press beside the box.
+TEST_F(TypeAheadLoopback, OnTheDesktopsWindowAPersonPressedOpensTheirProfile)
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
@@ -434,6 +435,14 @@ TEST_F(TypeAheadLoopback, OnTheDesktopsWindowKeysTypedAfterTheListClosedReachThe
     ASSERT_EQ(shownNames(), (QStringList{QStringLiteral("John Carter"), QStringLiteral("Johanna Berg"),
                                          QStringLiteral("Maria Johnson")}));
 
+    server.clearLog();
+    auto* row = qobject_cast<SearchVisitorsSuggestionRow*>(popup()->suggestionsView()->resultsList()->rowWidget(1));
+    ASSERT_TRUE(row);
+    pressAt(row);
+    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getUserProfile")).isEmpty(); }))
+        << qPrintable(operations().join(' '));
+    EXPECT_TRUE(facade()->hasMediator(infra::CommonInfraMediatorNames::PROFILE_MEDIATOR + QStringLiteral("USR_JO_2")));
+    EXPECT_FALSE(popup());
 }
 
 // Typing in the people grid's search box of the networking area shows the

@@ -7,6 +7,7 @@
 #include "mobile/infra/MobileAccessLayer.h"
 #include "mobile/infra/ShellTimer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/StageHost.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,7 +51,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && onPress) {
+        // The window's drawing surface hands its press on to the stage
+        // widget under it: that widget is the one pressed, not the surface,
+        // which lies outside every part of the stage.
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && onPress
+            && !platform::ui::StageHost::isHostSurface(watched)) {
             // A press travels up the parent chain while ignored: count it once.
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse != _lastPress || mouse->timestamp() != _lastTimestamp) {
