@@ -24,6 +24,7 @@
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoView.h"
 #include "platform/runtime/OutsideBrowser.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PopupLayer.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 
@@ -1074,6 +1075,15 @@ bool Walk::settled(const QString& path) const
     return _pressedPaths.contains(path) || _beyondDepth.contains(path);
 }
 
+bool Walk::inHeader(const QWidget* widget) const
+{
+    for (const QWidget* w = widget; w && w != &_driver.client(); w = w->parentWidget()) {
+        if (w->objectName() == QLatin1String("headerComponent"))
+            return true;
+    }
+    return false;
+}
+
 bool Walk::partOfFrame(const QWidget* widget) const
 {
     if (!widget || !_driver.client().isAncestorOf(widget))
@@ -1197,8 +1207,14 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
     }
     const QList<QWidget*> popupsBefore = _driver.popups();
     const QPointF placeBefore = placeOf(control);
+    // A tick a press flips must keep its new state once the server has
+    // answered: one that springs back told the person something untrue.
+    const QPointer<platform::ui::ToggleButton> tick = qobject_cast<platform::ui::ToggleButton*>(control.widget.data());
+    const bool tickBefore = tick && tick->isSelected();
+    const int callsBeforePress = _sources.calls ? _sources.calls() : 0;
     setStep(screen, QStringLiteral("pressing ") + control.name);
     _driver.press(control);
+    const bool tickFlipped = tick && tick->isSelected() != tickBefore;
     _pressMetFade = fadingPart(&_driver.client());
     ++_presses;
     // A list laid out anew as the pointer came down (a post pushed back
@@ -1307,11 +1323,17 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
     QString effect = _watch.after();
     if (effect.isEmpty() && !fieldEffect.isEmpty())
         return fieldEffect;
-    if (effect.isEmpty()) {
+    if (effect.isEmpty() || tickFlipped) {
         // Some effects take a moment: a call answered, a slide begun.
         _driver.pause(LATE_EFFECT_MS);
-        effect = _watch.after();
+        if (effect.isEmpty())
+            effect = _watch.after();
     }
+    if (tickFlipped && tick && tick->isVisible() && _sources.calls && _sources.calls() != callsBeforePress
+        && tick->isSelected() == tickBefore)
+        _report.fail(screen, control.name,
+                     QStringLiteral("springs back: the press %1 it, and once the server answered it shows as before")
+                         .arg(tickBefore ? QStringLiteral("cleared") : QStringLiteral("ticked")));
     return effect;
 }
 
@@ -1328,6 +1350,16 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     std::stable_partition(controls.begin(), controls.end(), [](const Control& c) {
         return !closing.match(c.name).hasMatch() && !(c.widget && closing.match(c.widget->toolTip()).hasMatch());
     });
+    // Left out of the presses, as nothing takes them, and failed: a person
+    // presses it and reaches what lies beneath.
+    for (const Control& c : _driver.controls(scope.within, true, false)) {
+        if (c.passesPresses && c.widget && c.widget->isEnabled()) {
+            const QWidget* under = _driver.widgetAt(c.shown.center());
+            _report.fail(screen, c.name,
+                         QStringLiteral("takes no press: it is transparent to the mouse, and a press at it reaches %1")
+                             .arg(under ? WalkDriver::describe(under) : QStringLiteral("nothing")));
+        }
+    }
     if (qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
         _report.note(QStringLiteral("%1: %2 controls").arg(screen).arg(controls.size()));
         for (const Control& c : controls)
@@ -1724,6 +1756,17 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                             if (QWidget* open = openNamed(withinName))
                                 closeScreen(open, screen);
                             reopenRevealed();
+                        };
+                    // The header's opener (its Directory) is a toggle:
+                    // pressed while what it revealed still shows, it puts it
+                    // away; a person presses it only to bring back what is
+                    // gone. Other openers (a booth's Information, the people
+                    // panel's Advanced search) show their first page again,
+                    // which also puts away what a press there dropped down.
+                    else if (!scope.within && inHeader(now->widget))
+                        again = [this, reopenRevealed, revealed] {
+                            if (!shownKeys().intersects(revealed))
+                                reopenRevealed();
                         };
                     pressAll(shown, locationPK, Scope{guard ? guard.data() : scope.within, revealed, again}, depth + 1);
                 }

@@ -148,6 +148,8 @@ private:
     QString pressKey(const Control& control, const QString& locationPK, const QString& scopeKey) const;
     QSet<QString> shownKeys() const;
     bool partOfFrame(const QWidget* widget) const;
+    // In the header under the top bar (back, home, the Directory).
+    bool inHeader(const QWidget* widget) const;
     // Whether a control that went by this place needs no press of its own:
     // pressed elsewhere, or revealed by a press the walk went no deeper from.
     bool settled(const QString& path) const;

@@ -179,6 +179,16 @@ bool tappableRow(const QWidget* widget)
     return qobject_cast<const mobile::PhoneSettingsRow*>(widget) != nullptr;
 }
 
+// A toggle already chosen (a board's current tool) may let presses by: a
+// press has nothing more to choose there.
+bool chosenToggle(const QWidget* widget)
+{
+    if (const auto* toggle = qobject_cast<const ui::ToggleButton*>(widget))
+        return toggle->isSelected();
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && button->isCheckable() && button->isChecked();
+}
+
 // A control's text for a list row: what the model says of it.
 QString rowText(const ui::List* list, int row)
 {
@@ -677,6 +687,12 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all, bool folded
             // A field shown nowhere (its window folded away) adds no control.
             if (isField(w) && out.size() > before)
                 out.last().field = true;
+            // A button or field made transparent to the mouse is no part
+            // that draws over one: a press at it goes to what lies beneath.
+            if (out.size() > before
+                && (qobject_cast<ui::Button*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || isField(w))
+                && w->testAttribute(Qt::WA_TransparentForMouseEvents) && !chosenToggle(w))
+                out.last().passesPresses = true;
         }
     }
     out.removeIf([&](const Control& c) { return c.fold ? !folded : !all && !c.reachable; });

@@ -49,6 +49,7 @@ struct Control {
     bool reachable = false;   // nothing covers it at `point`
     bool field = false;       // takes typed text
     bool chosen = false;      // an entry already chosen in its list
+    bool passesPresses = false; // shows as a control, yet the mouse goes through it
     // The list it lies beyond the fold of: a person scrolls it into view first.
     QPointer<QAbstractScrollArea> fold;
     // The list whose edge cuts through it: a person scrolls it whole first.

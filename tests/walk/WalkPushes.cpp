@@ -7,6 +7,7 @@
 #include "attendee/courseOverview/view/renderers/CourseActivityItemRenderer.h"
 #include "attendee/infra/view/renderers/FileViewItemRenderer.h"
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
+#include "attendee/webcast/slides/view/components/SmartSlideImage.h"
 #include "attendee/webcast/infra/view/mediators/KestrovaWebcastMainMediator.h"
 #include "common/luckyDraw/view/components/LuckyDrawPresentationView.h"
 #include "common/forum/view/components/MessageContainer.h"
@@ -454,6 +455,23 @@ std::function<QWidget*(QWidget&)> conversationClosed(const char* note)
     };
 }
 
+// The slide picture that shows the sample's slide of that file, drawn as
+// the file holds it: the address alone would pass a picture never loaded.
+std::function<QWidget*(QWidget&)> slideShown(const char* file)
+{
+    const QString name = QString::fromLatin1(file);
+    const QImage expected = QImage(QStringLiteral(VX_SAMPLES_DIR "/event/static/webcasts/slides/") + name)
+                                .convertToFormat(QImage::Format_ARGB32);
+    return [name, expected](QWidget& client) -> QWidget* {
+        for (auto* slide : client.findChildren<attendee::webcast::SmartSlideImage*>()) {
+            if (shows(slide) && slide->source().endsWith(name) && !expected.isNull()
+                && slide->picture().convertToFormat(QImage::Format_ARGB32) == expected)
+                return slide;
+        }
+        return nullptr;
+    };
+}
+
 } // namespace
 
 const QList<PushScene>& pushScenes()
@@ -502,7 +520,8 @@ const QList<PushScene>& pushScenes()
         {.push = QStringLiteral("qnaStateDisabled"), .at = KEYNOTE, .shows = QStringLiteral("the control bar without its Q&A toggle"),
          .shown = without("qnaBtn"), .afterPresses = true, .onPhone = false, .inPlace = true,
          .openedBy = {QStringLiteral("#qnaBtn$")}},
-        {QStringLiteral("slidesOnlySlideCuePoint"), SLIDES, {}, {}},
+        {.push = QStringLiteral("slidesOnlySlideCuePoint"), .at = SLIDES, .shows = QStringLiteral("the cue point's slide, Agenda"),
+         .shown = slideShown("deck51-2.png"), .inPlace = true},
         {QStringLiteral("slidesOnlyQuestionCuePoint"), SLIDES, QStringLiteral("the poll's window"),
          shownOf("vx::common::poll::BasePollView"), false, false, true, QStringLiteral("vote")},
         {QStringLiteral("slidesOnlyToolsResultCuePoint"), SLIDES, QStringLiteral("the poll's results"), pollResults()},
