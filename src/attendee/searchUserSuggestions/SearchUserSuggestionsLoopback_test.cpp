@@ -9,6 +9,8 @@
 #include "attendee/networking/view/components/AttendeeBarContainer.h"
 #include "attendee/networking/view/components/AttendeeBarToggleButton.h"
 #include "attendee/networking/view/components/NetworkingView.h"
+#include "attendee/networking/view/components/search/PeopleGrid.h"
+#include "attendee/networking/view/components/search/SearchVisitorsItemRenderer.h"
 #include "attendee/networking/view/components/search/SearchVisitorsView.h"
 #include "attendee/searchUserSuggestions/control/SearchUserSuggestionsCommand.h"
 #include "attendee/searchUserSuggestions/model/SearchUserSuggestionsProxy.h"
@@ -118,6 +120,8 @@ protected:
 
     QLineEdit* topBarField();
     QLineEdit* peopleGridField();
+    QStringList resultNames() const;
+    bool showsNoResults() const;
 
     int shows = 0;
     int closes = 0;
@@ -330,6 +334,40 @@ QLineEdit* TypeAheadLoopback::peopleGridField()
                                        : nullptr;
 }
 
+// The people search's results as a person sees them: the names on the
+// tiles of the networking area's grid that lie in sight in the window,
+// nothing over their middle.
+QStringList TypeAheadLoopback::resultNames() const
+{
+    QStringList out;
+    auto* frame = dynamic_cast<AttendeeInterface*>(application->applicationUI());
+    auto* area = frame ? qobject_cast<networking::NetworkingView*>(frame->networkingView()) : nullptr;
+    networking::SearchVisitorsView* grid = area ? area->openComponent() : nullptr;
+    networking::PeopleGrid* tiles = grid ? grid->list() : nullptr;
+    if (!tiles || !tiles->isVisible())
+        return out;
+    QWidget* viewport = tiles->view()->viewport();
+    const QPoint scrolled(tiles->horizontalScrollPosition(), 0);
+    for (int i = 0; i < tiles->itemCount(); ++i) {
+        const QRect at = tiles->tileRect(i).translated(-scrolled);
+        const auto tile = networking::SearchVisitorsItemRenderer::tileFor(tiles->itemAt(i));
+        if (!tile.found || !viewport->rect().contains(at))
+            continue;
+        QWidget* top = viewport->window();
+        const QPoint middle = viewport->mapTo(top, at.center());
+        QWidget* hit = top->rect().contains(middle) ? top->childAt(middle) : nullptr;
+        if (hit && (hit == viewport || viewport->isAncestorOf(hit)))
+            out << tile.name;
+    }
+    return out;
+}
+
+bool TypeAheadLoopback::showsNoResults() const
+{
+    const auto* grid = application->findChild<networking::SearchVisitorsView*>();
+    return grid && grid->noResultsLabel() && grid->noResultsLabel()->isVisible();
+}
+
 // Both people search boxes as a person uses them, pressing at the places on
 // the screen and typing on the keyboard: the field keeps the keyboard while
 // the suggestions show, so "joh" narrows the list; a press back into the
@@ -372,6 +410,34 @@ TEST_P(TypeAheadByHand, TheFieldKeepsTheKeyboardAndAPersonOpensTheirProfile)
     EXPECT_FALSE(popup());
 }
 
+// Enter in either box searches the people for the text the suggestions
+// answered: the results list the people they offered.
+TEST_P(TypeAheadByHand, EnterListsThePeopleTheSuggestionsOffered)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    onTheStage(); // where the results open in sight
+    const QPointer<QLineEdit> field = GetParam() ? topBarField() : peopleGridField();
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(pump([&] { return !field || reachable(field); }) && field);
+
+    ASSERT_TRUE(press(field));
+    typeAtPace(QStringLiteral("joh"), 150);
+    settle();
+    const QStringList offered = shownNames();
+    ASSERT_EQ(offered, (QStringList{QStringLiteral("John Carter"), QStringLiteral("Johanna Berg"),
+                                    QStringLiteral("Maria Johnson")}));
+
+    server.clearLog();
+    QTest::keyClick(application->windowHandle(), Qt::Key_Return);
+    quiet();
+    const auto searches = callsTo(QStringLiteral("searchUsers"));
+    ASSERT_EQ(searches.size(), 1) << qPrintable(operations().join(' '));
+    EXPECT_EQ(searches[0].arguments.value(0).toString(), QStringLiteral("joh"));
+    EXPECT_EQ(resultNames(), offered);
+    EXPECT_FALSE(showsNoResults());
+}
+
 INSTANTIATE_TEST_SUITE_P(Boxes, TypeAheadByHand, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& box) {
                              return std::string(box.param ? "TopBar" : "PeopleGrid");
@@ -379,12 +445,16 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TypeAheadByHand, ::testing::Values(true, false),
 
 // The top bar's box on the desktop, where the window draws the stage scaled:
 // presses go to the window where the controls show and keys to the window's
-// keyboard. Keys typed after the list closed reach the field; a press on a
-// person opens that person's profile, not a press beside the box.
-TEST_F(TypeAheadLoopback, OnTheDesktopsWindowAPersonPressedOpensTheirProfile)
+// keyboard. Keys typed after the list closed reach the field; then a press
+// on a suggested person opens that person's profile, not a press beside the
+// box, and Enter instead lists the people suggested.
+class DesktopTypeAhead : public TypeAheadLoopback, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DesktopTypeAhead, KeysTypedAfterTheListClosedReachTheFieldAndTheSuggestionsLead)
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
+    onTheStage(); // the stage the window draws, where the results open in sight
     auto* box = application->findChild<topbar::SearchTopBarButton*>();
     ASSERT_TRUE(box && box->isVisitorsSearchEnabled());
     quiet(); // the top bar listens once the attendee's details are in
@@ -434,16 +504,29 @@ TEST_F(TypeAheadLoopback, OnTheDesktopsWindowAPersonPressedOpensTheirProfile)
     EXPECT_EQ(field->text(), QStringLiteral("joh"));
     ASSERT_EQ(shownNames(), (QStringList{QStringLiteral("John Carter"), QStringLiteral("Johanna Berg"),
                                          QStringLiteral("Maria Johnson")}));
-
-    server.clearLog();
-    auto* row = qobject_cast<SearchVisitorsSuggestionRow*>(popup()->suggestionsView()->resultsList()->rowWidget(1));
-    ASSERT_TRUE(row);
-    pressAt(row);
-    ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getUserProfile")).isEmpty(); }))
-        << qPrintable(operations().join(' '));
-    EXPECT_TRUE(facade()->hasMediator(infra::CommonInfraMediatorNames::PROFILE_MEDIATOR + QStringLiteral("USR_JO_2")));
-    EXPECT_FALSE(popup());
+    if (GetParam()) {
+        server.clearLog();
+        auto* row = qobject_cast<SearchVisitorsSuggestionRow*>(popup()->suggestionsView()->resultsList()->rowWidget(1));
+        ASSERT_TRUE(row);
+        pressAt(row);
+        ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("getUserProfile")).isEmpty(); }))
+            << qPrintable(operations().join(' '));
+        EXPECT_TRUE(facade()->hasMediator(infra::CommonInfraMediatorNames::PROFILE_MEDIATOR + QStringLiteral("USR_JO_2")));
+        EXPECT_FALSE(popup());
+        return;
+    }
+    // Enter lists the people the suggestions offered.
+    typeIn({Qt::Key_Return});
+    quiet();
+    EXPECT_EQ(resultNames(), (QStringList{QStringLiteral("John Carter"), QStringLiteral("Johanna Berg"),
+                                          QStringLiteral("Maria Johnson")}));
+    EXPECT_FALSE(showsNoResults());
 }
+
+INSTANTIATE_TEST_SUITE_P(Suggestions, DesktopTypeAhead, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& press) {
+                             return std::string(press.param ? "PressingAPerson" : "Enter");
+                         });
 
 // Typing in the people grid's search box of the networking area shows the
 // suggestions under that box, as the top bar's box does.

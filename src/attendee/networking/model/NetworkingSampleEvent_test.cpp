@@ -67,7 +67,7 @@ TEST_F(NetworkingSampleTest, RepositoryLoadsTheSampleEvent)
     EXPECT_EQ(repository->onlineVisitorsDataProvider()->getItemAt(0).toDouble(), 9103) << "Clara: in the main hall";
     EXPECT_EQ(repository->onlineVisitorsDataProvider()->getItemAt(1).toDouble(), 9101) << "Anna: in the main hall";
     repository->flushOfflines();
-    ASSERT_TRUE(pump([&] { return repository->allVisitorsDataProvider()->length() == 8; }));
+    ASSERT_TRUE(pump([&] { return repository->allVisitorsDataProvider()->length() == 11; })) << "six online, five offline";
     repository->refreshRepsByLocation();
     ASSERT_TRUE(pump([&] { return repository->repsDataProvider()->length() == 1; }));
     EXPECT_EQ(repository->getRepBySessionSuffix(9102)->summaryInfo->firstName, "Ben");

@@ -145,7 +145,7 @@ TEST_F(PeopleSampleTest, PeopleSearchPagesThroughTheSampleAnswer)
     auto found = std::make_shared<SearchAnswer>();
     users()->searchUsers(found, QString());
     ASSERT_TRUE(pump([&] { return found->result != nullptr; }));
-    ASSERT_EQ(found->result->users.size(), 8);
+    ASSERT_EQ(found->result->users.size(), 11);
     EXPECT_TRUE(found->result->hasMore);
     auto none = std::make_shared<SearchAnswer>();
     users()->searchUsers(none, QStringLiteral("nobody"));
