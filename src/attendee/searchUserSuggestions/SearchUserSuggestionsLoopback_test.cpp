@@ -411,7 +411,8 @@ TEST_P(TypeAheadByHand, TheFieldKeepsTheKeyboardAndAPersonOpensTheirProfile)
 }
 
 // Enter in either box searches the people for the text the suggestions
-// answered: the results list the people they offered.
+// answered: the results list the people they offered, and the list of
+// suggestions closes.
 TEST_P(TypeAheadByHand, EnterListsThePeopleTheSuggestionsOffered)
 {
     start();
@@ -436,6 +437,7 @@ TEST_P(TypeAheadByHand, EnterListsThePeopleTheSuggestionsOffered)
     EXPECT_EQ(searches[0].arguments.value(0).toString(), QStringLiteral("joh"));
     EXPECT_EQ(resultNames(), offered);
     EXPECT_FALSE(showsNoResults());
+    EXPECT_FALSE(popup());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TypeAheadByHand, ::testing::Values(true, false),

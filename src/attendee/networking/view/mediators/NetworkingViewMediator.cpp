@@ -401,6 +401,8 @@ void NetworkingViewMediator::handleSearchVisitors(const QString& text)
 
 void NetworkingViewMediator::searchClickedHandler()
 {
+    // The full search's results take the place the suggestions hang over.
+    sendNotification(CLOSE_USER_SEARCH_SUGGESTIONS);
     SearchVisitorsView* view = grid();
     const auto users = facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(InfraModelProxiesNames::USER_PROXY);
     if (view && users)
