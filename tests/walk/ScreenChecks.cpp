@@ -419,6 +419,33 @@ QList<TextFault> unreadableTexts(const Surface& surface, const QImage& picture, 
     return out;
 }
 
+QImage ownPicture(QWidget* widget)
+{
+    QList<QPointer<QGraphicsEffect>> off;
+    QList<QWidget*> drawn = widget->findChildren<QWidget*>();
+    drawn.prepend(widget);
+    for (QWidget* w : std::as_const(drawn)) {
+        QGraphicsEffect* effect = w->graphicsEffect();
+        const auto* fade = qobject_cast<QGraphicsOpacityEffect*>(effect);
+        if (effect && effect->isEnabled() && !(fade && fade->opacity() < 0.01)) {
+            effect->setEnabled(false);
+            off << effect;
+        }
+    }
+    QImage own(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    // Render draws what it paints from the top left of the painted part,
+    // which a mask (a holder that takes presses only where its window is)
+    // moves off the widget's own origin: the part goes back to its place.
+    const QRect painted = widget->mask().isEmpty() ? widget->rect() : (widget->mask() & widget->rect()).boundingRect();
+    widget->render(&own, painted.topLeft(), QRegion(), QWidget::DrawChildren);
+    for (const QPointer<QGraphicsEffect>& effect : std::as_const(off)) {
+        if (effect)
+            effect->setEnabled(true);
+    }
+    return own;
+}
+
 QString outsideWindow(const Surface& surface, const QRectF& shown)
 {
     const QRectF area = QRectF(windowRect(surface)).adjusted(-0.5, -0.5, 0.5, 0.5);

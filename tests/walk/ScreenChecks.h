@@ -138,6 +138,12 @@ QList<TextFault> unreadableTexts(const Surface& surface, const QImage& picture, 
 // begin), whose texts read pale or not at all until it has.
 bool fadingPart(const QWidget* root);
 
+// What the widget and its children draw, on nothing, each at its place in
+// the widget. A widget with an effect (a drop-down list's shadow) renders
+// nothing at all through the toolkit's render: its effects are off while it
+// is drawn, but for a fade that has left it unseen.
+QImage ownPicture(QWidget* widget);
+
 // Where a rectangle lies with respect to the window: empty when inside.
 QString outsideWindow(const Surface& surface, const QRectF& shown);
 

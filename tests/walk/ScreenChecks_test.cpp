@@ -334,5 +334,31 @@ TEST_F(ScreenChecksTest, theVideoCountsWhereNothingCoversIt)
     EXPECT_LT(points.size(), int(all.width() / 8) * int(all.height() / 8));
 }
 
+// A holder laid over a screen that takes presses only where its window is
+// (a mask) draws that window at the window's own place, not at the holder's
+// top left, so that what covers a control is judged where it covers it.
+TEST(OwnPicture, drawsEachPartAtItsPlaceInAMaskedHolderToo)
+{
+    const struct {
+        const char* name;
+        bool masked;
+    } cases[] = {{"a plain holder", false}, {"a holder masked to its window", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget holder;
+        holder.resize(300, 200);
+        auto* window = new QLabel(QStringLiteral("window"), &holder);
+        window->setStyleSheet(QStringLiteral("background: white"));
+        window->setGeometry(180, 120, 100, 60);
+        if (c.masked)
+            holder.setMask(QRegion(window->geometry()));
+        holder.show();
+        const QImage own = ownPicture(&holder);
+        ASSERT_EQ(own.size(), holder.size());
+        EXPECT_NE(qAlpha(own.pixel(window->geometry().center())), 0) << "the window drawn at its place";
+        EXPECT_EQ(qAlpha(own.pixel(40, 30)), 0) << "nothing drawn at the holder's top left";
+    }
+}
+
 } // namespace
 } // namespace vx::walk

@@ -112,33 +112,6 @@ QStringList gatedAddresses()
 // that names them is what the walk expects there.
 const QStringList NOT_BUILT = {};
 
-// What the widget and its children draw, on nothing. A widget with an
-// effect (a drop-down list's shadow) renders nothing at all through the
-// toolkit's render: its effects are off while it is drawn, but for a fade
-// that has left it unseen.
-QImage ownPicture(QWidget* widget)
-{
-    QList<QPointer<QGraphicsEffect>> off;
-    QList<QWidget*> drawn = widget->findChildren<QWidget*>();
-    drawn.prepend(widget);
-    for (QWidget* w : std::as_const(drawn)) {
-        QGraphicsEffect* effect = w->graphicsEffect();
-        const auto* fade = qobject_cast<QGraphicsOpacityEffect*>(effect);
-        if (effect && effect->isEnabled() && !(fade && fade->opacity() < 0.01)) {
-            effect->setEnabled(false);
-            off << effect;
-        }
-    }
-    QImage own(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    own.fill(Qt::transparent);
-    widget->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
-    for (const QPointer<QGraphicsEffect>& effect : std::as_const(off)) {
-        if (effect)
-            effect->setEnabled(true);
-    }
-    return own;
-}
-
 // A control that draws nothing now (an indicator with nothing to show) is
 // none the user could miss under what covers it.
 bool drawsNothing(QWidget* widget)
