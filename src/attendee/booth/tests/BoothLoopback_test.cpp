@@ -31,6 +31,7 @@
 #include "common/twitter/TwitterNotificationNames.h"
 #include "platform/runtime/BusyIndicator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
@@ -438,6 +439,62 @@ TEST_F(BoothLoopback, TheListMenuBoothListsItsInformation)
     // A representative coming online: the panel invites.
     server.pushNamed(QStringLiteral("booth603RepCame"));
     ASSERT_TRUE(pump([&] { return standLabels().value(0) == QStringLiteral("Invite rep to chat"); }));
+}
+
+// The list-menu booth's stand around its kiosk, each information row chosen
+// where it shows: while the kiosk is open its window lies over the stand and
+// draws there (the attendee sees the kiosk, not rows hidden under it); once
+// closed by its close button, every row of the stand and of the list is what
+// a press at its centre reaches again, and "Tweets" and "Visit us on
+// Twitter" pressed there act.
+TEST_F(BoothLoopback, TheListMenuBoothsStandAnswersAgainAfterEachInformationChoice)
+{
+    enter(LIST_MENU_BOOTH, 13);
+    if (HasFatalFailure())
+        return;
+    closeWelcome();
+    ASSERT_TRUE(adapter->informationMenu());
+    QListView* stand = adapter->mobileCommunicationPanel()->list1()->view();
+    const auto standRowCentre = [&](int row) {
+        return stand->visualRect(stand->model()->index(row, 0)).center();
+    };
+    auto& tweets = heard[common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP];
+    const int choices = int(adapter->informationMenu()->rows().size());
+    ASSERT_GT(choices, 0);
+    for (int choice = 0; choice < choices; ++choice) {
+        SCOPED_TRACE(choice);
+        tap(adapter->informationMenu()->rows().value(choice));
+        ASSERT_TRUE(pump([&] { return kioskShows(); }));
+        platform::ui::Effect::finishAll();
+        QWidget* window = kiosk()->informationPanelWindow();
+        const QImage drawn = window->grab().toImage();
+        for (int row = 0; row < stand->model()->rowCount(); ++row) {
+            const QPoint at = standRowCentre(row);
+            QWidget* hit = vx::test::widgetAt(stand->viewport(), at);
+            if (hit == stand->viewport())
+                continue;
+            ASSERT_TRUE(window->isAncestorOf(hit)) << "stand row " << row << " lies under " << qPrintable(hit->objectName());
+            const QPoint inWindow = window->mapFrom(window->window(), stand->viewport()->mapTo(window->window(), at));
+            EXPECT_EQ(qAlpha(drawn.pixel(inWindow)), 255) << "the kiosk draws nothing over stand row " << row;
+        }
+        closeKiosk();
+        if (HasFatalFailure())
+            return;
+        for (int row = 0; row < stand->model()->rowCount(); ++row)
+            EXPECT_EQ(vx::test::widgetAt(stand->viewport(), standRowCentre(row)), stand->viewport())
+                << "stand row " << qPrintable(stand->model()->index(row, 0).data().toString());
+        for (auto* information : adapter->informationMenu()->rows())
+            EXPECT_TRUE(reachable(information)) << qPrintable(information->text());
+
+        const qsizetype shownBefore = tweets.size();
+        tapStand(QStringLiteral("Tweets"));
+        ASSERT_EQ(tweets.size(), shownBefore + 1);
+        EXPECT_EQ(std::any_cast<QString>(tweets.last()), QStringLiteral("#bluepeak"));
+        const qsizetype openedBefore = browser.opened.size();
+        tapStand(QStringLiteral("Visit us on Twitter"));
+        ASSERT_EQ(browser.opened.size(), openedBefore + 1);
+        EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://twitter.example.invalid/bluepeak"));
+    }
 }
 
 // The wide media-wall booth takes its template's wide-wall flag.
