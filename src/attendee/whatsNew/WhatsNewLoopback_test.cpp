@@ -2,7 +2,10 @@
 // against the sample server over loopback on the virtual clock: the window's
 // sections and rows, the subscription link and popup both ways, the error
 // and nothing-new states, the window opening by itself from the launch link,
-// and the item popup that a product row opens before any booth was entered.
+// the item popup that a product row opens before any booth was entered, and
+// a booth entered from its row while the subscription popup is open.
+#include "attendee/booth/control/BoothLocation.h"
+#include "attendee/booth/view/module/BoothModule.h"
 #include "attendee/coursesHall/view/renderers/CoursesListItemRenderer.h"
 #include "attendee/files/control/FilesAttendeeCommand.h"
 #include "attendee/information/InformationPanelNotificationNames.h"
@@ -36,6 +39,7 @@
 #include "testsupport/VenueLoopback.h"
 
 #include <QAbstractItemModel>
+#include <QWheelEvent>
 
 namespace vx::attendee::whatsNew {
 namespace {
@@ -54,6 +58,7 @@ protected:
         registerWhatsNew(context);
         information::registerInformation(context);
         files::registerFiles(context);
+        booth::registerBooth(context);
     }
     void TearDown() override
     {
@@ -436,6 +441,51 @@ TEST_F(WhatsNewLoopback, ACourseEnteredFromTheListClosesTheWindow)
         EXPECT_EQ(window() == nullptr, !refused);
     }
     facade()->removeObserver(AttendeeNotificationNames::CHANGE_LOCATION, this);
+}
+
+// A booth row pressed while the subscription popup stands over the window
+// (it is not modal: the rows beside it take presses): the booth shows with
+// neither, the popup gone with the window it belongs to.
+TEST_F(WhatsNewLoopback, ABoothEnteredUnderTheSubscriptionPopupClosesBoth)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    onTheStage();
+    showWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(VenueLoopback::press(view()->subscribeBtn()));
+    ASSERT_TRUE(pump([&] { return subscription() && titleWindowOf(subscription()->subscribeView()); }));
+    const QPointer<QWidget> windows[] = {windowOf(view()), windowOf(subscription()->subscribeView())};
+
+    // The booth lies below the first rows: the attendee scrolls to it.
+    auto* booth = row<BasicBoothItemRenderer>(9);
+    ASSERT_TRUE(booth);
+    QWidget* viewport = view()->itemsList()->viewport();
+    for (int turns = 0; turns < 20 && !reachable(booth->titleLabel()); ++turns) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+        pump([] { return true; });
+    }
+
+    const QString target = QStringLiteral("BOOTH(1,6,601)");
+    ASSERT_TRUE(VenueLoopback::press(booth->titleLabel()));
+    ASSERT_TRUE(pump([&] { return currentLocation() == target && !window(); }))
+        << qPrintable(operations().join(QLatin1Char(' ')));
+    settle();
+    EXPECT_FALSE(subscription()) << "the subscription popup stays over the booth";
+    const auto* module = application->findChild<booth::BoothModule*>();
+    EXPECT_TRUE(module && module->isVisible());
+    platform::ui::Effect::finishAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& w : windows)
+        EXPECT_TRUE(!w || !w->isVisible());
+    for (QWidget* v : application->findChildren<WhatsNewAttendeeView*>())
+        EXPECT_FALSE(v->isVisible());
+    for (QWidget* v : application->findChildren<SubscribeUnsubscribeWhatsNewAttendeeView*>())
+        EXPECT_FALSE(v->isVisible());
+    shoot(application.get(), QStringLiteral("whatsnew-booth-entered.png"));
 }
 
 // The kiosk's popups are bound from the start: a product row opens the item

@@ -7,6 +7,7 @@
 #include "attendee/infra/view/contentLists/FilesFacet.h"
 #include "attendee/whatsNew/WhatsNewNotificationNames.h"
 #include "attendee/whatsNew/view/components/WhatsNewAttendeeView.h"
+#include "attendee/whatsNew/view/mediators/SubscribeUnsubscribeWhatsNewAttendeeViewMediator.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
@@ -78,8 +79,9 @@ WhatsNewAttendeeView* WhatsNewAttendeeViewMediator::whatsNewView() const
 }
 
 // The window covers the stage: once the location a row asked for is entered,
-// it closes instead of hiding it. A location that cannot be entered leaves
-// the window as it was.
+// it closes instead of hiding it, and so does the subscription popup that
+// stands over it (it hears no notification of its own). A location that
+// cannot be entered leaves both as they were.
 const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& WhatsNewAttendeeViewMediator::notifications()
 {
     using Self = WhatsNewAttendeeViewMediator;
@@ -100,8 +102,14 @@ const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& WhatsNewAt
                     // Not within the announcement: the location's own listeners hear it first.
                     if (WhatsNewAttendeeView* v = self.whatsNewView())
                         v->callLater(self.guarded([&self] {
-                            if (!self.isClosed())
-                                self.closePopupHandler();
+                            if (self.isClosed())
+                                return;
+                            if (const auto popup = self.facade()->retrieveMediatorAs<
+                                    SubscribeUnsubscribeWhatsNewAttendeeViewMediator>(
+                                    SubscribeUnsubscribeWhatsNewAttendeeViewMediator::NAME + self.pk().toString());
+                                popup && !popup->isClosed())
+                                popup->closePopupHandler();
+                            self.closePopupHandler();
                         }));
                 })
             .on(AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED, [](Self& self) { self._entering = false; });
