@@ -20,6 +20,7 @@
 #include "testsupport/ScopedDevice.h"
 
 #include <QListView>
+#include <QTest>
 
 using namespace vx::attendee::nowLive;
 using namespace vx::attendee::nowLive::test;
@@ -132,6 +133,38 @@ TEST_F(NowLiveWindowTest, ListsPreselectsAndMoves)
     EXPECT_EQ(moves.first()->nodeId, 101);
     EXPECT_EQ(moves.first()->activityId, -1);
     EXPECT_FALSE(moves.first()->isBackRequest);
+    EXPECT_TRUE(windows().isEmpty());
+}
+
+// The window stays open while the attendee moves by other means (here to
+// B1): pressed where it shows, the row of the location it opened in takes
+// them back and closes the window; the row of where they are now does
+// nothing.
+TEST_F(NowLiveWindowTest, RowsAnswerWhereTheAttendeeIsNow)
+{
+    mainReady();
+    NowLiveAttendeeView* view = open();
+    ASSERT_NE(view, nullptr);
+    List* list = view->locations();
+    ASSERT_EQ(list->selectedIndex(), 1);
+    main->setLocationPK(QStringLiteral("B1"));
+    main->setLocationType(QStringLiteral("BOOTH"));
+    main->setNodeId(101);
+    const auto press = [&](int row) {
+        QListView* rows = list->view();
+        const QRect place = rows->visualRect(rows->model()->index(row, 0));
+        ASSERT_TRUE(rows->viewport()->rect().contains(place.center())) << "row " << row << " shows";
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, place.center());
+        frames();
+    };
+    press(2);
+    EXPECT_TRUE(moves.isEmpty()) << "B1, where the attendee is";
+    ASSERT_EQ(windows().size(), 1);
+    press(1);
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves.first()->locationPK, QStringLiteral("W2"));
+    EXPECT_EQ(moves.first()->locationType, QStringLiteral("LIVE_WEBCAST"));
+    EXPECT_EQ(moves.first()->nodeId, 2);
     EXPECT_TRUE(windows().isEmpty());
 }
 

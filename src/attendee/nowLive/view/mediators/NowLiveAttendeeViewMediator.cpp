@@ -76,6 +76,15 @@ bool NowLiveAttendeeViewMediator::isMainApplicationReady() const
     return main && main->isInitialized();
 }
 
+bool NowLiveAttendeeViewMediator::isCurrentLocation(const LiveLocation& record) const
+{
+    const auto main =
+        facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
+    const auto* link = record ? record->locationLink.get() : nullptr;
+    return main && link && link->locationPK == main->locationPK() && link->locationType == main->locationType() &&
+           link->nodeId == main->nodeId();
+}
+
 void NowLiveAttendeeViewMediator::init(platform::ui::Event*)
 {
     NowLiveAttendeeViewI* nowLive = nowLiveAttendeeView();
@@ -91,15 +100,9 @@ void NowLiveAttendeeViewMediator::init(platform::ui::Event*)
     nowLive->setIsWhatsNewEnabled(_isWhatsNewEnabled);
 
     // The current location's row is selected, if it is listed.
-    const auto main =
-        facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
-    if (_rows && main) {
+    if (_rows) {
         for (int row = 0; row < _rows->rowCount(); ++row) {
-            const LiveLocation record = liveLocationAt(_rows->index(row));
-            const auto* link = record ? record->locationLink.get() : nullptr;
-            if (link && link->locationPK == main->locationPK() && link->locationType == main->locationType() &&
-                link->nodeId == main->nodeId()) {
-                _preselected = record;
+            if (isCurrentLocation(liveLocationAt(_rows->index(row)))) {
                 list->setSelectedIndex(row);
                 break;
             }
@@ -129,7 +132,9 @@ void NowLiveAttendeeViewMediator::rowTapped(int row)
     const LiveLocation record = liveLocationAt(_rows->index(row));
     if (!record || !record->locationLink)
         return;
-    if (NowLiveAttendeeProxy::areTheSameLocation(record, _preselected))
+    // The window stays open while the attendee moves by other means: the
+    // location it was opened in may be left by now.
+    if (isCurrentLocation(record))
         return; // the current location, chosen again
     const flashproxy::LinkFDTO& link = *record->locationLink;
     auto payload = std::make_shared<infra::ChangeLocationPayload>(link.locationPK, link.locationType, link.nodeId);

@@ -22,8 +22,8 @@ class NowLiveAttendeeViewI;
 
 // The now-live window: its list is the model's all-live collection itself,
 // so locations appear and vanish while it is open. A row the attendee taps
-// takes them there and closes the window; the current location's row,
-// preselected, does nothing. Starts once the view is made and the main
+// takes them there and closes the window; the row of where they are now,
+// preselected on opening, does nothing. Starts once the view is made and the main
 // application model holds the venue's data.
 class NowLiveAttendeeViewMediator
     : public infra::NotificationTableMediator<NowLiveAttendeeViewMediator, infra::BaseMediator> {
@@ -55,10 +55,11 @@ private:
     friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<NowLiveAttendeeViewMediator>& notifications();
     bool isMainApplicationReady() const;
+    // Whether the record's link names where the attendee is now.
+    bool isCurrentLocation(const LiveLocation& record) const;
     void rowTapped(int row);
 
     bool _isWhatsNewEnabled = false;
-    LiveLocation _preselected;
     QPointer<platform::collections::ListCollectionModel> _rows;
 };
 
