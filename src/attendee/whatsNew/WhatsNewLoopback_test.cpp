@@ -28,6 +28,7 @@
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/view/popup/BaseTitleWindowI.h"
 #include "common/infra/view/popup/TitleWindowTestSupport.h"
+#include "common/infra/view/windows/AlertWindow.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
 #include "platform/ui/Button.h"
@@ -436,6 +437,8 @@ TEST_F(WhatsNewLoopback, ACourseEnteredFromTheListClosesTheWindow)
         EXPECT_EQ(moves[0]->locationPK, QStringLiteral("COURSE(1,20,901)"));
         if (refused)
             facade()->sendNotification(AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED);
+        else
+            main()->setLocationPK(moves[0]->locationPK); // where the course's entry leaves the attendee
         facade()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
         settle();
         EXPECT_EQ(window() == nullptr, !refused);
@@ -444,8 +447,9 @@ TEST_F(WhatsNewLoopback, ACourseEnteredFromTheListClosesTheWindow)
 }
 
 // A booth row pressed while the subscription popup stands over the window
-// (it is not modal: the rows beside it take presses): the booth shows with
-// neither, the popup gone with the window it belongs to.
+// (it is not modal: the rows beside it take presses): a booth the server
+// refuses leaves both open; a booth entered shows with neither, the popup
+// gone with the window it belongs to.
 TEST_F(WhatsNewLoopback, ABoothEnteredUnderTheSubscriptionPopupClosesBoth)
 {
     start();
@@ -469,7 +473,28 @@ TEST_F(WhatsNewLoopback, ABoothEnteredUnderTheSubscriptionPopupClosesBoth)
         pump([] { return true; });
     }
 
+    // Refused, the attendee is taken back to the main hall, which is
+    // announced again: both stay.
     const QString target = QStringLiteral("BOOTH(1,6,601)");
+    refuse(QStringLiteral("goToBooth"));
+    const int announced = int(changed.size());
+    ASSERT_TRUE(VenueLoopback::press(booth->titleLabel()));
+    ASSERT_TRUE(pump([&] { return int(changed.size()) > announced; })) << qPrintable(operations().join(u' '));
+    settle();
+    EXPECT_EQ(currentLocation(), QStringLiteral("LOC_MAIN_HALL_1"));
+    ASSERT_TRUE(window());
+    ASSERT_TRUE(subscription());
+    // The refusal's alert, closed as the attendee closes it.
+    infra::AlertWindow* alert = nullptr;
+    for (auto* shown : application->findChildren<infra::AlertWindow*>())
+        if (shown->isVisibleTo(application.get()))
+            alert = shown;
+    ASSERT_TRUE(alert && titleWindowOf(alert) && !titleWindowOf(alert)->buttons().isEmpty());
+    ASSERT_TRUE(VenueLoopback::press(titleWindowOf(alert)->buttons().first()));
+    ASSERT_TRUE(pump([&] { return reachable(booth->titleLabel()); }));
+
+    // The event's own answers again: the booth lets the attendee in.
+    ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event")));
     ASSERT_TRUE(VenueLoopback::press(booth->titleLabel()));
     ASSERT_TRUE(pump([&] { return currentLocation() == target && !window(); }))
         << qPrintable(operations().join(QLatin1Char(' ')));

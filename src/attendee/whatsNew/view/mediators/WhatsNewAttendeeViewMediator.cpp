@@ -9,6 +9,7 @@
 #include "attendee/whatsNew/view/components/WhatsNewAttendeeView.h"
 #include "attendee/whatsNew/view/mediators/SubscribeUnsubscribeWhatsNewAttendeeViewMediator.h"
 #include "common/infra/model/CaptionDictionary.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
@@ -81,10 +82,12 @@ WhatsNewAttendeeView* WhatsNewAttendeeViewMediator::whatsNewView() const
 // The window covers the stage: once the location a row asked for is entered,
 // it closes instead of hiding it, and so does the subscription popup that
 // stands over it (it hears no notification of its own). A location that
-// cannot be entered leaves both as they were.
+// cannot be entered leaves both as they were: a refusal may announce the
+// location the attendee is taken back to.
 const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& WhatsNewAttendeeViewMediator::notifications()
 {
     using Self = WhatsNewAttendeeViewMediator;
+    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::CHANGE_SUBSCRIBE_STATUS,
@@ -93,27 +96,34 @@ const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& WhatsNewAt
                     if (WhatsNewAttendeeView* v = self.whatsNewView())
                         v->setSubscribeLook(self._subscribe);
                 })
-            .on(AttendeeNotificationNames::CHANGE_LOCATION, [](Self& self) { self._entering = true; })
+            .on(AttendeeNotificationNames::CHANGE_LOCATION,
+                [](Self& self, const Notification& n) {
+                    const auto payload = n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+                    self._entering = payload ? payload->locationPK : QString();
+                })
             .on(AttendeeNotificationNames::LOCATION_CHANGED,
                 [](Self& self) {
-                    if (!self._entering)
+                    const auto main = self.mainApplicationProxy();
+                    if (self._entering.isEmpty() || !main || main->locationPK() != self._entering)
                         return;
-                    self._entering = false;
+                    self._entering.clear();
                     // Not within the announcement: the location's own listeners hear it first.
                     if (WhatsNewAttendeeView* v = self.whatsNewView())
-                        v->callLater(self.guarded([&self] {
-                            if (self.isClosed())
-                                return;
-                            if (const auto popup = self.facade()->retrieveMediatorAs<
-                                    SubscribeUnsubscribeWhatsNewAttendeeViewMediator>(
-                                    SubscribeUnsubscribeWhatsNewAttendeeViewMediator::NAME + self.pk().toString());
-                                popup && !popup->isClosed())
-                                popup->closePopupHandler();
-                            self.closePopupHandler();
-                        }));
+                        v->callLater(self.guarded([&self] { self.closeOverTheLocation(); }));
                 })
-            .on(AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED, [](Self& self) { self._entering = false; });
+            .on(AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED, [](Self& self) { self._entering.clear(); });
     return table;
+}
+
+void WhatsNewAttendeeViewMediator::closeOverTheLocation()
+{
+    if (isClosed())
+        return;
+    using Popup = SubscribeUnsubscribeWhatsNewAttendeeViewMediator;
+    const auto popup = facade()->retrieveMediatorAs<Popup>(Popup::NAME + pk().toString());
+    if (popup && !popup->isClosed())
+        popup->closePopupHandler();
+    closePopupHandler();
 }
 
 QStringList WhatsNewAttendeeViewMediator::listNotificationInterests() const

@@ -60,14 +60,16 @@ protected:
 private:
     // The window's own names, each with its answer; the rows' names come from their facets.
     static const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& notifications();
+    // Closes the subscription popup, if open, and the window.
+    void closeOverTheLocation();
     ContentListFacets _lists;
     // The aspects attached to the list: those set up.
     ListItemBaseAspect::Aspects _attached;
     QPointer<platform::collections::ListCollection> _collection;
     bool _subscribe = true;
     bool _asked = false;
-    // A location asked for and not reached or refused yet.
-    bool _entering = false;
+    // The key of a location asked for and not reached or refused yet.
+    QString _entering;
     bool _ratingEnabled = false;
     bool _briefcaseEnabled = false;
     bool _contentRatingVisible = false;
