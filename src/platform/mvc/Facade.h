@@ -3,6 +3,7 @@
 #include "platform/mvc/ClientContext.h"
 #include "platform/mvc/Command.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/Message.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/Proxy.h"
 
@@ -95,11 +96,34 @@ public:
     void setContext(std::shared_ptr<ClientContext> context);
 
     void sendNotification(const QString& name, std::any body = {}, const QString& type = {});
+    // A typed message: its body, of exactly its type, or nothing when it has none.
+    template <typename Body, typename... Args>
+    void sendNotification(const Message<Body>& message, Args&&... body)
+    {
+        static_assert(sendable<Message<Body>, Args...>, "the body is not the message's body type");
+        sendNotification(message.name(), std::any(std::forward<Args>(body)...));
+    }
     void notifyObservers(const Notification& notification);
 
     // A plain callback observer, removed by its context.
     void registerObserver(const QString& notificationName, const void* context,
                           std::function<void(const Notification&)> callback);
+    // An observer of a typed message, told its body (nothing when it has none).
+    template <typename Body, typename F>
+    void registerObserver(const Message<Body>& message, const void* context, F callback)
+    {
+        if constexpr (std::is_same_v<Body, None>) {
+            static_assert(std::is_invocable_v<F&>, "an observer of a message without a body takes nothing");
+            registerObserver(message.name(), context, [callback = std::move(callback)](const Notification&) mutable {
+                callback();
+            });
+        } else {
+            static_assert(std::is_invocable_v<F&, const Body&>, "the observer does not take the message's body type");
+            registerObserver(message.name(), context, [callback = std::move(callback)](const Notification& n) mutable {
+                callback(n.bodyAs<Body>());
+            });
+        }
+    }
     void removeObserver(const QString& notificationName, const void* context);
 
 protected:

@@ -89,6 +89,23 @@ TEST_F(FacadeFixture, NewCommandInstancePerNotification)
     EXPECT_EQ(facade->commandFor("go").toString(), "test.CountingCommand");
 }
 
+// A typed message binds commands by its name: a new command for each send,
+// a macro's sub-commands in order with the typed body.
+TEST_F(FacadeFixture, TypedMessagesRunTheirCommands)
+{
+    const Message<None> go{QStringLiteral("go")};
+    const Message<QString> macro{QStringLiteral("macro")};
+    CountingCommand::instances = 0;
+    facade->registerCommand(go, CommandClass::of<CountingCommand>());
+    facade->registerCommand(macro, CommandClass::of<Macro>());
+    facade->sendNotification(go);
+    facade->sendNotification(go);
+    facade->sendNotification(macro, QStringLiteral("typed"));
+    EXPECT_EQ(CountingCommand::instances, 2);
+    EXPECT_TRUE(facade->hasCommand(QStringLiteral("macro")));
+    EXPECT_EQ(journal, QStringList({"count:go:1", "count:go:1", "first", "second:typed"}));
+}
+
 // A macro runs its sub-commands in order with the same notification, and they can notify.
 TEST_F(FacadeFixture, MacroRunsSubCommandsInOrder)
 {

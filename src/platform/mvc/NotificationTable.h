@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mvc/Message.h"
 #include "platform/mvc/Notification.h"
 
 #include <QList>
@@ -11,6 +12,45 @@
 #include <variant>
 
 namespace vx::platform::mvc {
+
+namespace detail {
+
+// The one parameter a typed handler takes after its owner, if it takes
+// exactly one that is not the notification; None otherwise.
+template <typename Call>
+struct TakenBodyOfCall {
+    using type = None;
+};
+template <typename C, typename R, typename Body>
+struct TakenBodyOfCall<R (C::*)(Body)> {
+    using type = std::remove_cvref_t<Body>;
+};
+template <typename L, typename R, typename O, typename Body>
+struct TakenBodyOfCall<R (L::*)(O, Body) const> {
+    using type = std::remove_cvref_t<Body>;
+};
+
+template <typename H, typename = void>
+struct TakenBody {
+    using type = None;
+};
+template <typename H>
+struct TakenBody<H, std::enable_if_t<std::is_member_function_pointer_v<H>>> {
+    using type = typename TakenBodyOfCall<H>::type;
+};
+template <typename H>
+struct TakenBody<H, std::void_t<decltype(&H::operator())>> {
+    using type = typename TakenBodyOfCall<decltype(&H::operator())>::type;
+};
+
+template <typename M>
+struct ClassOf;
+template <typename C, typename R, typename... Args>
+struct ClassOf<R (C::*)(Args...)> {
+    using type = C;
+};
+
+} // namespace detail
 
 // One class's answer to notification names: name to handler, in the order
 // written, so that the same table gives a mediator's interests. A handler is
@@ -46,6 +86,20 @@ public:
             _entries.append({name, wrapped});
         return *this;
     }
+
+    template <typename Body, typename H>
+    NotificationTable& on(const Message<Body>& message, H handler)
+    {
+        static_assert(hears<Body, H>, "a typed message's handler takes its body type, or nothing");
+        _entries.append({message.name(), wrapTyped<Body>(std::move(handler))});
+        return *this;
+    }
+
+    // Whether a handler fits a message of this body type.
+    template <typename Body, typename H>
+    static constexpr bool hears =
+        std::is_invocable_v<H, Owner&> ||
+        (!std::is_same_v<Body, None> && std::is_same_v<typename detail::TakenBody<H>::type, Body>);
 
     template <typename H>
     NotificationTable& onNameOf(NameOf nameOf, H handler)
@@ -135,6 +189,20 @@ private:
     struct BodyOf<R (L::*)(O, Body) const> {
         using type = std::remove_cvref_t<Body>;
     };
+
+    template <typename Body, typename H>
+    static Handler wrapTyped(H handler)
+    {
+        if constexpr (std::is_member_function_pointer_v<H>)
+            checkOwner<typename detail::ClassOf<H>::type>();
+        if constexpr (std::is_invocable_v<H, Owner&>) {
+            return [handler = std::move(handler)](Owner& owner, const Notification&) { std::invoke(handler, owner); };
+        } else {
+            return [handler = std::move(handler)](Owner& owner, const Notification& n) {
+                std::invoke(handler, owner, n.bodyAs<Body>());
+            };
+        }
+    }
 
     template <typename H>
     static Handler wrap(H handler)

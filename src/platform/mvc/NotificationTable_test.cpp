@@ -154,3 +154,95 @@ TEST(NotificationTable, MediatorInterestsAreTheTable)
     facade->sendNotification("b");
     EXPECT_EQ(mediator->seen, QStringList({"a:5", "b"}));
 }
+
+namespace {
+const Message<QString> TITLE{QStringLiteral("title")};
+const Message<int> COUNT{QStringLiteral("count")};
+const Message<None> CLOSE{QStringLiteral("close")};
+
+class TypedMediator : public Mediator {
+    VX_QUALIFIED_CLASS("test.TypedMediator")
+public:
+    TypedMediator() : Mediator("typed") {}
+    QStringList listNotificationInterests() const override { return table().names(*this); }
+    void handleNotification(const Notification& n) override { table().dispatch(*this, n); }
+    QStringList seen;
+
+    static const NotificationTable<TypedMediator>& table()
+    {
+        static const auto table = NotificationTable<TypedMediator>()
+                                      .on(TITLE, &TypedMediator::title)
+                                      .on(COUNT, [](TypedMediator& self, int n) { self.seen << "count:" + QString::number(n); })
+                                      .on(CLOSE, [](TypedMediator& self) { self.seen << "close"; });
+        return table;
+    }
+
+private:
+    void title(const QString& text) { seen << "title:" + text; }
+};
+
+// What the compiler takes and refuses: a typed send takes exactly the body
+// type, or nothing for a message without one; a typed handler takes the body
+// type or nothing, never the notification.
+using Table = NotificationTable<TypedMediator>;
+struct Handlers {
+    void text(const QString&) {}
+    void number(double) {}
+    void whole(const Notification&) {}
+};
+static_assert(sendable<Message<QString>, QString>);
+static_assert(sendable<Message<QString>, const QString&>);
+static_assert(sendable<Message<None>>);
+static_assert(!sendable<Message<QString>>);
+static_assert(!sendable<Message<QString>, const char*>);
+static_assert(!sendable<Message<double>, int>);
+static_assert(!sendable<Message<None>, int>);
+static_assert(!sendable<Message<int>, int, QString>);
+static_assert(Table::hears<QString, void (TypedMediator::*)(const QString&)>);
+static_assert(Table::hears<int, decltype([](TypedMediator&, const int&) {})>);
+static_assert(Table::hears<int, decltype([](TypedMediator&) {})>);
+static_assert(!Table::hears<None, decltype([](TypedMediator&, const None&) {})>);
+static_assert(!Table::hears<int, decltype([](TypedMediator&, double) {})>);
+static_assert(!Table::hears<QString, decltype([](TypedMediator&, const Notification&) {})>);
+static_assert(!Table::hears<QString, decltype([](TypedMediator&, const auto&) {})>);
+static_assert(isMessage<const Message<int>&> && !isMessage<QString>);
+} // namespace
+
+// A typed message is its name: the same string, usable wherever a name is.
+TEST(TypedMessage, IsItsNameByteForByte)
+{
+    const Message<QString> message{QStringLiteral("a.b_c\"d")};
+    const QString& asName = message;
+    EXPECT_EQ(asName, QStringLiteral("a.b_c\"d"));
+    EXPECT_EQ(&asName, &message.name());
+    EXPECT_EQ(TypedMediator::table().names(TypedMediator()), QStringList({"title", "count", "close"}));
+}
+
+// A typed send reaches the mediator's typed handlers and a typed observer,
+// in registration order; the same name sent the old way reaches them too,
+// and a body of another type sent that way fails loudly with no handler run.
+TEST(TypedMessage, SendAndHearByBodyType)
+{
+    const auto facade = Facade::create<TestFacade>();
+    const auto mediator = std::make_shared<TypedMediator>();
+    QStringList order;
+    facade->registerMediator(mediator);
+    facade->registerObserver(TITLE, &order, [&](const QString& text) { order << "observer:" + text; });
+    facade->registerObserver(CLOSE, &order, [&] { order << "observer:close"; });
+
+    facade->sendNotification(TITLE, QStringLiteral("hello"));
+    facade->sendNotification(COUNT, 3);
+    facade->sendNotification(CLOSE);
+    mediator->sendNotification(TITLE, QString("again"));
+    facade->sendNotification(QStringLiteral("count"), 4);
+    EXPECT_EQ(mediator->seen, QStringList({"title:hello", "count:3", "close", "title:again", "count:4"}));
+    EXPECT_EQ(order, QStringList({"observer:hello", "observer:close", "observer:again"}));
+
+    EXPECT_THROW(facade->sendNotification(QStringLiteral("count"), 4.0), BodyTypeError);
+    EXPECT_THROW(facade->sendNotification(QStringLiteral("title")), BodyTypeError);
+    EXPECT_EQ(mediator->seen.size(), 5);
+
+    facade->removeObserver(TITLE, &order);
+    facade->sendNotification(TITLE, QStringLiteral("gone"));
+    EXPECT_EQ(order.last(), "observer:again");
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mvc/Message.h"
 #include "platform/mvc/Notification.h"
 
 #include <QString>
@@ -34,6 +35,13 @@ public:
     std::shared_ptr<Facade> facade() const;
 
     void sendNotification(const QString& name, std::any body = {}, const QString& type = {});
+    // A typed message: its body, of exactly its type, or nothing when it has none.
+    template <typename Body, typename... Args>
+    void sendNotification(const Message<Body>& message, Args&&... body)
+    {
+        static_assert(sendable<Message<Body>, Args...>, "the body is not the message's body type");
+        sendNotification(message.name(), std::any(std::forward<Args>(body)...));
+    }
 
 private:
     std::weak_ptr<Facade> _facade;
