@@ -28,7 +28,14 @@ Table format, one statement a line:
                                          it; `... as POSTFIX` also declares it
   SHOW_FILES "showFiles"                 a constant: QStringLiteral of the value
                                          and the postfix
+  RATE_FILE "rateFile" : std::shared_ptr<RatingEvent>
+                                         a constant that declares its body's type:
+                                         a platform::mvc::Message of that type,
+                                         holding the same value and read as a
+                                         QString wherever a name is taken
+  CLOSE "close" : none                   a constant whose notification has no body
   NEW_MESSAGES = CHAT_MESSAGES           another name for a constant of the class
+                                         (of its body type too; it declares none)
 
 Values are C string literals: `\\"` and `\\\\` are the only escapes. A value is
 written once: a constant whose value another constant of any table already
@@ -49,8 +56,15 @@ _NAMESPACE = re.compile(rf"namespace\s+({_IDENT}(?:::{_IDENT})*)$")
 _INCLUDE = re.compile(r'include\s+("[^"]+"|<[^>]+>)$')
 _CLASS = re.compile(rf"(class|struct)\s+({_IDENT})((?:\s+(?:qualified|all))*)$")
 _POSTFIX = re.compile(rf"postfix\s+{_STRING}(?:\s+as\s+({_IDENT}))?$")
-_CONSTANT = re.compile(rf"({_IDENT})\s+{_STRING}$")
-_ALIAS = re.compile(rf"({_IDENT})\s*=\s*({_IDENT})$")
+_CONSTANT = re.compile(rf"({_IDENT})\s+{_STRING}(?:\s*:\s*(.*))?$")
+_ALIAS = re.compile(rf"({_IDENT})\s*=\s*({_IDENT})(\s*:.*)?$")
+# A body type: a C++ type name, qualified and with template arguments, as a
+# table writes them (no function types, arrays or pointers: a body is a value).
+_TYPE_NAME = rf"(?:::)?{_IDENT}(?:::{_IDENT})*"
+_TYPE_TOKEN = re.compile(rf"\s*({_TYPE_NAME}|<|>|,)")
+NONE = "none"
+MESSAGE = "::vx::platform::mvc::Message"
+NONE_TYPE = "::vx::platform::mvc::None"
 
 
 class TableError(Exception):
@@ -62,6 +76,7 @@ class Constant:
     name: str
     value: str = ""  # the whole value, postfix included
     alias: str = ""  # the constant this one is another name of
+    body: str = ""  # the body type as written, "none" for no body, "" untyped
     comments: list = field(default_factory=list)
     where: str = ""
 
@@ -149,8 +164,15 @@ def parse(path, text):
                 add_constant(group, constant)
             continue
         if m := _CONSTANT.fullmatch(line):
-            constant = Constant(m.group(1), value=unescape(m.group(2)) + postfix, comments=comments, where=where)
+            body = ""
+            if m.group(3) is not None:
+                body = body_type(m.group(3), where)
+            constant = Constant(m.group(1), value=unescape(m.group(2)) + postfix, body=body, comments=comments,
+                                where=where)
         elif m := _ALIAS.fullmatch(line):
+            if m.group(3):
+                raise TableError(f"{where}: {m.group(1)} is another name of {m.group(2)} and has its body type: "
+                                 "an alias declares none")
             if not any(c.name == m.group(2) for c in group.constants):
                 raise TableError(f"{where}: {m.group(1)} names {m.group(2)}, which class {group.name} does not declare before it")
             constant = Constant(m.group(1), alias=m.group(2), comments=comments, where=where)
@@ -165,6 +187,51 @@ def parse(path, text):
     if comments:
         raise TableError(f"{path}: a comment at the end belongs to nothing")
     return table
+
+
+def body_type(text, where):
+    """The body type of a constant, checked to be one C++ type name."""
+    text = text.strip()
+    if text == NONE:
+        return NONE
+    tokens = []
+    position = 0
+    while position < len(text):
+        m = _TYPE_TOKEN.match(text, position)
+        if not m:
+            raise TableError(f"{where}: not a body type: {text}")
+        tokens.append(m.group(1))
+        position = m.end()
+    # name ( < type (, type)* > )?, nested; every name but the first follows < or ,.
+    depth = 0
+    expect_name = True
+    for token in tokens:
+        if expect_name:
+            if token in "<>,":
+                raise TableError(f"{where}: not a body type: {text}")
+            expect_name = False
+        elif token == "<":
+            depth += 1
+            expect_name = True
+        elif token == ",":
+            if depth == 0:
+                raise TableError(f"{where}: not a body type: {text}")
+            expect_name = True
+        elif token == ">":
+            depth -= 1
+            if depth < 0:
+                raise TableError(f"{where}: not a body type: {text}")
+        else:
+            raise TableError(f"{where}: not a body type: {text}")
+    if expect_name or depth:
+        raise TableError(f"{where}: not a body type: {text}")
+    if NONE in tokens:
+        raise TableError(f"{where}: \"none\" stands alone, for a notification without a body: {text}")
+    return "".join(token + " " if token == "," else token for token in tokens)
+
+
+def message_type(body):
+    return f"{MESSAGE}<{NONE_TYPE if body == NONE else body}>"
 
 
 def add_constant(group, constant):
@@ -205,6 +272,8 @@ def render(table):
     includes = ["<QString>"]
     if any(g.lists_all for g in table.groups):
         includes.append("<QStringList>")
+    if any(c.body for g in table.groups for c in g.constants):
+        includes.append('"platform/mvc/Message.h"')
     includes += [i for i in table.includes if i not in includes]
     out += [f"#include {i}" for i in includes]
     out += ["", f"namespace {table.namespace} {{", ""]
@@ -222,10 +291,19 @@ def render(table):
                 if not c.alias:
                     out.append(f'        static constexpr const char* {c.name} = "{escape(c.value)}";')
             out.append("    };")
+        bodies = {}
+        for c in group.constants:
+            bodies[c.name] = bodies[c.alias] if c.alias else c.body
         for c in group.constants:
             out += _comments(c.comments, "    ")
-            if c.alias:
+            if c.alias and bodies[c.alias]:
+                out.append(f"    static inline const auto& {c.name} = {c.alias};")
+            elif c.alias:
                 out.append(f"    static inline const QString& {c.name} = {c.alias};")
+            elif c.body and group.qualified:
+                out.append(f"    static inline const {message_type(c.body)} {c.name}{{QString::fromLatin1(Qualified::{c.name})}};")
+            elif c.body:
+                out.append(f'    static inline const {message_type(c.body)} {c.name}{{QStringLiteral("{escape(c.value)}")}};')
             elif group.qualified:
                 out.append(f"    static inline const QString {c.name} = QString::fromLatin1(Qualified::{c.name});")
             else:

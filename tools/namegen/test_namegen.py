@@ -26,6 +26,9 @@ def values(header):
     found = {}
     for name, literal in re.findall(r'const QString (\w+) = QStringLiteral\("((?:[^"\\]|\\.)*)"\);', header):
         found[name] = bytes(literal, "utf-8").decode("unicode_escape")
+    for name, literal in re.findall(r'const ::vx::platform::mvc::Message<.*> (\w+)\{QStringLiteral\("((?:[^"\\]|\\.)*)"\)\};',
+                                    header):
+        found[name] = bytes(literal, "utf-8").decode("unicode_escape")
     for name, literal in re.findall(r'constexpr const char\* (\w+) = "((?:[^"\\]|\\.)*)";', header):
         found["Qualified::" + name] = bytes(literal, "utf-8").decode("unicode_escape")
     return found
@@ -79,6 +82,35 @@ class RenderTest(unittest.TestCase):
         self.assertIn("struct Qualified", header)
 
 
+    def test_a_row_may_declare_its_body_type(self):
+        cases = [
+            # (type as the table writes it, the Message the header declares)
+            ("QString", "Message<QString>"),
+            ("double", "Message<double>"),
+            ("none", "Message<::vx::platform::mvc::None>"),
+            ("std::shared_ptr<vx::flashproxy::files::FileFDTO>", "Message<std::shared_ptr<vx::flashproxy::files::FileFDTO>>"),
+            ("QList< std::shared_ptr<FileFDTO> >", "Message<QList<std::shared_ptr<FileFDTO>>>"),
+            ("QMap<QString,::vx::Id>", "Message<QMap<QString, ::vx::Id>>"),
+        ]
+        for body, declared in cases:
+            with self.subTest(body=body):
+                table = namegen.parse("t.names", f'namespace vx\nclass N\npostfix "_p"\nA "say \\"a\\"" : {body}\nB = A\n')
+                header = namegen.render(table)
+                self.assertIn(f"static inline const ::vx::platform::mvc::{declared} A{{", header)
+                self.assertEqual(values(header), {"A": 'say "a"_p'})
+                self.assertIn("static inline const auto& B = A;", header)
+                self.assertIn('#include "platform/mvc/Message.h"', header)
+
+    def test_typed_and_untyped_rows_live_side_by_side(self):
+        table = namegen.parse("t.names", 'namespace vx\nclass M all qualified\nA "a" : int\nB "b"\nC = B\n')
+        header = namegen.render(table)
+        self.assertIn("::vx::platform::mvc::Message<int> A{QString::fromLatin1(Qualified::A)};", header)
+        self.assertIn("static inline const QString B = QString::fromLatin1(Qualified::B);", header)
+        self.assertIn("static inline const QString& C = B;", header)
+        self.assertIn("static QStringList all() { return {A, B}; }", header)
+        self.assertNotIn("Message.h", namegen.render(namegen.parse("t.names", 'namespace vx\nclass N\nB "b"\n')))
+
+
 class ErrorTest(unittest.TestCase):
     def test_bad_tables_name_their_file_and_line(self):
         cases = [
@@ -99,6 +131,17 @@ class ErrorTest(unittest.TestCase):
             ({"a.names": "namespace vx\n"}, "a.names: the table declares no class"),
             ({"a.names": "namespace vx\nclass N all all\n"}, "a.names:2: an option given twice"),
             ({"a.names": "namespace vx\nclass M\nclass N every\n"}, "a.names:3: not a statement"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" :\n'}, "a.names:3: not a body type"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : QList<int\n'}, "a.names:3: not a body type"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : QList<int>>\n'}, "a.names:3: not a body type"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : int*\n'}, "a.names:3: not a body type"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : unsigned int\n'}, "a.names:3: not a body type"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : QMap<,int>\n'}, "a.names:3: not a body type"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : int; B\n'}, "a.names:3: not a body type"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : QList<none>\n'}, 'a.names:3: "none" stands alone'),
+            ({"a.names": 'namespace vx\nclass N\nA "x" QString\n'}, "a.names:3: not a statement"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : int\nB = A : int\n'},
+             "a.names:4: B is another name of A and has its body type"),
         ]
         for tables, error in cases:
             with self.subTest(error=error):
