@@ -58,10 +58,11 @@ _CLASS = re.compile(rf"(class|struct)\s+({_IDENT})((?:\s+(?:qualified|all))*)$")
 _POSTFIX = re.compile(rf"postfix\s+{_STRING}(?:\s+as\s+({_IDENT}))?$")
 _CONSTANT = re.compile(rf"({_IDENT})\s+{_STRING}(?:\s*:\s*(.*))?$")
 _ALIAS = re.compile(rf"({_IDENT})\s*=\s*({_IDENT})(\s*:.*)?$")
-# A body type: a C++ type name, qualified and with template arguments, as a
-# table writes them (no function types, arrays or pointers: a body is a value).
+# A body type: a C++ type name, qualified, with template arguments and
+# pointer stars, as a table writes them (no references, function types or
+# arrays: a body is held by value).
 _TYPE_NAME = rf"(?:::)?{_IDENT}(?:::{_IDENT})*"
-_TYPE_TOKEN = re.compile(rf"\s*({_TYPE_NAME}|<|>|,)")
+_TYPE_TOKEN = re.compile(rf"\s*({_TYPE_NAME}|<|>|,|\*)")
 NONE = "none"
 MESSAGE = "::vx::platform::mvc::Message"
 NONE_TYPE = "::vx::platform::mvc::None"
@@ -202,15 +203,19 @@ def body_type(text, where):
             raise TableError(f"{where}: not a body type: {text}")
         tokens.append(m.group(1))
         position = m.end()
-    # name ( < type (, type)* > )?, nested; every name but the first follows < or ,.
+    # name ( < type (, type)* > )? *..., nested; every name but the first follows < or ,.
     depth = 0
     expect_name = True
+    starred = False
     for token in tokens:
         if expect_name:
-            if token in "<>,":
+            if token in "<>,*":
                 raise TableError(f"{where}: not a body type: {text}")
             expect_name = False
-        elif token == "<":
+            starred = False
+        elif token == "*":
+            starred = True
+        elif token == "<" and not starred:
             depth += 1
             expect_name = True
         elif token == ",":
