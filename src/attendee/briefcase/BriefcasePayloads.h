@@ -10,6 +10,14 @@ namespace vx::flashproxy::office {
 struct ConversationFDTO;
 }
 
+namespace vx::flashproxy::job {
+struct JobFDTO;
+}
+
+namespace vx::attendee {
+struct ShowJobViewNotificationPayload;
+}
+
 namespace vx::attendee::briefcase {
 
 // The body of VIEW_MESSAGE: the conversation to show and the view its popup

@@ -183,9 +183,8 @@ TEST_F(MainHallLoopback, LinksActByTheirKindAndTheMediaWallPagesItsTiles)
 
     server.clearLog();
     QList<std::shared_ptr<flashproxy::LinkFDTO>> viewed;
-    facade()->registerObserver(files::FilesNotificationNames::VIEW_FILE, this, [&](const platform::mvc::Notification& n) {
-        viewed << n.bodyAs<std::shared_ptr<flashproxy::LinkFDTO>>();
-    });
+    facade()->registerObserver(files::FilesNotificationNames::VIEW_FILE, this,
+                               [&](const std::shared_ptr<flashproxy::LinkFDTO>& link) { viewed << link; });
     panel->list()->setSelectedIndex(4);
     ASSERT_TRUE(pump([&] { return !viewed.isEmpty(); })) << qPrintable(operations().join(' '));
     EXPECT_TRUE(operations().contains(QStringLiteral("viewFile")));

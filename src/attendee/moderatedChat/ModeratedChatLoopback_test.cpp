@@ -443,10 +443,11 @@ TEST_F(ModeratedChatLoopback, FilesGoToTheFilesPopupAndFollowTheBriefcase)
     ASSERT_FALSE(room->filesBtn()->isHidden());
     QList<std::shared_ptr<flashproxy::files::FileFDTO>> asked;
     int requests = 0;
-    facade()->registerObserver(files::FilesNotificationNames::SHOW_FILES, this, [&](const platform::mvc::Notification& n) {
-        ++requests;
-        asked = n.bodyAs<QList<std::shared_ptr<flashproxy::files::FileFDTO>>>();
-    });
+    facade()->registerObserver(files::FilesNotificationNames::SHOW_FILES, this,
+                               [&](const std::optional<QList<std::shared_ptr<flashproxy::files::FileFDTO>>>& files) {
+                                   ++requests;
+                                   asked = files.value_or(QList<std::shared_ptr<flashproxy::files::FileFDTO>>());
+                               });
     room->filesBtn()->click();
     facade()->removeObserver(files::FilesNotificationNames::SHOW_FILES, this);
     EXPECT_EQ(files::FilesNotificationNames::SHOW_FILES, QStringLiteral("showFilescom.kestrova.webcast.files.FilesNotificationNames"));

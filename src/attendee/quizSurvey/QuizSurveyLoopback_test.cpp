@@ -81,9 +81,7 @@ protected:
                                    [this](const platform::mvc::Notification& n) {
                                        alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
                                    });
-        facade()->registerObserver(Course::GO_TO_NEXT_ACTIVITY, this, [this](const platform::mvc::Notification& n) {
-            nextAfter << n.bodyAs<double>();
-        });
+        facade()->registerObserver(Course::GO_TO_NEXT_ACTIVITY, this, [this](double activity) { nextAfter << activity; });
         go(COURSE, QStringLiteral("COURSE"), 8);
         ASSERT_TRUE(pump([&] { return page() && page()->isFilled() && currentLocation() == COURSE; }))
             << qPrintable(operations().join(QLatin1Char(' ')));

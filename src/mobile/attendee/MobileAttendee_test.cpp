@@ -487,7 +487,10 @@ TEST_P(MobileAttendeeTest, TopBarFromTheSampleVenue)
 
     QStringList opened;
     facade->registerObserver(attendee::topbar::TopBarFeatureRequests::VIEW_MESSAGE, this,
-                             [&](const platform::mvc::Notification& n) { opened << n.getName(); });
+                             [&](const std::shared_ptr<attendee::briefcase::ViewMessageNotificationPayload>& note) {
+                                 if (note && note->message)
+                                     opened << QStringLiteral("note");
+                             });
     server.pushNamed(QStringLiteral("noteAdded"));
     ASSERT_TRUE(pump([&] { return badge() == 3; })) << qPrintable(calls());
     EXPECT_EQ(opened.size(), 1) << "the new note opens";

@@ -95,6 +95,14 @@ public:
         return *this;
     }
 
+    // What a typed entry runs, for a class that lists its routes itself.
+    template <typename Body, typename H>
+    static Handler handlerOf(const Message<Body>&, H handler)
+    {
+        static_assert(hears<Body, H>, "a typed message's handler takes its body type, or nothing");
+        return wrapTyped<Body>(std::move(handler));
+    }
+
     // Whether a handler fits a message of this body type.
     template <typename Body, typename H>
     static constexpr bool hears =

@@ -92,10 +92,8 @@ void BriefcaseAttendeeCommand::showBriefcaseWindow()
     createPopup(popup);
 }
 
-void BriefcaseAttendeeCommand::viewMessage(const platform::mvc::Notification& notification)
+void BriefcaseAttendeeCommand::viewMessage(const std::shared_ptr<ViewMessageNotificationPayload>& payload)
 {
-    const auto payload =
-        notification.hasBody() ? notification.bodyAs<std::shared_ptr<ViewMessageNotificationPayload>>() : nullptr;
     if (!payload || !payload->message)
         return;
     const auto& conversation = payload->message;
@@ -114,10 +112,8 @@ void BriefcaseAttendeeCommand::viewMessage(const platform::mvc::Notification& no
     createPopup(popup);
 }
 
-void BriefcaseAttendeeCommand::showJobView(const platform::mvc::Notification& notification)
+void BriefcaseAttendeeCommand::showJobView(const std::shared_ptr<ShowJobViewNotificationPayload>& payload)
 {
-    const auto payload =
-        notification.hasBody() ? notification.bodyAs<std::shared_ptr<ShowJobViewNotificationPayload>>() : nullptr;
     if (!payload || !payload->item)
         return;
     const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
@@ -135,9 +131,8 @@ void BriefcaseAttendeeCommand::showJobView(const platform::mvc::Notification& no
     createPopup(popup);
 }
 
-void BriefcaseAttendeeCommand::addJobToBriefcase(const platform::mvc::Notification& notification)
+void BriefcaseAttendeeCommand::addJobToBriefcase(const std::shared_ptr<flashproxy::job::JobFDTO>& job)
 {
-    const auto job = notification.hasBody() ? notification.bodyAs<std::shared_ptr<flashproxy::job::JobFDTO>>() : nullptr;
     const auto jobs = facade()->retrieveProxyAs<flashproxy::job::JobServiceInterface>(InfraModelProxiesNames::JOBS_PROXY);
     if (job && jobs)
         jobs->sendJobToBriefcase(infra::handlerOf<flashproxy::job::SendJobToBriefcaseHandlerInterface>(this), job->id,

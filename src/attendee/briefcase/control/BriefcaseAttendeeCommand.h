@@ -5,11 +5,23 @@
 #include "proxy/flashproxy/features/job/pub/handlers/JobServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/office/pub/handlers/OfficeServiceInterfaceHandlers.h"
 
+#include <memory>
+
 namespace vx::platform::mvc {
 class ClientContext;
 }
 
+namespace vx::flashproxy::job {
+struct JobFDTO;
+}
+
+namespace vx::attendee {
+struct ShowJobViewNotificationPayload;
+}
+
 namespace vx::attendee::briefcase {
+
+struct ViewMessageNotificationPayload;
 
 // The briefcase's feature command: it opens the briefcase window (not for a
 // rehearsal visitor), a conversation's popup after telling the server it was
@@ -34,9 +46,9 @@ private:
     static const platform::mvc::NotificationTable<BriefcaseAttendeeCommand>& notifications();
 
     void showBriefcaseWindow();
-    void viewMessage(const platform::mvc::Notification& notification);
-    void showJobView(const platform::mvc::Notification& notification);
-    void addJobToBriefcase(const platform::mvc::Notification& notification);
+    void viewMessage(const std::shared_ptr<ViewMessageNotificationPayload>& payload);
+    void showJobView(const std::shared_ptr<ShowJobViewNotificationPayload>& payload);
+    void addJobToBriefcase(const std::shared_ptr<flashproxy::job::JobFDTO>& job);
 };
 
 // Puts the briefcase feature into the client.

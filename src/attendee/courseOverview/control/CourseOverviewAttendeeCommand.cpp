@@ -60,55 +60,53 @@ void CourseOverviewAttendeeCommand::execute(const Notification& notification)
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::SHOW_PREREQUISITES,
-                [](Self& self, const Notification& n) {
-                    if (!n.hasBody())
-                        return;
+                [](Self& self, const Prerequisites& prerequisites) {
                     self.popup(AttendeeMediatorNames::PREREQUISITES_MEDIATOR,
                                infra::MediatorClass::of<PrerequisitesViewMediator>(),
                                richTitle(caption("attendee.course.overview.prerequisites.popup.title", "Course Prerequisite"),
                                          CoursePopupStyle::standard().titleSize),
-                               std::make_shared<Prerequisites>(n.bodyAs<Prerequisites>()));
+                               std::make_shared<Prerequisites>(prerequisites));
                 })
             .on(Names::SHOW_PRELIMINARIES,
-                [](Self& self, const Notification& n) {
+                [](Self& self, const QString& text) {
                     self.popup(AttendeeMediatorNames::PRELIMINARIES_MEDIATOR,
                                infra::MediatorClass::of<PreliminariesViewMediator>(),
                                caption("attendee.course.overview.preliminaries.title", "Confirm Participation"),
-                               std::make_shared<QString>(n.hasBody() ? n.bodyAs<QString>() : QString()));
+                               std::make_shared<QString>(text));
                 })
             .on(Names::SHOW_ENROLLED,
-                [student](Self& self, const Notification&) {
+                [student](Self& self) {
                     if (const auto s = student(self))
                         s->enrollCourse(infra::handlerOf<flashproxy::student::EnrollCourseHandlerInterface>(&self));
                 })
             .on(Names::START_COURSE,
-                [student](Self& self, const Notification&) {
+                [student](Self& self) {
                     if (const auto s = student(self))
                         s->startCourse(infra::handlerOf<flashproxy::student::StartCourseHandlerInterface>(&self));
                 })
             .on(Names::AGREE_AND_START_COURSE,
-                [student](Self& self, const Notification&) {
+                [student](Self& self) {
                     if (const auto s = student(self))
                         s->agreeAndStartCourse(
                             infra::handlerOf<flashproxy::student::AgreeAndStartCourseHandlerInterface>(&self));
                 })
             .on(Names::SHOW_EXCEPTION_ALERT,
-                [](Self& self, const Notification& n) { self.alert(n.hasBody() ? n.bodyAs<QString>() : QString()); })
+                [](Self& self, const QString& message) { self.alert(message); })
             .on(Names::SHOW_ROLE_SELECTION,
-                [](Self& self, const Notification&) {
+                [](Self& self) {
                     self.popup(AttendeeMediatorNames::COURSE_ROLE_SELECTION_MEDIATOR,
                                infra::MediatorClass::of<CourseRoleSelectionViewMediator>(),
                                richTitle(caption("attendee.course.overview.role.selection.title", "Select Role"),
                                          CoursePopupStyle::standard().largeTitleSize));
                 })
             .on(Names::SHOW_CLAIM_CREDITS,
-                [](Self& self, const Notification&) {
+                [](Self& self) {
                     self.popup(AttendeeMediatorNames::COURSE_CLAIM_CREDITS_MEDIATOR,
                                infra::MediatorClass::of<CourseClaimCreditsViewMediator>(),
                                richTitle(caption("attendee.course.overview.claim.credits.title", "Claim Credits"),
                                          CoursePopupStyle::standard().largeTitleSize));
                 })
-            .on(Names::SHOW_NO_CERTIFICATE_MESSAGE, [](Self& self, const Notification&) { self.noCertificate(); })
+            .on(Names::SHOW_NO_CERTIFICATE_MESSAGE, &Self::noCertificate)
             .on(Names::SHOW_AVAILABLE_FROM_POPUP, &Self::scheduledActivity)
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
@@ -162,9 +160,8 @@ void CourseOverviewAttendeeCommand::alert(const QString& message)
         createAlertWindow(message);
 }
 
-void CourseOverviewAttendeeCommand::scheduledActivity(const Notification& notification)
+void CourseOverviewAttendeeCommand::scheduledActivity(const std::shared_ptr<flashproxy::DateFDTO>& date)
 {
-    const auto date = notification.hasBody() ? notification.bodyAs<std::shared_ptr<flashproxy::DateFDTO>>() : nullptr;
     auto payload = std::make_shared<infra::DialogWindowNotificationPayload>();
     // The server's date text is spliced into markup: escaped.
     payload->content = QStringLiteral("<br/>")

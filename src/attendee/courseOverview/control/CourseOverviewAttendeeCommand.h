@@ -4,6 +4,12 @@
 #include "common/infra/control/PopupPayloads.h"
 #include "proxy/flashproxy/features/student/pub/handlers/StudentServiceInterfaceHandlers.h"
 
+#include <memory>
+
+namespace vx::flashproxy {
+struct DateFDTO;
+}
+
 namespace vx::attendee::courseOverview {
 
 // The course page's command: wires the page while the course module is on
@@ -39,7 +45,7 @@ private:
     void started(const std::shared_ptr<flashproxy::course::StudentCourseStateFDTO>& result);
     void alert(const QString& message);
     void popup(const QString& mediatorName, infra::MediatorClass mediator, const QString& title, std::any data = {});
-    void scheduledActivity(const platform::mvc::Notification& notification);
+    void scheduledActivity(const std::shared_ptr<flashproxy::DateFDTO>& date);
     void noCertificate();
 };
 

@@ -249,7 +249,7 @@ protected:
         proxy = std::make_shared<CourseDataProxy>();
         facade->registerProxy(proxy);
         facade->registerObserver(CourseOverviewNotificationNames::WEBCAST_ACTIVITY_INDICATION_UPDATED, this,
-                                 [this](const platform::mvc::Notification& n) { updated.append(n.bodyAs<Node>()); });
+                                 [this](const Node& node) { updated.append(node); });
     }
     void TearDown() override
     {

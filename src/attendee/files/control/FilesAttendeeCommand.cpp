@@ -52,20 +52,15 @@ const platform::mvc::NotificationTable<FilesAttendeeCommand>& FilesAttendeeComma
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::SHOW_FILES, &Self::showFiles)
-            .on(Names::SHOW_FILE_DESCRIPTION,
-                [](Self& self, const Notification& n) { self.showFileDescription(n.bodyAs<std::shared_ptr<FileFDTO>>()); })
+            .on(Names::SHOW_FILE_DESCRIPTION, &Self::showFileDescription)
             .on(Names::RATE_FILE, &Self::rateFile)
-            .on(Names::VIEW_FILE,
-                [](Self& self, const Notification& n) {
-                    self.viewFile(n.bodyAs<std::shared_ptr<flashproxy::LinkFDTO>>());
-                })
+            .on(Names::VIEW_FILE, &Self::viewFile)
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
 }
 
-void FilesAttendeeCommand::showFiles(const platform::mvc::Notification& notification)
+void FilesAttendeeCommand::showFiles(const std::optional<QList<std::shared_ptr<FileFDTO>>>& files)
 {
-    using Files = QList<std::shared_ptr<FileFDTO>>;
     const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
         infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
@@ -73,9 +68,9 @@ void FilesAttendeeCommand::showFiles(const platform::mvc::Notification& notifica
     payload->mediatorClassName = AttendeeMediatorNames::FILES_MEDIATOR;
     payload->pk = infra::EntityPK(main ? main->locationPK() : QString());
     payload->title = caption("attendee.files.title", "Files");
-    // Any other body counts as none: the current webcast's files.
-    if (notification.bodyIs<Files>())
-        payload->data = std::make_shared<FilesPopupData>(FilesPopupData{notification.bodyAs<Files>()});
+    // None: the current webcast's files.
+    if (files)
+        payload->data = std::make_shared<FilesPopupData>(FilesPopupData{*files});
     createPopup(payload);
 }
 
@@ -93,9 +88,8 @@ void FilesAttendeeCommand::showFileDescription(const std::shared_ptr<FileFDTO>& 
     createPopup(payload);
 }
 
-void FilesAttendeeCommand::rateFile(const platform::mvc::Notification& notification)
+void FilesAttendeeCommand::rateFile(const std::shared_ptr<RatingEvent>& vote)
 {
-    const auto vote = notification.bodyAs<std::shared_ptr<RatingEvent>>();
     const auto service = facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
         infra::InfraModelProxiesNames::FILES_PROXY);
     if (vote && service)

@@ -4,7 +4,11 @@
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/files/pub/handlers/FileServiceInterfaceHandlers.h"
 
+#include <QList>
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 namespace vx::platform::mvc {
 class ClientContext;
@@ -12,6 +16,10 @@ class ClientContext;
 
 namespace vx::flashproxy {
 struct LinkFDTO;
+}
+
+namespace vx::attendee {
+class RatingEvent;
 }
 
 namespace vx::attendee::files {
@@ -37,9 +45,9 @@ private:
     friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<FilesAttendeeCommand>& notifications();
-    void showFiles(const platform::mvc::Notification& notification);
+    void showFiles(const std::optional<QList<std::shared_ptr<flashproxy::files::FileFDTO>>>& files);
     void showFileDescription(const std::shared_ptr<flashproxy::files::FileFDTO>& file);
-    void rateFile(const platform::mvc::Notification& notification);
+    void rateFile(const std::shared_ptr<RatingEvent>& vote);
     void viewFile(const std::shared_ptr<flashproxy::LinkFDTO>& link);
 
     QString app_path; // the application's edition path, read when the command is made

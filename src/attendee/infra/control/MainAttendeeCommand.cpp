@@ -60,7 +60,7 @@ namespace {
 
 using Names = AttendeeNotificationNames;
 
-const QString& UNREGISTER_COURSE_DATA = courseOverview::CourseOverviewNotificationNames::UNREGISTER_COURSE_DATA;
+const auto& UNREGISTER_COURSE_DATA = courseOverview::CourseOverviewNotificationNames::UNREGISTER_COURSE_DATA;
 
 // Hears the playable address of one video, from the file service or the
 // video service, and hands it on.

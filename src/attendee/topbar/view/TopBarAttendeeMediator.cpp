@@ -303,7 +303,8 @@ void TopBarAttendeeMediator::setupUnprivileged()
 
 void TopBarAttendeeMediator::wire(bool registered)
 {
-    const auto send = [this](const QString& name) { return [this, name] { sendNotification(name); }; };
+    // A plain name or a typed message without a body, sent as it is.
+    const auto send = [this](const auto& name) { return [this, name] { sendNotification(name); }; };
     const auto reserved = [this, registered](std::function<void()> reaction) -> std::function<void()> {
         if (registered)
             return reaction;

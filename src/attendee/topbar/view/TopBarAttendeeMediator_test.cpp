@@ -104,7 +104,7 @@ protected:
         main = std::make_shared<AttendeeMainApplicationProxy>();
         facade->registerProxy(main);
         for (const QString& name :
-             {nowLive::NowLiveNotificationNames::SHOW_NOW_LIVE_WINDOW, Requests::SHOW_WHATS_NEW_WINDOW,
+             QStringList{nowLive::NowLiveNotificationNames::SHOW_NOW_LIVE_WINDOW, Requests::SHOW_WHATS_NEW_WINDOW,
               Requests::SHOW_AGENDA_WINDOW, Requests::SHOW_BRIEFCASE_WINDOW, Requests::VIEW_MESSAGE,
               Requests::SHOW_SETTINGS_PROFILE_WINDOW, Requests::SHOW_MONITORING_POPUP, Requests::SHOW_HELP_SCREEN,
               Requests::SEARCH_VISITORS, Requests::SHOW_SEARCH_CONTENT_WINDOW, Requests::CLOSE_USER_SEARCH_SUGGESTIONS,

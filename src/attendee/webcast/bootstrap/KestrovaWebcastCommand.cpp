@@ -297,11 +297,12 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
                  caption("webcast.activity.not.completed.title", "Activity not completed."));
          }},
         {WebcastPeerNames::FILE_RATING_UPDATED,
-         [](Self& self, const Notification& n) {
-             const auto rated = n.bodyAs<std::shared_ptr<flashproxy::files::FileFDTO>>();
-             if (const auto file = rated ? heldFile(self.model(), rated->id) : nullptr)
-                 file->ratingInfo = rated->ratingInfo;
-         }},
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             WebcastPeerNames::FILE_RATING_UPDATED,
+             [](Self& self, const std::shared_ptr<flashproxy::files::FileFDTO>& rated) {
+                 if (const auto file = rated ? heldFile(self.model(), rated->id) : nullptr)
+                     file->ratingInfo = rated->ratingInfo;
+             })},
         {flashproxy::attentionTracking::AttentionTrackingServiceInterfaceConstants::AttentionTrackingPushedNotification,
          [](Self& self, const Notification& n) {
              const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();

@@ -72,13 +72,13 @@ protected:
         // The shell's facts live in the context the test's facade points at.
         mobile::MobileAccessLayer::manager().useContext(facade->sharedContext());
         mobile::MobileAccessLayer::manager().jSessionID() = QStringLiteral("JSESSION-4");
-        for (const QString& name : {attendee::courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY,
-                                    Names::HIDE_WEB_VIEW, infra::InfraControlNotificationNames::START_INACTIVITY_TIMER})
-            facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) {
-                sent << n.getName();
-                if (const auto* id = std::any_cast<double>(&n.getBody()))
-                    nextActivity = *id;
-            });
+        const auto& next = attendee::courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY;
+        facade->registerObserver(next, this, [this, &next](double id) {
+            sent << next.name();
+            nextActivity = id;
+        });
+        for (const QString& name : {Names::HIDE_WEB_VIEW, infra::InfraControlNotificationNames::START_INACTIVITY_TIMER})
+            facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) { sent << n.getName(); });
         stage.resize(1200, 800);
         stage.show();
         panel = new MobileStageWebView(&stage);

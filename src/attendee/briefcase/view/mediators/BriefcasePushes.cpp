@@ -110,9 +110,8 @@ void BriefcasePushes::courseAdded(const platform::mvc::Notification& notificatio
     }
 }
 
-void BriefcasePushes::fileRatingUpdated(const platform::mvc::Notification& notification)
+void BriefcasePushes::fileRatingUpdated(const std::shared_ptr<FileFDTO>& rated)
 {
-    const auto rated = notification.bodyAs<std::shared_ptr<FileFDTO>>();
     const int index = rated ? getObjectArrayIndex<double>(_owner._files.get(), rated->id, fileKey) : -1;
     if (index < 0)
         return;

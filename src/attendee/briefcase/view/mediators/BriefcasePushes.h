@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 namespace vx::platform::mvc {
 class Notification;
+}
+
+namespace vx::flashproxy::files {
+struct FileFDTO;
 }
 
 namespace vx::attendee::briefcase {
@@ -22,7 +28,7 @@ public:
     // A conversation pushed when a message came or was read; only a new message adds one.
     void conversationPushed(const platform::mvc::Notification& notification, bool added);
     void courseAdded(const platform::mvc::Notification& notification);
-    void fileRatingUpdated(const platform::mvc::Notification& notification);
+    void fileRatingUpdated(const std::shared_ptr<flashproxy::files::FileFDTO>& rated);
 
 private:
     BriefcaseViewMediator& _owner;

@@ -334,7 +334,9 @@ const platform::mvc::NotificationTable<BriefcaseViewMediator>& BriefcaseViewMedi
             .on(Jobs::ApplicationLeftNotification, [](Self& self, const N& n) { self._pushes->applicationLeft(n); })
             .on(Student::BriefcaseCourseAddedNotification, [](Self& self, const N& n) { self._pushes->courseAdded(n); })
             .on(files::FilesNotificationNames::FILE_RATING_UPDATED,
-                [](Self& self, const N& n) { self._pushes->fileRatingUpdated(n); });
+                [](Self& self, const std::shared_ptr<flashproxy::files::FileFDTO>& rated) {
+                    self._pushes->fileRatingUpdated(rated);
+                });
     return table;
 }
 

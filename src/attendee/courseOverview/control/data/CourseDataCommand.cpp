@@ -67,9 +67,9 @@ const platform::mvc::NotificationTable<CourseDataCommand>& CourseDataCommand::no
             .on(Names::UNREGISTER, [](Self&) {})
             .on(Names::UNREGISTER_COURSE_DATA, &Self::unregister)
             .on(Names::COURSE_STATE_CHANGED,
-                [](Self& self, const Notification& n) {
+                [](Self& self, const std::shared_ptr<StudentCourseStateFDTO>& state) {
                     if (const auto data = courseData(*self.facade()))
-                        data->updateCourseState(bodyOf<StudentCourseStateFDTO>(n));
+                        data->updateCourseState(state);
                 })
             .on(flashproxy::student::StudentServiceInterfaceConstants::CourseStateChangedNotification,
                 [](Self& self, const Notification& n) {

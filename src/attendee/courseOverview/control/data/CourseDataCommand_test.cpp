@@ -24,6 +24,9 @@ using Names = CourseOverviewNotificationNames;
 using StudentConstants = flashproxy::student::StudentServiceInterfaceConstants;
 using CourseConstants = flashproxy::course::CourseServiceInterfaceConstants;
 
+// The course data command starts up without a view of its own.
+QWidget* const noModule = nullptr;
+
 std::shared_ptr<StudentCourseStateFDTO> passing(double activityId)
 {
     auto state = std::make_shared<StudentCourseStateFDTO>();
@@ -48,7 +51,7 @@ protected:
     void SetUp() override
     {
         facade = infra::ApplicationFacade::getInstance();
-        for (const QString& name : {Names::START_UP, Names::UNREGISTER})
+        for (const QString& name : QStringList{Names::START_UP, Names::UNREGISTER})
             facade->registerCommand(name, platform::mvc::CommandClass::of<CourseDataCommand>());
     }
     void TearDown() override { facade->resetFacade(); }
@@ -90,7 +93,7 @@ TEST_F(CourseDataLifecycle, TheFirstStartUpRegistersTheDataTheStubAndTheFourBind
     EXPECT_EQ(CourseDataCommand::boundNames(),
               (QStringList{StudentConstants::CourseStateChangedNotification, Names::COURSE_STATE_CHANGED,
                            Names::UNREGISTER_COURSE_DATA, CourseConstants::WebcastActivityIndicationChangedNotification}));
-    facade->sendNotification(Names::START_UP);
+    facade->sendNotification(Names::START_UP, noModule);
     EXPECT_TRUE(allBound());
     ASSERT_NE(data(), nullptr);
     EXPECT_TRUE(facade->hasProxy(InfraModelProxiesNames::COURSE_SERVICE_PROXY));
@@ -98,11 +101,11 @@ TEST_F(CourseDataLifecycle, TheFirstStartUpRegistersTheDataTheStubAndTheFourBind
 
 TEST_F(CourseDataLifecycle, TheDataOutlivesThePageAndALaterStartUpReusesIt)
 {
-    facade->sendNotification(Names::START_UP);
+    facade->sendNotification(Names::START_UP, noModule);
     holdCourse();
     const auto held = data();
     facade->sendNotification(Names::UNREGISTER);
-    facade->sendNotification(Names::START_UP);
+    facade->sendNotification(Names::START_UP, noModule);
     EXPECT_EQ(data(), held);
     ASSERT_NE(held->courseInitData(), nullptr);
     EXPECT_TRUE(allBound());
@@ -110,7 +113,7 @@ TEST_F(CourseDataLifecycle, TheDataOutlivesThePageAndALaterStartUpReusesIt)
 
 TEST_F(CourseDataLifecycle, LeavingTheCourseDropsTheDataAndBindingsButNotTheStub)
 {
-    facade->sendNotification(Names::START_UP);
+    facade->sendNotification(Names::START_UP, noModule);
     holdCourse();
     const auto held = data();
     facade->sendNotification(Names::UNREGISTER_COURSE_DATA);
@@ -121,18 +124,18 @@ TEST_F(CourseDataLifecycle, LeavingTheCourseDropsTheDataAndBindingsButNotTheStub
     // Course states reach no command until a course module starts again.
     facade->sendNotification(Names::COURSE_STATE_CHANGED, passing(1));
     EXPECT_EQ(held->numOfCompleteActivities(), 0);
-    facade->sendNotification(Names::START_UP);
+    facade->sendNotification(Names::START_UP, noModule);
     EXPECT_NE(data(), held);
     EXPECT_EQ(data()->courseInitData(), nullptr);
 }
 
 TEST_F(CourseDataLifecycle, OwnAndPushedStatesReachTheDataBeforeAnyLaterListener)
 {
-    facade->sendNotification(Names::START_UP);
+    facade->sendNotification(Names::START_UP, noModule);
     holdCourse();
     // A mediator registers after the command's bindings, as the page's does.
     QList<qint32> seen;
-    for (const QString& name : {Names::COURSE_STATE_CHANGED, StudentConstants::CourseStateChangedNotification})
+    for (const QString& name : QStringList{Names::COURSE_STATE_CHANGED, StudentConstants::CourseStateChangedNotification})
         facade->registerObserver(name, this, [&](const auto&) { seen.append(data()->numOfCompleteActivities()); });
 
     facade->sendNotification(Names::COURSE_STATE_CHANGED, passing(1));
@@ -141,13 +144,13 @@ TEST_F(CourseDataLifecycle, OwnAndPushedStatesReachTheDataBeforeAnyLaterListener
     facade->sendNotification(StudentConstants::CourseStateChangedNotification, pushOf(both));
     EXPECT_EQ(seen, (QList<qint32>{1, 2}));
     EXPECT_EQ(data()->courseInitData()->studentCourseState, both);
-    for (const QString& name : {Names::COURSE_STATE_CHANGED, StudentConstants::CourseStateChangedNotification})
+    for (const QString& name : QStringList{Names::COURSE_STATE_CHANGED, StudentConstants::CourseStateChangedNotification})
         facade->removeObserver(name, this);
 }
 
 TEST_F(CourseDataLifecycle, APushedIndicationReachesTheTree)
 {
-    facade->sendNotification(Names::START_UP);
+    facade->sendNotification(Names::START_UP, noModule);
     holdCourse();
     int announced = 0;
     facade->registerObserver(Names::WEBCAST_ACTIVITY_INDICATION_UPDATED, this, [&](const auto&) { ++announced; });

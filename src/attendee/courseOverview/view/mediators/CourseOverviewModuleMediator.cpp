@@ -92,10 +92,7 @@ const platform::mvc::NotificationTable<CourseOverviewModuleMediator>& CourseOver
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::COURSE_STATE_CHANGED,
-                [](Self& self, const Notification& n) {
-                    if (n.hasBody())
-                        self._courseState->applyCourseState(n.bodyAs<State>());
-                })
+                [](Self& self, const State& state) { self._courseState->applyCourseState(state); })
             .on(StudentConstants::CourseStateChangedNotification,
                 [](Self& self, const Notification& n) {
                     const auto message = n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>() : nullptr;
@@ -104,20 +101,15 @@ const platform::mvc::NotificationTable<CourseOverviewModuleMediator>& CourseOver
                             std::dynamic_pointer_cast<flashproxy::course::StudentCourseStateFDTO>(message->flashDTO.record()));
                 })
             .on(Names::WEBCAST_ACTIVITY_INDICATION_UPDATED,
-                [](Self& self, const Notification& n) {
-                    if (CourseOverviewView* view = self.courseOverview(); view && n.hasBody())
-                        view->activitiesView()->refreshRow(n.bodyAs<Node>());
+                [](Self& self, const Node& node) {
+                    if (CourseOverviewView* view = self.courseOverview())
+                        view->activitiesView()->refreshRow(node);
                     self._courseState->updateLiveMark();
                 })
             .on(Names::GO_TO_NEXT_ACTIVITY,
-                [](Self& self, const Notification& n) {
-                    if (!n.hasBody() || !self._isStartDone)
+                [](Self& self, double id) {
+                    if (!self._isStartDone)
                         return;
-                    double id = qQNaN();
-                    if (const auto* number = std::any_cast<double>(&n.getBody()))
-                        id = *number;
-                    else if (const auto* text = std::any_cast<QString>(&n.getBody()))
-                        id = text->toDouble();
                     if (const auto data = self.courseData())
                         data->getNextActivity(id);
                     self._activities->handleNextActivity();
@@ -133,12 +125,12 @@ const platform::mvc::NotificationTable<CourseOverviewModuleMediator>& CourseOver
                         self._certificate->certificateGenerated(generated->courseImageUrl);
                 })
             .on(Names::ROLE_SELECTED,
-                [](Self& self, const Notification&) {
+                [](Self& self) {
                     const auto state = self.courseStateRecord();
                     if (state && state->studentCourseState == QLatin1String("PASS"))
                         self._certificate->certificate();
                 })
-            .on(Names::CREDITS_CLAIMED, [](Self& self, const Notification&) {
+            .on(Names::CREDITS_CLAIMED, [](Self& self) {
                 const auto state = self.courseStateRecord();
                 if (state && state->completionState == QLatin1String("VIEW_CERTIFICATE"))
                     self._certificate->certificate();

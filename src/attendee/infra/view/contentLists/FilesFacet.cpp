@@ -123,8 +123,7 @@ const platform::mvc::NotificationTable<FilesAspect>& FilesAspect::notifications(
                     if (added)
                         self.updateObject(&FileWrapperData::file, added->id, true, added->title ? added : nullptr);
                 })
-            .on(FilesNotificationNames::FILE_RATING_UPDATED, [](Self& self, const Notification& n) {
-                const auto rated = n.bodyAs<std::shared_ptr<FileFDTO>>();
+            .on(FilesNotificationNames::FILE_RATING_UPDATED, [](Self& self, const std::shared_ptr<FileFDTO>& rated) {
                 if (!rated)
                     return;
                 const auto record = self.firstRecord<FileWrapperData>(

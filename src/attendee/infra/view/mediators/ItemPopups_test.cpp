@@ -110,7 +110,7 @@ protected:
         handler->initializeTrovHandleReturn(std::make_shared<flashproxy::exhibition::TrovInitDataFDTO>());
         facade->registerProxy(jobs);
         for (const QString& name :
-             {briefcase::BriefcaseNotificationNames::ADD_JOB_TO_BRIEFCASE, InfraControlNotificationNames::OPEN_BROWSER_LINK,
+             QStringList{briefcase::BriefcaseNotificationNames::ADD_JOB_TO_BRIEFCASE, InfraControlNotificationNames::OPEN_BROWSER_LINK,
               infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR,
               courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY,
               AttendeeNotificationNames::SHOW_BACKGROUND_SHADOW, AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW,

@@ -211,9 +211,7 @@ const platform::mvc::NotificationTable<ModeratedChatModuleMediator>& ModeratedCh
                                 file->inBriefcase = false;
                 })
             .on(files::FilesNotificationNames::FILE_RATING_UPDATED,
-                [](Self& self, const Notification& n) {
-                    const auto rated =
-                        n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::files::FileFDTO>>() : nullptr;
+                [](Self& self, const std::shared_ptr<flashproxy::files::FileFDTO>& rated) {
                     if (const auto file = rated ? self.fileWithId(rated->id) : nullptr)
                         file->ratingInfo = rated->ratingInfo;
                 })
@@ -494,7 +492,7 @@ void ModeratedChatModuleMediator::commonSetup()
                                              }));
     room->filesBtn()->addEventListener(click, owner, guarded([this](Event&) {
                                            sendNotification(files::FilesNotificationNames::SHOW_FILES,
-                                                            _lectureInit->webcastFiles);
+                                                            std::optional(_lectureInit->webcastFiles));
                                        }));
     room->summaryBtn()->addEventListener(click, owner, guarded([this](Event&) {
                                              sendNotification(ModeratedChatAttendeeNotificationNames::SHOW_SUMMARY,

@@ -84,8 +84,8 @@ public:
 // Names of neighbours the control bar sends to, their owners' own.
 class ControlBarPeerNames {
 public:
-    static inline const QString& SHOW_FILES = files::FilesNotificationNames::SHOW_FILES;
-    static inline const QString& COURSE_STATE_CHANGED = courseOverview::CourseOverviewNotificationNames::COURSE_STATE_CHANGED;
+    static inline const auto& SHOW_FILES = files::FilesNotificationNames::SHOW_FILES;
+    static inline const auto& COURSE_STATE_CHANGED = courseOverview::CourseOverviewNotificationNames::COURSE_STATE_CHANGED;
 };
 
 } // namespace vx::attendee::webcast

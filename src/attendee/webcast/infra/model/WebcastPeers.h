@@ -43,7 +43,7 @@ public:
     static inline const QString& SHOW_RESULTS = common::poll::PollsNotificationNames::SHOW_RESULTS;
     static inline const QString& CLOSE_POLL = common::poll::PollsNotificationNames::CLOSE_POLL;
     // Documents: a rated FileFDTO.
-    static inline const QString& FILE_RATING_UPDATED = files::FilesNotificationNames::FILE_RATING_UPDATED;
+    static inline const auto& FILE_RATING_UPDATED = files::FilesNotificationNames::FILE_RATING_UPDATED;
     // Desktop-sharing viewer popup; carries the viewer address.
     static inline const QString& SHOW_OLV_POPUP = mobile::MobileOLVDesktopSharingNotificationNames::SHOW_OLV_POPUP;
     // Closes it; no body.

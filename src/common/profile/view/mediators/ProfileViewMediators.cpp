@@ -303,10 +303,9 @@ void ProfileViewMediator::blockAnswered(const platform::mvc::Notification& notif
         profileView()->setIsBlocked(blocked);
 }
 
-void ProfileViewMediator::contactRemoved(const platform::mvc::Notification& notification)
+void ProfileViewMediator::contactRemoved(const QString& userPk)
 {
-    if (notification.bodyIs<QString>() && _userProfile && _userProfile->userInfo &&
-        notification.bodyAs<QString>() == _userProfile->userInfo->userPk)
+    if (_userProfile && _userProfile->userInfo && userPk == _userProfile->userInfo->userPk)
         profileView()->businessBtn()->hide();
 }
 

@@ -135,7 +135,7 @@ private:
     // Each name the window answers, with its answer; the names are its interests.
     static const platform::mvc::NotificationTable<ProfileViewMediator>& notifications();
     void blockAnswered(const platform::mvc::Notification& notification, bool blocked);
-    void contactRemoved(const platform::mvc::Notification& notification);
+    void contactRemoved(const QString& userPk);
 
     EventInfoPtr _eventInfo;
     bool _isNameWidthChanged = false;

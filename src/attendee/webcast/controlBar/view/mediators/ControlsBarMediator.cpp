@@ -345,7 +345,9 @@ void ControlsBarMediator::actOnMenuItem(const UserMenuItem& item)
 {
     const auto m = model();
     if (item.action == UserMenuActionConstants::SHOW_FILES) {
-        sendNotification(ControlBarPeerNames::SHOW_FILES);
+        // No list of its own: the files popup shows the current webcast's.
+        sendNotification(ControlBarPeerNames::SHOW_FILES,
+                         std::optional<QList<std::shared_ptr<flashproxy::files::FileFDTO>>>());
     } else if (item.action == UserMenuActionConstants::SHOW_SUMMARY) {
         sendNotification(KestrovaWebcastNotificationNames::SHOW_SUMMARY, m ? m->webcastSummary() : nullptr);
     } else if (!isPrivileged()) {
