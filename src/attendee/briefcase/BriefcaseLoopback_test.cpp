@@ -167,6 +167,12 @@ protected:
             into << n.bodyAs<Body>();
         });
     }
+    // A typed message is heard by its body type.
+    template <typename Body>
+    void observe(const platform::mvc::Message<Body>& message, QList<Body>& into)
+    {
+        facade()->registerObserver(message, this, [&into](const Body& body) { into << body; });
+    }
 };
 
 // The top bar's badge opens the window. The configured tabs MESSAGES,

@@ -427,7 +427,8 @@ TEST_F(StageWebViewTest, EveryWayOutOfTheQuizRestartsTheInactivityTimer)
 TEST_F(StageWebViewTest, NextActivityCarriesThePagesId)
 {
     std::optional<double> body;
-    facade->registerObserver(GO_TO_NEXT, this, [&](const platform::mvc::Notification& n) { body = n.bodyAs<double>(); });
+    facade->registerObserver(attendee::courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY, this,
+                             [&](double id) { body = id; });
     survey();
     pageSays(message({{"method", "sendNotification"}, {"data", QJsonObject{{"name", "OTHER"}, {"body", 1}}}}));
     EXPECT_TRUE(active());
