@@ -456,7 +456,11 @@ TEST_P(DesktopTypeAhead, KeysTypedAfterTheListClosedReachTheFieldAndTheSuggestio
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
-    onTheStage(); // the stage the window draws, where the results open in sight
+    // The results grid opens in sight on the stage the window draws. The
+    // suggestions are placed by the scale the client took at its start, so
+    // the press on a person runs at the size it started at.
+    if (!GetParam())
+        onTheStage();
     auto* box = application->findChild<topbar::SearchTopBarButton*>();
     ASSERT_TRUE(box && box->isVisitorsSearchEnabled());
     quiet(); // the top bar listens once the attendee's details are in
