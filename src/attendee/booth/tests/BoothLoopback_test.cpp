@@ -43,6 +43,7 @@
 #include <QAbstractItemModel>
 #include <QListView>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace vx::attendee::booth {
 namespace {
@@ -72,7 +73,7 @@ protected:
             facade()->registerObserver(name, this, [this, name](const Notification& n) { heard[name] << n.getBody(); });
         };
         for (const QString& name :
-             {ChatNotificationNames::CREATE_CHAT, ChatNotificationNames::FORCE_CLOSE_CHAT,
+             QStringList{ChatNotificationNames::CREATE_CHAT, ChatNotificationNames::FORCE_CLOSE_CHAT,
               ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, common::forum::ForumNotificationNames::SHOW_FORUM,
               common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP,
               networking::NetworkingNotificationNames::REPS_ENABLED,
@@ -458,7 +459,11 @@ TEST_F(BoothLoopback, TheListMenuBoothsStandAnswersAgainAfterEachInformationChoi
     const auto standRowCentre = [&](int row) {
         return stand->visualRect(stand->model()->index(row, 0)).center();
     };
-    auto& tweets = heard[common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP];
+    QStringList tweets; // the hashtags whose rolls were asked for
+    facade()->registerObserver(common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP, &tweets,
+                               [&tweets](const QString& hashTag) { tweets << hashTag; });
+    const auto forget = qScopeGuard(
+        [&] { facade()->removeObserver(common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP, &tweets); });
     const int choices = int(adapter->informationMenu()->rows().size());
     ASSERT_GT(choices, 0);
     for (int choice = 0; choice < choices; ++choice) {
@@ -489,7 +494,7 @@ TEST_F(BoothLoopback, TheListMenuBoothsStandAnswersAgainAfterEachInformationChoi
         const qsizetype shownBefore = tweets.size();
         tapStand(QStringLiteral("Tweets"));
         ASSERT_EQ(tweets.size(), shownBefore + 1);
-        EXPECT_EQ(std::any_cast<QString>(tweets.last()), QStringLiteral("#bluepeak"));
+        EXPECT_EQ(tweets.last(), QStringLiteral("#bluepeak"));
         const qsizetype openedBefore = browser.opened.size();
         tapStand(QStringLiteral("Visit us on Twitter"));
         ASSERT_EQ(browser.opened.size(), openedBefore + 1);

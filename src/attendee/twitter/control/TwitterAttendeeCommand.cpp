@@ -76,10 +76,7 @@ const platform::mvc::NotificationTable<TwitterAttendeeCommand>& TwitterAttendeeC
     using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(TwitterNotificationNames::SHOW_TWITTER_POPUP,
-                [](Self& self, const Notification& n) {
-                    self.showPopup(n.bodyIs<QString>() ? n.bodyAs<QString>() : QString());
-                })
+            .on(TwitterNotificationNames::SHOW_TWITTER_POPUP, [](Self& self, const QString& hashTag) { self.showPopup(hashTag); })
             .on(TwitterNotificationNames::CREATE_TWITTER,
                 [](Self& self, const Notification& n) {
                     using Payload = std::shared_ptr<common::twitter::CreateTwitterPayload>;

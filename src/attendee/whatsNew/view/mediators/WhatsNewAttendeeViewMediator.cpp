@@ -87,7 +87,6 @@ WhatsNewAttendeeView* WhatsNewAttendeeViewMediator::whatsNewView() const
 const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& WhatsNewAttendeeViewMediator::notifications()
 {
     using Self = WhatsNewAttendeeViewMediator;
-    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::CHANGE_SUBSCRIBE_STATUS,
@@ -97,8 +96,7 @@ const platform::mvc::NotificationTable<WhatsNewAttendeeViewMediator>& WhatsNewAt
                         v->setSubscribeLook(self._subscribe);
                 })
             .on(AttendeeNotificationNames::CHANGE_LOCATION,
-                [](Self& self, const Notification& n) {
-                    const auto payload = n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+                [](Self& self, const std::shared_ptr<infra::ChangeLocationPayload>& payload) {
                     self._entering = payload ? payload->locationPK : QString();
                 })
             .on(AttendeeNotificationNames::LOCATION_CHANGED,
