@@ -229,6 +229,30 @@ TEST_F(TypeAheadLoopback, LateAnswersAreDroppedAndOnlyAnExtendedTextIsNarrowed)
                                          QStringLiteral("Leo Annan")}));
 }
 
+// A full search started while the suggestions are on their way: their
+// answer opens nothing, the same text given again asks nothing, and a
+// changed text is suggested as before.
+TEST_F(TypeAheadLoopback, AFullSearchDropsTheSuggestionsOnTheirWay)
+{
+    start();
+    type(QStringLiteral("jo"));
+    clock.advance(SearchUserSuggestionsProxy::KEY_PRESS_DELAY); // "jo" is on its way
+    typeAhead()->searchStarted(QStringLiteral("jo"));
+    quiet();
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("jo")});
+    EXPECT_EQ(shows, 0);
+    EXPECT_FALSE(popup());
+    type(QStringLiteral("jo"));
+    settle();
+    EXPECT_EQ(asked().size(), 1);
+    EXPECT_FALSE(popup());
+
+    type(QStringLiteral("joh"));
+    settle();
+    EXPECT_EQ(asked().last(), QStringLiteral("joh"));
+    EXPECT_EQ(shownNames().size(), 3);
+}
+
 // A tap outside closes the popup and keeps the people: a later narrowing
 // does not reopen it. A tap on a person opens the profile and closes it.
 TEST_F(TypeAheadLoopback, TapsOutsideAndOnAPerson)
@@ -372,7 +396,28 @@ bool TypeAheadLoopback::showsNoResults() const
 // the screen and typing on the keyboard: the field keeps the keyboard while
 // the suggestions show, so "joh" narrows the list; a press back into the
 // field keeps the list; a press on a person opens that person's profile.
-class TypeAheadByHand : public TypeAheadLoopback, public ::testing::WithParamInterface<bool> {};
+class TypeAheadByHand : public TypeAheadLoopback, public ::testing::WithParamInterface<bool> {
+protected:
+    // The chosen box's field on the stage's size, where the results open in
+    // sight, pressed so that it has the keyboard.
+    QPointer<QLineEdit> pressedFieldOnTheStage()
+    {
+        onTheStage();
+        const QPointer<QLineEdit> field = GetParam() ? topBarField() : peopleGridField();
+        EXPECT_TRUE(field);
+        if (!field || !pump([&] { return !field || reachable(field); }) || !field)
+            return nullptr;
+        EXPECT_TRUE(press(field));
+        return field;
+    }
+    // The one full people search asked since the log was cleared.
+    void expectOneSearchFor(const QString& text) const
+    {
+        const auto searches = callsTo(QStringLiteral("searchUsers"));
+        ASSERT_EQ(searches.size(), 1) << qPrintable(operations().join(' '));
+        EXPECT_EQ(searches[0].arguments.value(0).toString(), text);
+    }
+};
 
 TEST_P(TypeAheadByHand, TheFieldKeepsTheKeyboardAndAPersonOpensTheirProfile)
 {
@@ -417,12 +462,7 @@ TEST_P(TypeAheadByHand, EnterListsThePeopleTheSuggestionsOffered)
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
-    onTheStage(); // where the results open in sight
-    const QPointer<QLineEdit> field = GetParam() ? topBarField() : peopleGridField();
-    ASSERT_TRUE(field);
-    ASSERT_TRUE(pump([&] { return !field || reachable(field); }) && field);
-
-    ASSERT_TRUE(press(field));
+    ASSERT_TRUE(pressedFieldOnTheStage());
     typeAtPace(QStringLiteral("joh"), 150);
     settle();
     const QStringList offered = shownNames();
@@ -432,11 +472,53 @@ TEST_P(TypeAheadByHand, EnterListsThePeopleTheSuggestionsOffered)
     server.clearLog();
     QTest::keyClick(application->windowHandle(), Qt::Key_Return);
     quiet();
-    const auto searches = callsTo(QStringLiteral("searchUsers"));
-    ASSERT_EQ(searches.size(), 1) << qPrintable(operations().join(' '));
-    EXPECT_EQ(searches[0].arguments.value(0).toString(), QStringLiteral("joh"));
+    expectOneSearchFor(QStringLiteral("joh"));
     EXPECT_EQ(resultNames(), offered);
     EXPECT_FALSE(showsNoResults());
+    EXPECT_FALSE(popup());
+}
+
+// Enter pressed before the typing's pause is over, and again once the
+// suggestions showed: each time the results list the people and no
+// suggestions open over them, neither from the request that was waiting
+// for the pause nor from the Enter key's release; typing on afterwards
+// suggests again.
+TEST_P(TypeAheadByHand, EnterBeforeThePauseLeavesTheResultsUncovered)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const QPointer<QLineEdit> field = pressedFieldOnTheStage();
+    ASSERT_TRUE(field);
+    const QStringList johs{QStringLiteral("John Carter"), QStringLiteral("Johanna Berg"),
+                           QStringLiteral("Maria Johnson")};
+
+    typeAtPace(QStringLiteral("joh"), 150);
+    clock.advance(150);
+    QTest::keyClick(application->windowHandle(), Qt::Key_Return);
+    settle();
+    expectOneSearchFor(QStringLiteral("joh"));
+    EXPECT_EQ(resultNames(), johs);
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(shows, 0) << qPrintable(asked().join(','));
+
+    // Typing on in the box, opened again where Enter folded it.
+    const QPointer<QLineEdit> again = GetParam() ? topBarField() : field.data();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(pump([&] { return !again || reachable(again); }) && again);
+    ASSERT_TRUE(press(again));
+    QTest::keyClick(application->windowHandle(), Qt::Key_Backspace);
+    clock.advance(150);
+    typeAtPace(QStringLiteral("h"), 150);
+    ASSERT_EQ(again->text(), QStringLiteral("joh"));
+    settle();
+    ASSERT_EQ(shownNames(), johs) << qPrintable(asked().join(','));
+
+    server.clearLog();
+    QTest::keyClick(application->windowHandle(), Qt::Key_Return);
+    settle();
+    expectOneSearchFor(QStringLiteral("joh"));
+    EXPECT_TRUE(asked().isEmpty());
+    EXPECT_EQ(resultNames(), johs);
     EXPECT_FALSE(popup());
 }
 

@@ -57,6 +57,11 @@ void SearchUserSuggestionsProxy::search(const QString& text, const QPointF& poin
 {
     if (text.isEmpty() || !_keyPressTimer)
         return;
+    // The key that started the full search, released, changed nothing typed:
+    // suggestions now would cover that search's results.
+    if (text == _searchedText)
+        return;
+    _searchedText.clear();
     _keyPressTimer->stop();
     const qsizetype length = text.size(); // UTF-16 units
     if (length == 1) {
@@ -69,6 +74,15 @@ void SearchUserSuggestionsProxy::search(const QString& text, const QPointF& poin
     _currentSearchText = text;
     _keyPressTimer->start(KEY_PRESS_DELAY, false);
     _payload = std::make_shared<SearchUserSuggestionsPayload>(SearchUserSuggestionsPayload{text, point, maxHeight, width});
+}
+
+void SearchUserSuggestionsProxy::searchStarted(const QString& text)
+{
+    if (_keyPressTimer)
+        _keyPressTimer->stop();
+    // Calls on their way answer for suggestions no longer wanted.
+    _alive = std::make_shared<int>(0);
+    _searchedText = text;
 }
 
 void SearchUserSuggestionsProxy::tick()

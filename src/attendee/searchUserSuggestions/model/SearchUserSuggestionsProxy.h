@@ -23,7 +23,8 @@ namespace vx::attendee::searchUserSuggestions {
 // server for the people matching 2 to 5 characters, or narrows the answer it
 // holds when the text grew from the text that answer was for. A text of one
 // character closes the popup; longer texts than 5 are not searched. Answers
-// for a text that is no longer the one typed are dropped.
+// for a text that is no longer the one typed are dropped, and so are the
+// pause and the answers pending when a full search starts.
 class SearchUserSuggestionsProxy : public infra::BaseProxy, public SearchUserSuggestionsProxyI {
     VX_QUALIFIED_CLASS(infra::InfraModelProxiesNames::Qualified::SEARCH_USER_SUGGESTIONS_PROXY)
 public:
@@ -39,6 +40,7 @@ public:
 
     void initialize();
     void search(const QString& text, const QPointF& point, double maxHeight, double width) override;
+    void searchStarted(const QString& text) override;
 
     const std::shared_ptr<SearchUserSuggestionsPayload>& searchUserSuggestionsPayload() const { return _payload; }
     void setSearchUserSuggestionsPayload(std::shared_ptr<SearchUserSuggestionsPayload> payload)
@@ -61,9 +63,11 @@ private:
     std::unique_ptr<platform::collections::ListCollection> _results;
     QString _currentSearchText;
     QString _cachedText; // the text the cached answer is for
+    QString _searchedText; // the text of the full search started since the last typed change
     std::shared_ptr<SearchUserSuggestionsPayload> _payload;
     bool _isNewTextLonger = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0); // answers after removal are dropped
+    // Answers after removal, or after a full search started, are dropped.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace vx::attendee::searchUserSuggestions

@@ -336,6 +336,9 @@ void TopBarAttendeeMediator::wire(bool registered)
         TopBarAttendeeInterface* bar = topBarView();
         if (!bar || !bar->searchButton())
             return;
+        if (const auto typeAhead = facade()->retrieveProxyAs<SearchUserSuggestionsProxyI>(
+                infra::InfraModelProxiesNames::SEARCH_USER_SUGGESTIONS_PROXY))
+            typeAhead->searchStarted(bar->searchButton()->searchString());
         sendNotification(Requests::CLOSE_USER_SEARCH_SUGGESTIONS);
         sendNotification(Requests::SEARCH_VISITORS, bar->searchButton()->searchString());
     });

@@ -13,6 +13,10 @@ class SearchUserSuggestionsProxyI {
 public:
     virtual ~SearchUserSuggestionsProxyI() = default;
     virtual void search(const QString& text, const QPointF& point, double maxHeight, double width) = 0;
+    // A full people search for text started: the suggestions waiting for the
+    // pause or on their way are no longer wanted, and the same text given
+    // again (the Enter that started the search, released) asks nothing.
+    virtual void searchStarted(const QString& text) = 0;
 };
 
 } // namespace vx::attendee

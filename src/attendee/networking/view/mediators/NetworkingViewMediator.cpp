@@ -402,8 +402,12 @@ void NetworkingViewMediator::handleSearchVisitors(const QString& text)
 void NetworkingViewMediator::searchClickedHandler()
 {
     // The full search's results take the place the suggestions hang over.
-    sendNotification(CLOSE_USER_SEARCH_SUGGESTIONS);
     SearchVisitorsView* view = grid();
+    const auto typeAhead =
+        facade()->retrieveProxyAs<SearchUserSuggestionsProxyI>(InfraModelProxiesNames::SEARCH_USER_SUGGESTIONS_PROXY);
+    if (view && typeAhead)
+        typeAhead->searchStarted(view->searchText());
+    sendNotification(CLOSE_USER_SEARCH_SUGGESTIONS);
     const auto users = facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(InfraModelProxiesNames::USER_PROXY);
     if (view && users)
         users->searchUsers(infra::handlerOf<flashproxy::user::SearchUsersHandlerInterface>(this), view->searchText());
