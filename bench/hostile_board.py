@@ -9,6 +9,11 @@ two paints). Figures: the longest of those holds of the GUI thread, and the
 shapes and points the board kept. A run past the probe's bound is stopped
 and reported as such.
 
+The sizes: a line and a free-hand stroke of size 1e6 and 1e9, a text of size
+1e4 and 1e6, texts of 1 and 10 million characters, and sizes that are
+negative, NaN or infinite, each drawn and painted (the view grabbed) in the
+harness. Figures: the longest hold, the harness's peak RSS, the shapes kept.
+
 The playlists, served on loopback by this probe: one of 1,000,000 segments
 (about 42 MB) and a master that names itself. Figures: the player's RSS at
 the start and its peak, the requests the server saw, and the player's error.
@@ -113,6 +118,48 @@ def board_rows(binary):
     return rows
 
 
+SIZE_CASES = (
+    ("line size 1e6", ["--board-line-size=1e6"]),
+    ("line size 1e9", ["--board-line-size=1e9"]),
+    ("text size 1e4", ["--board-text-size=1e4"]),
+    ("text size 1e6", ["--board-text-size=1e6"]),
+    ("text of 1,000,000 chars", ["--board-text-chars=1000000"]),
+    ("text of 10,000,000 chars", ["--board-text-chars=10000000"]),
+    ("line size -5", ["--board-line-size=-5"]),
+    ("line size NaN", ["--board-line-size=nan"]),
+    ("line size inf", ["--board-line-size=inf"]),
+    ("text size -5", ["--board-text-size=-5"]),
+    ("text size NaN", ["--board-text-size=nan"]),
+    ("text size inf", ["--board-text-size=inf"]),
+)
+
+
+def peak_rss_mb(binary, *args, bound=BOUND_S):
+    """Figures as figures() gives them, with the run's peak RSS in MB from wait4."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    start = time.monotonic()
+    proc = subprocess.Popen([binary, *args], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
+    timer = threading.Timer(bound, proc.kill)
+    timer.start()
+    try:
+        text = proc.stdout.read()
+        _, _, usage = os.wait4(proc.pid, 0)
+    finally:
+        timer.cancel()
+    took = time.monotonic() - start
+    out = dict(line.partition(" ")[::2] for line in text.splitlines())
+    return out, (None if took >= bound - 0.5 else took), usage.ru_maxrss / 1024
+
+
+def size_rows(binary):
+    rows = []
+    for name, arg in SIZE_CASES:
+        out, took, peak = peak_rss_mb(binary, *arg)
+        longest = f"{int(out['longest_ms']) / 1000:.2f} s" if took and "longest_ms" in out else f"> {BOUND_S} s"
+        rows.append((name, longest, f"{peak:.0f} MB", out.get("shapes_kept", "-") if took else "-"))
+    return rows
+
+
 def playlist_rows(binary, base, seconds):
     rows = []
     for name, path in (("playlist of 1,000,000 segments", "/huge.m3u8"), ("master naming itself", "/self.m3u8")):
@@ -139,6 +186,8 @@ def run(args):
             print(f"== {label}: {binary}", flush=True)
             for name, longest, kept in board_rows(binary):
                 print(f"board  {name:32} longest hold {longest:28} kept {kept}", flush=True)
+            for name, longest, peak, kept in size_rows(binary):
+                print(f"sizes  {name:32} longest hold {longest:10} peak RSS {peak:8} shapes kept {kept}", flush=True)
             for name, rss, asked, error in (playlist_rows(binary, base, args.seconds) if args.seconds > 0 else []):
                 print(f"player {name:32} RSS {rss:24} {asked:24} error: {error}", flush=True)
     finally:

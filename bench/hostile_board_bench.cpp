@@ -4,12 +4,17 @@
 //   --board-points=N   one free-hand stroke of N points across the board
 //     [--strokes=K]    K such strokes
 //   --board-shapes=N   N lines, as a live state brings them
+//   --board-line-size=S  one line and one free-hand stroke of size S (a
+//                        number, "nan", "inf" or "-inf")
+//   --board-text-size=S  one text of size S
+//   --board-text-chars=N one text of N characters
 //   --playlist=URL [--seconds=S]   the player on the address for S seconds
 // The board's figures: the time handling the drawings took (one event, as
 // the live state's replay is), and each of two paints; the playlist's: RSS
 // at the start and its peak, and the player's error.
 #include "common/whiteBoard/view/WhiteBoardView.h"
 #include "common/whiteBoard/view/strategies/FreeHandDrawStrategy.h"
+#include "common/whiteBoard/view/strategies/MobileWriteTextStrategy.h"
 #include "common/whiteBoard/view/strategies/ShapeDrawStrategies.h"
 #include "platform/media/AudioOutput.h"
 #include "platform/media/MediaPlayer.h"
@@ -26,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 using namespace vx;
 using flashproxy::WhiteBoardTypeConstants;
@@ -59,7 +65,14 @@ flashproxy::broadcast::WhiteBoardFDTO drawing(const QString& type, const QString
     return d;
 }
 
-int runBoard(int points, int strokes, int shapes)
+// One presenter's shapes of a hostile size or text; only the set ones are sent.
+struct Sized {
+    std::optional<double> lineSize;
+    std::optional<double> textSize;
+    int textChars = 0;
+};
+
+int runBoard(int points, int strokes, int shapes, const Sized& sized)
 {
     QWidget pane;
     pane.resize(1280, 720);
@@ -69,6 +82,7 @@ int runBoard(int points, int strokes, int shapes)
     QApplication::processEvents();
     common::whiteBoard::FreeHandDrawStrategy pen(board);
     common::whiteBoard::LineDrawStrategy line(board);
+    common::whiteBoard::MobileWriteTextStrategy writer(board);
 
     QList<flashproxy::broadcast::WhiteBoardFDTO> drawings;
     quint32 seed = 1;
@@ -90,12 +104,38 @@ int runBoard(int points, int strokes, int shapes)
         drawings << d;
     }
 
+    if (sized.lineSize) {
+        auto d = drawing(WhiteBoardTypeConstants::DRAW_LINE, QStringLiteral("wide-line"));
+        d.size = *sized.lineSize;
+        drawings << d;
+        auto stroke = drawing(WhiteBoardTypeConstants::DRAW_FREE_HAND, QStringLiteral("wide-stroke"));
+        stroke.size = *sized.lineSize;
+        for (int i = 0; i < 100; ++i) {
+            stroke.points << platform::amf::Value(next(800)) << platform::amf::Value(next(450));
+            stroke.commands << platform::amf::Value(qint32(i == 0 ? 1 : 2));
+        }
+        drawings << stroke;
+    }
+    if (sized.textSize || sized.textChars > 0) {
+        auto d = drawing(WhiteBoardTypeConstants::WRITE_TEXT, QStringLiteral("text"));
+        d.size = sized.textSize.value_or(2);
+        d.text = sized.textChars > 0 ? QString(sized.textChars, QLatin1Char('w')) : QStringLiteral("Welcome");
+        for (qsizetype i = 60; i < d.text.size(); i += 61)
+            d.text[i] = QLatin1Char(' ');
+        drawings << d;
+    }
+    const double rssBefore = rssMb();
+
     QElapsedTimer t;
     t.start();
-    for (const auto& d : std::as_const(drawings))
-        (d.actionType == WhiteBoardTypeConstants::DRAW_FREE_HAND ? static_cast<common::whiteBoard::BaseDrawStrategy&>(pen)
-                                                                 : line)
-            .drawByFDTO(d);
+    for (const auto& d : std::as_const(drawings)) {
+        common::whiteBoard::BaseDrawStrategy* tool = &line;
+        if (d.actionType == WhiteBoardTypeConstants::DRAW_FREE_HAND)
+            tool = &pen;
+        else if (d.actionType == WhiteBoardTypeConstants::WRITE_TEXT)
+            tool = &writer;
+        tool->drawByFDTO(d);
+    }
     const qint64 handled = t.elapsed();
     std::printf("handle_ms %lld\n", static_cast<long long>(handled));
     std::fflush(stdout);
@@ -120,8 +160,8 @@ int runBoard(int points, int strokes, int shapes)
             for (const auto& piece : shape->pieces())
                 elements += piece.path.elementCount();
     }
-    std::printf("longest_ms %lld\nshapes_kept %d\npoints_kept %lld\nrss_mb %.1f\n", static_cast<long long>(longest),
-                kept, static_cast<long long>(elements), rssMb());
+    std::printf("longest_ms %lld\nshapes_kept %d\npoints_kept %lld\nrss_mb %.1f\nrss_grown_mb %.1f\n",
+                static_cast<long long>(longest), kept, static_cast<long long>(elements), rssMb(), rssMb() - rssBefore);
     return 0;
 }
 
@@ -154,6 +194,7 @@ int main(int argc, char** argv)
     int strokes = 1;
     int seconds = 45;
     QString playlist;
+    Sized sized;
     for (const QString& a : app.arguments().mid(1)) {
         if (a.startsWith(QLatin1String("--board-points=")))
             points = a.mid(15).toInt();
@@ -161,18 +202,25 @@ int main(int argc, char** argv)
             strokes = a.mid(10).toInt();
         else if (a.startsWith(QLatin1String("--board-shapes=")))
             shapes = a.mid(15).toInt();
+        else if (a.startsWith(QLatin1String("--board-line-size=")))
+            sized.lineSize = a.mid(18).toDouble();
+        else if (a.startsWith(QLatin1String("--board-text-size=")))
+            sized.textSize = a.mid(18).toDouble();
+        else if (a.startsWith(QLatin1String("--board-text-chars=")))
+            sized.textChars = a.mid(19).toInt();
         else if (a.startsWith(QLatin1String("--playlist=")))
             playlist = a.mid(11);
         else if (a.startsWith(QLatin1String("--seconds=")))
             seconds = a.mid(10).toInt();
         else {
             std::fprintf(stderr,
-                         "usage: %s --board-points=N [--strokes=K] | --board-shapes=N | --playlist=URL [--seconds=S]\n",
+                         "usage: %s --board-points=N [--strokes=K] | --board-shapes=N | --board-line-size=S | "
+                         "--board-text-size=S | --board-text-chars=N | --playlist=URL [--seconds=S]\n",
                          argv[0]);
             return 2;
         }
     }
     if (!playlist.isEmpty())
         return runPlaylist(QUrl(playlist), seconds);
-    return runBoard(points, strokes, shapes);
+    return runBoard(points, strokes, shapes, sized);
 }
