@@ -13,6 +13,8 @@
 #include "common/whiteBoard/WhiteBoardNotificationNames.h"
 #include "common/whiteBoard/view/WhiteBoardShapes.h"
 #include "common/whiteBoard/view/WhiteBoardView.h"
+#include "common/whiteBoard/view/strategies/BaseDrawStrategy.h"
+#include "common/whiteBoard/view/strategies/MobileWriteTextStrategy.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/lecture/impl/LectureServiceProxy.h"
@@ -24,9 +26,13 @@
 
 #include <QPointer>
 
+#include <limits>
+
 namespace vx::attendee::whiteboard::test {
 namespace {
 
+using common::whiteBoard::BaseDrawStrategy;
+using common::whiteBoard::MobileWriteTextStrategy;
 using common::whiteBoard::TextLabel;
 using common::whiteBoard::VectorShape;
 using common::whiteBoard::WhiteBoardAction;
@@ -206,6 +212,93 @@ TEST_F(WhiteBoardAttendeeTest, HostileLiveStateOpensWithinTheBoardsBounds)
     const QImage shown = board->grab().toImage();
     const qreal scale = board->boardScale();
     EXPECT_EQ(shown.pixelColor(int(200 * scale), int(200 * scale)).rgb() & 0xFFFFFF, 0x0000FFu);
+}
+
+// A live state whose sizes no presenter's tools make, as the server sends
+// them: each line, stroke and text is drawn within the board's bounds (a
+// size that is no number or below zero as the tool's default), the
+// presenter's own sizes as sent, and the board paints.
+TEST_F(WhiteBoardAttendeeTest, HostileSizesOpenWithinTheBoardsBounds)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const int maxFont = int(MobileWriteTextStrategy::MAX_RECEIVED_SIZE) * 12;
+    struct Case {
+        QString type;
+        double size;
+        double kept; // the pen's width, or the text's font size
+        qsizetype textLength = 5;
+    };
+    const QString line = WhiteBoardTypeConstants::DRAW_LINE;
+    const QString pen = WhiteBoardTypeConstants::DRAW_FREE_HAND;
+    const QString text = WhiteBoardTypeConstants::WRITE_TEXT;
+    const double widest = BaseDrawStrategy::MAX_RECEIVED_SIZE;
+    const Case cases[] = {
+        {line, 1e6, widest},  {line, 1e9, widest},  {line, inf, widest},  {line, -5, 2},   {line, nan, 2},
+        {line, 6, 6},         {pen, 1e6, widest},   {pen, -inf, 2},        {pen, nan, 2},   {pen, 8, 8},
+        {text, 1e4, maxFont}, {text, 1e6, maxFont}, {text, inf, maxFont}, {text, -5, 24}, {text, nan, 24},
+        {text, 3, 36},
+    };
+
+    const auto hostile = lecture(LIVE);
+    ASSERT_TRUE(hostile);
+    auto& drawings = hostile->runtimeState->liveState->whiteBoards;
+    const auto sample = *drawings[0];
+    drawings.clear();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        auto d = std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>(sample);
+        d->actionType = c.type;
+        d->id = QStringLiteral("d%1").arg(i);
+        d->size = c.size;
+        d->color = 0x0000FF;
+        // Lines and strokes in rows down the left of the board, texts on the right.
+        const double y = 20 + (i % 10) * 42;
+        d->originX = c.type == text ? 450 : 100;
+        d->originY = y;
+        d->targetX = c.type == text ? 750 : 300;
+        d->targetY = c.type == text ? y + 40 : y;
+        if (c.type == pen) {
+            d->points = {platform::amf::Value(100.0), platform::amf::Value(y), platform::amf::Value(300.0),
+                         platform::amf::Value(y)};
+            d->commands = {platform::amf::Value(qint32(1)), platform::amf::Value(qint32(2))};
+        }
+        d->text = c.type == text ? QString(c.textLength, QLatin1Char('w')) : QString();
+        drawings << d;
+    }
+    server.setAnswer(QStringLiteral("LectureServiceInterface"), QStringLiteral("initLecture"),
+                     platform::amf::toValue(hostile));
+
+    auto mediator = start(LIVE);
+    ASSERT_TRUE(mediator);
+    WhiteBoardView* board = module.board;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        const QString id = QStringLiteral("d%1").arg(i);
+        if (c.type == text) {
+            auto* label = qobject_cast<TextLabel*>(board->getShape(id));
+            ASSERT_TRUE(label) << i;
+            EXPECT_EQ(label->fontSize(), int(c.kept)) << i << " size " << c.size;
+            EXPECT_EQ(label->text().size(), c.textLength) << i;
+            continue;
+        }
+        auto* shape = qobject_cast<VectorShape*>(board->getShape(id));
+        ASSERT_TRUE(shape) << i;
+        const QList<VectorShape::Piece> pieces = shape->pieces();
+        ASSERT_FALSE(pieces.isEmpty()) << i;
+        ASSERT_TRUE(pieces.first().pen) << i;
+        EXPECT_DOUBLE_EQ(pieces.first().pen->widthF(), c.kept) << i << " size " << c.size;
+    }
+
+    // The widest line covers its row and leaves the gap to the next one.
+    clock.runPending();
+    const QImage shown = board->grab().toImage();
+    const qreal scale = board->boardScale();
+    const auto colourAt = [&](double x, double y) {
+        return shown.pixelColor(int(x * scale), int(y * scale)).rgb() & 0xFFFFFF;
+    };
+    EXPECT_EQ(colourAt(200, 20 + widest / 2 - 2), 0x0000FFu);
+    EXPECT_NE(colourAt(200, 20 + widest / 2 + 4), 0x0000FFu);
 }
 
 // A recording replays nothing at start; each seek rebuilds the board from

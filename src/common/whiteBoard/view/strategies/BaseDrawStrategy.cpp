@@ -4,6 +4,7 @@
 #include "common/whiteBoard/view/WhiteBoardView.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vx::common::whiteBoard {
@@ -28,6 +29,13 @@ double numberOf(const platform::amf::Value& value)
     return ok ? number : qQNaN();
 }
 
+double receivedSize(double size, double bound, double byDefault)
+{
+    if (std::isnan(size) || size < 0)
+        return byDefault;
+    return std::min(size, bound);
+}
+
 RecordedAction RecordedAction::of(const WhiteBoardFDTO& record)
 {
     RecordedAction action;
@@ -37,7 +45,7 @@ RecordedAction RecordedAction::of(const WhiteBoardFDTO& record)
     action.targetX = orZero(record.targetX);
     action.targetY = orZero(record.targetY);
     action.color = quint32(qint64(orZero(record.color))) & 0xFFFFFF;
-    action.size = orZero(record.size);
+    action.size = record.size;
     action.points = record.points;
     action.commands = record.commands;
     action.text = record.text;
@@ -131,7 +139,7 @@ bool BaseDrawStrategy::beginRecordedShape(const RecordedAction& action, int poin
     _currentShape = _canvas->generateShape(id);
     _ownColor = color();
     _ownSize = size();
-    setLine(action.size, action.color);
+    setLine(receivedSize(action.size, MAX_RECEIVED_SIZE), action.color);
     return true;
 }
 

@@ -19,6 +19,7 @@ struct RecordedAction {
     double targetX = 0;
     double targetY = 0;
     quint32 color = 0;
+    // As sent: the tool that draws it bounds it (receivedSize).
     double size = 0;
     QList<platform::amf::Value> points;
     QList<platform::amf::Value> commands;
@@ -34,6 +35,9 @@ class BaseDrawStrategy : public platform::ui::EventDispatcher {
 public:
     static inline const quint32 DEFAULT_COLOR = infra::attendeePalette().whiteBoardPen.rgb() & RGB_MASK;
     static constexpr double DEFAULT_SIZE = 2;
+    // The widest line a received shape is drawn with: the tools offer up to
+    // 8, and a pen's paint costs with its width.
+    static constexpr double MAX_RECEIVED_SIZE = 32;
 
     // The one colour and size of the four outline shapes.
     static inline quint32 shapesColor = DEFAULT_COLOR;
@@ -93,5 +97,9 @@ private:
 
 // Reads a number that may come as a number or as its text.
 double numberOf(const platform::amf::Value& value);
+
+// A received size as a tool draws it: one that is no number or below zero is
+// the tool's default, one past the bound is the bound.
+double receivedSize(double size, double bound, double byDefault = BaseDrawStrategy::DEFAULT_SIZE);
 
 } // namespace vx::common::whiteBoard

@@ -142,7 +142,7 @@ void MobileWriteTextStrategy::drawByAction(const RecordedAction& action)
     const QString id = _canvas->pushAction(_actionName, action.id);
     const quint32 ownColor = color();
     const double ownSize = size();
-    setLine(action.size, action.color);
+    setLine(receivedSize(action.size, MAX_RECEIVED_SIZE, WhiteBoardConstants::MEDIUM), action.color);
     TextLabel* label = _canvas->generateLabel(id);
     label->setSize(QSizeF(std::abs(action.targetX - action.originX), std::abs(action.targetY - action.originY)));
     styleLabel(*label, QPointF(originX, originY), color(), size());

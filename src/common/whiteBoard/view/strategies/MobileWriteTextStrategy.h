@@ -11,6 +11,10 @@ class TextLabel;
 // board, or drawn from a record as a label.
 class MobileWriteTextStrategy : public BaseDrawStrategy {
 public:
+    // The largest text size a received text is drawn at: the tools offer 1
+    // to 4 steps.
+    static constexpr double MAX_RECEIVED_SIZE = 8;
+
     explicit MobileWriteTextStrategy(WhiteBoardView* canvas);
     ~MobileWriteTextStrategy() override;
 
