@@ -214,11 +214,11 @@ TEST_F(WhiteBoardAttendeeTest, HostileLiveStateOpensWithinTheBoardsBounds)
     EXPECT_EQ(shown.pixelColor(int(200 * scale), int(200 * scale)).rgb() & 0xFFFFFF, 0x0000FFu);
 }
 
-// A live state whose sizes no presenter's tools make, as the server sends
-// them: each line, stroke and text is drawn within the board's bounds (a
-// size that is no number or below zero as the tool's default), the
+// A live state whose sizes and texts no presenter's tools make, as the
+// server sends them: each line, stroke and text is drawn within the board's
+// bounds (a size that is no number or below zero as the tool's default), the
 // presenter's own sizes as sent, and the board paints.
-TEST_F(WhiteBoardAttendeeTest, HostileSizesOpenWithinTheBoardsBounds)
+TEST_F(WhiteBoardAttendeeTest, HostileSizesAndTextsOpenWithinTheBoardsBounds)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -237,7 +237,7 @@ TEST_F(WhiteBoardAttendeeTest, HostileSizesOpenWithinTheBoardsBounds)
         {line, 1e6, widest},  {line, 1e9, widest},  {line, inf, widest},  {line, -5, 2},   {line, nan, 2},
         {line, 6, 6},         {pen, 1e6, widest},   {pen, -inf, 2},        {pen, nan, 2},   {pen, 8, 8},
         {text, 1e4, maxFont}, {text, 1e6, maxFont}, {text, inf, maxFont}, {text, -5, 24}, {text, nan, 24},
-        {text, 3, 36},
+        {text, 3, 36},        {text, 2, 24, 1'000'000},
     };
 
     const auto hostile = lecture(LIVE);
@@ -279,7 +279,7 @@ TEST_F(WhiteBoardAttendeeTest, HostileSizesOpenWithinTheBoardsBounds)
             auto* label = qobject_cast<TextLabel*>(board->getShape(id));
             ASSERT_TRUE(label) << i;
             EXPECT_EQ(label->fontSize(), int(c.kept)) << i << " size " << c.size;
-            EXPECT_EQ(label->text().size(), c.textLength) << i;
+            EXPECT_EQ(label->text().size(), std::min<qsizetype>(c.textLength, WhiteBoardView::MAX_TEXT_LENGTH)) << i;
             continue;
         }
         auto* shape = qobject_cast<VectorShape*>(board->getShape(id));

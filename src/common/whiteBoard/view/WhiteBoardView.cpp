@@ -164,6 +164,19 @@ int WhiteBoardView::pointsKept(int points)
     return MAX_POINTS_PER_SHAPE;
 }
 
+QString WhiteBoardView::textKept(const QString& text)
+{
+    if (text.size() <= MAX_TEXT_LENGTH)
+        return text;
+    if (!_toldLongText) {
+        _toldLongText = true;
+        _logger.warn(QStringLiteral("a text of {0} characters is cut to its first {1}"), text.size(), MAX_TEXT_LENGTH);
+    }
+    // A pair of surrogates stays whole.
+    const qsizetype end = text.at(MAX_TEXT_LENGTH - 1).isHighSurrogate() ? MAX_TEXT_LENGTH - 1 : MAX_TEXT_LENGTH;
+    return text.left(end);
+}
+
 QString WhiteBoardView::pushAction(const QString& type, const QString& shapeId)
 {
     _actions.append(DrawAction(type, _sessionSuffix, shapeId));

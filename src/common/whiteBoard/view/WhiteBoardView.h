@@ -91,6 +91,9 @@ public:
     static constexpr int MAX_POINTS = 20000;
     // Points one paint draws into the picture (at least one shape).
     static constexpr int POINTS_PER_PAINT = 1000;
+    // Characters of a received text kept: about three times what a board of
+    // the initial size shows at the smallest text size.
+    static constexpr int MAX_TEXT_LENGTH = 10000;
 
     explicit WhiteBoardView(QWidget* parent = nullptr);
     ~WhiteBoardView() override;
@@ -116,6 +119,9 @@ public:
     bool takesShape(int points = 0);
     // The points of a received stroke the board keeps of `points`.
     int pointsKept(int points);
+    // What the board keeps of a received text: its first MAX_TEXT_LENGTH
+    // characters; the first text cut says so in the log.
+    QString textKept(const QString& text);
     QString pushAction(const QString& type, const QString& shapeId = {});
     std::optional<DrawAction> undoLastAction();
     std::optional<DrawAction> undoSpecificAction(const QString& shapeId);
@@ -173,6 +179,7 @@ private:
     int _pointsHeld = 0;
     bool _toldFull = false;
     bool _toldLongStroke = false;
+    bool _toldLongText = false;
     // Every shape but the newest, drawn in canvas order; `_under` holds the
     // first `_underShapes.size()` of them.
     QImage _under;

@@ -337,6 +337,37 @@ TEST_F(StrategyTest, ReceivedDrawingsKeepTheBoardsBounds)
     EXPECT_TRUE(shape(QStringLiteral("line"))) << "a line adds no points of a stroke";
 }
 
+// Received texts past the board's length keep their first characters, a
+// pair of surrogates whole, and the first cut alone is told; the texts a
+// presenter types stay as sent.
+TEST_F(StrategyTest, LongReceivedTextsAreCutAndToldOnce)
+{
+    MobileWriteTextStrategy text(board);
+    const int max = WhiteBoardView::MAX_TEXT_LENGTH;
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two code units
+    struct Case {
+        QString sent;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QString(max, QLatin1Char('a')), QString(max, QLatin1Char('a'))},
+        {QString(2'000'000, QLatin1Char('b')), QString(max, QLatin1Char('b'))},
+        {QString(max - 1, QLatin1Char('c')) + pair, QString(max - 1, QLatin1Char('c'))},
+        {QString(max + 10, QLatin1Char('d')), QString(max, QLatin1Char('d'))},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        auto r = record(WhiteBoardTypeConstants::WRITE_TEXT, QStringLiteral("t%1").arg(n++));
+        r->text = c.sent;
+        text.drawByFDTO(*r);
+        TextLabel* l = label(r->id);
+        ASSERT_TRUE(l) << n;
+        EXPECT_EQ(l->text().size(), c.kept.size()) << n;
+        EXPECT_TRUE(l->text() == c.kept) << n;
+    }
+    EXPECT_EQ(warnings->lines.size(), 1);
+}
+
 // The board's picture: drawings show and stay, a new one shows over them,
 // an undone one goes, and one changed after it was drawn shows the change;
 // a full board still shows its first drawings.

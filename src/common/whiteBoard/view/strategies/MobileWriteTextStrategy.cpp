@@ -146,7 +146,7 @@ void MobileWriteTextStrategy::drawByAction(const RecordedAction& action)
     TextLabel* label = _canvas->generateLabel(id);
     label->setSize(QSizeF(std::abs(action.targetX - action.originX), std::abs(action.targetY - action.originY)));
     styleLabel(*label, QPointF(originX, originY), color(), size());
-    label->setText(action.text);
+    label->setText(_canvas->textKept(action.text));
     setLine(ownSize, ownColor);
 }
 
