@@ -100,6 +100,14 @@ protected:
         return names;
     }
     void cue(const WhiteBoardAction& action) { facade->sendNotification(Names::CUE_POINT, action); }
+    // The live webcast opened on the state given, as the server answers it.
+    WhiteBoardView* openLive(const std::shared_ptr<flashproxy::lecture::LectureInitFDTO>& state)
+    {
+        server.setAnswer(QStringLiteral("LectureServiceInterface"), QStringLiteral("initLecture"),
+                         platform::amf::toValue(state));
+        _live = start(LIVE);
+        return _live ? module.board : nullptr;
+    }
 
     std::shared_ptr<webcast::KestrovaWebcastProxyInterface> model() const
     {
@@ -122,6 +130,7 @@ protected:
 
     vx::test::ScopedVirtualClock clock;
     BoardModule module;
+    std::shared_ptr<WhiteBoardAttendeeViewMediator> _live;
 };
 
 // A live webcast starts with the drawings of its live state, in order: every
@@ -191,12 +200,8 @@ TEST_F(WhiteBoardAttendeeTest, HostileLiveStateOpensWithinTheBoardsBounds)
         next->id = QStringLiteral("l%1").arg(i);
         drawings << next;
     }
-    server.setAnswer(QStringLiteral("LectureServiceInterface"), QStringLiteral("initLecture"),
-                     platform::amf::toValue(hostile));
-
-    auto mediator = start(LIVE);
-    ASSERT_TRUE(mediator);
-    WhiteBoardView* board = module.board;
+    WhiteBoardView* board = openLive(hostile);
+    ASSERT_TRUE(board);
     EXPECT_EQ(board->actions().size(), WhiteBoardView::MAX_SHAPES);
     const QStringList names = shapeNames();
     ASSERT_EQ(names.size(), WhiteBoardView::MAX_SHAPES);
@@ -266,12 +271,8 @@ TEST_F(WhiteBoardAttendeeTest, HostileSizesAndTextsOpenWithinTheBoardsBounds)
         d->text = c.type == text ? QString(c.textLength, QLatin1Char('w')) : QString();
         drawings << d;
     }
-    server.setAnswer(QStringLiteral("LectureServiceInterface"), QStringLiteral("initLecture"),
-                     platform::amf::toValue(hostile));
-
-    auto mediator = start(LIVE);
-    ASSERT_TRUE(mediator);
-    WhiteBoardView* board = module.board;
+    WhiteBoardView* board = openLive(hostile);
+    ASSERT_TRUE(board);
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case& c = cases[i];
         const QString id = QStringLiteral("d%1").arg(i);
