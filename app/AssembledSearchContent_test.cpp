@@ -7,19 +7,33 @@
 #include "testsupport/VenueLoopback.h"
 
 #include "app/BuiltFeatures.h"
+#include "app/ClientSetup.h"
 #include "attendee/infra/view/renderers/ContentListRow.h"
+#include "attendee/lounge/view/LoungeModule.h"
+#include "attendee/lounge/view/components/LoungeForumsAndChatsList.h"
 #include "attendee/searchContent/view/components/SearchContentModule.h"
 #include "attendee/topbar/view/components/SearchTopBarButton.h"
+#include "attendee/topbar/view/components/TopBarButtons.h"
+#include "common/chat/model/ChatServerTestSupport.h"
+#include "common/chat/view/components/ChatView.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/TitleWindowTestSupport.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBar.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "platform/ui/Skin.h"
 #include "platform/ui/WidgetList.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
+
+#include <cstdlib>
 
 namespace vx::app {
 namespace {
@@ -39,9 +53,21 @@ struct ResultKind {
     const char* address = "";
 };
 
+// The kind's letters, naming its case.
+std::string kindName(const char* kind)
+{
+    std::string name;
+    for (const char* c = kind; *c; ++c)
+        if (std::isalpha(static_cast<unsigned char>(*c)))
+            name += *c;
+    return name;
+}
+
 void PrintTo(const ResultKind& kind, std::ostream* os) { *os << kind.kind << " \"" << kind.title << '"'; }
 
-class AssembledSearchContent : public vx::test::VenueLoopback, public ::testing::WithParamInterface<ResultKind> {
+// The assembled client with the search typed by hand and the windows its
+// results open found as a person sees them.
+class SearchContentClient : public vx::test::VenueLoopback {
 protected:
     void registerFeatures(platform::mvc::ClientContext& context) override { registerBuiltFeatures(context); }
 
@@ -163,6 +189,8 @@ protected:
     }
 };
 
+class AssembledSearchContent : public SearchContentClient, public ::testing::WithParamInterface<ResultKind> {};
+
 // A result pressed at its place opens what it names, with its words.
 TEST_P(AssembledSearchContent, AResultOpensWhatItNames)
 {
@@ -202,9 +230,10 @@ TEST_P(AssembledSearchContent, AResultOpensWhatItNames)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SampleKinds, AssembledSearchContent,
-    ::testing::Values(
+// The kinds of result the sample's answer holds.
+std::vector<ResultKind> sampleResults()
+{
+    return {
         // The forum shows its threads, the popup titled as the caption alone: the row carries no name.
         ResultKind{"(Forum)", "Security questions",
                    {QStringLiteral("Forum"), QStringLiteral("Where do you keep your recovery keys?"),
@@ -218,14 +247,182 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("Security in the cloud (slides)")}},
         ResultKind{"(Product)", "Security gateway", {QStringLiteral("Security gateway")}},
         ResultKind{"(Partner)", "Secure Hosting Partners", {QStringLiteral("Secure Hosting Partners")}},
-        ResultKind{"(Course)", "Safety Essentials", {}, "COURSE(1,8,901)"}),
-    [](const ::testing::TestParamInfo<ResultKind>& info) {
-        std::string name;
-        for (const char* c = info.param.kind; *c; ++c)
-            if (std::isalpha(static_cast<unsigned char>(*c)))
-                name += *c;
-        return name;
-    });
+        ResultKind{"(Course)", "Safety Essentials", {}, "COURSE(1,8,901)"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleKinds, AssembledSearchContent, ::testing::ValuesIn(sampleResults()),
+    [](const ::testing::TestParamInfo<ResultKind>& info) { return kindName(info.param.kind); });
+
+// How the client ends while a window is still open: the event loop asked
+// to quit, or the person closing the client's window; then the window and
+// the attendee go in main()'s order.
+enum class Ending { Quit, WindowClosed };
+// The windows left open: a search result's, the briefcase from the top bar,
+// a chat from the lounge's list.
+enum class Opened { SearchResult, Briefcase, LoungeChat };
+
+struct OpenAtEnd {
+    Opened opened;
+    ResultKind result; // for a search result
+    Ending ending;
+};
+
+void PrintTo(const OpenAtEnd& c, std::ostream* os)
+{
+    if (c.opened == Opened::SearchResult)
+        PrintTo(c.result, os);
+    else
+        *os << (c.opened == Opened::Briefcase ? "briefcase" : "lounge chat");
+    *os << (c.ending == Ending::Quit ? ", quit" : ", window closed");
+}
+
+class AssembledClientEnd : public SearchContentClient, public ::testing::WithParamInterface<OpenAtEnd> {
+protected:
+    // Presses the kind's result and waits until its window shows.
+    void openResult(const ResultKind& kind)
+    {
+        searchByHand(QStringLiteral("security"));
+        ASSERT_FALSE(HasFatalFailure());
+        Label* title = resultTitle(QString::fromUtf8(kind.kind), QString::fromUtf8(kind.title));
+        ASSERT_TRUE(title) << "All Results lists it";
+        ASSERT_TRUE(scrolledTo(title));
+        ASSERT_TRUE(press(title));
+        ASSERT_TRUE(pump([&] { return showsAll(kind.shownWords); }))
+            << "shown: " << qPrintable(shownWords().join(QStringLiteral(" | ")));
+    }
+
+    void openBriefcase()
+    {
+        open();
+        ASSERT_FALSE(HasFatalFailure());
+        quiet(); // the bar answers its buttons once it is built
+        auto* badge = application->findChild<attendee::topbar::BriefcaseTopBarButton*>();
+        ASSERT_TRUE(badge);
+        ASSERT_TRUE(press(badge->button()));
+        ASSERT_TRUE(pump([&] { return !shownWindows().isEmpty(); }));
+    }
+
+    // The lounge's chats tab, its first row tapped where a finger would.
+    void openLoungeChat()
+    {
+        // The lounge's chats are served by the scripted chat server, where
+        // somebody waits in the room.
+        ASSERT_NE(chatServer.listen(), 0);
+        server.setAnswer(QStringLiteral("ChatServiceInterface"), QStringLiteral("getChatURL"),
+                         platform::amf::Value(chatServer.address(QStringLiteral("lounge"))));
+        chatServer.joinAsParticipant(QStringLiteral("CHAT_LOUNGE_COFFEE"),
+                                     {-1, QStringLiteral("USR_CHAT_LEO"), QStringLiteral("9103"),
+                                      QStringLiteral("Leo Lounger"), QStringLiteral("Leo")});
+        open();
+        ASSERT_FALSE(HasFatalFailure());
+        onTheStage();
+        quiet(); // the first location's switch has ended
+        go(QStringLiteral("LOUNGE(1,4,0)"), QStringLiteral("LOUNGE"), 4);
+        attendee::lounge::LoungeModule* lounge = nullptr;
+        ASSERT_TRUE(pump([&] {
+            lounge = application->findChild<attendee::lounge::LoungeModule*>();
+            return lounge && lounge->forumsAndChatsList()->tabs()->buttons().size() > 1
+                   && reachable(lounge->forumsAndChatsList()->tabs()->buttons().at(1));
+        })) << "at " << qPrintable(currentLocation());
+        quiet();
+        ASSERT_TRUE(press(lounge->forumsAndChatsList()->tabs()->buttons().at(1)));
+        quiet();
+        platform::ui::List* list = lounge->forumsAndChatsList()->contentList();
+        ASSERT_GT(list->model()->rowCount(), 0);
+        const QRect row = list->view()->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, row.center());
+        ASSERT_TRUE(pump([&] {
+            for (QWidget* window : shownWindows())
+                if (window->findChild<common::chat::ChatView*>())
+                    return true;
+            return false;
+        }));
+    }
+
+    common::chat::test::ScriptedChatServer chatServer;
+
+    // The client on the desktop window main() shows it in, its loop run
+    // until it ends as told, then taken down as main() takes it down.
+    void endAsMainDoes(Ending ending)
+    {
+        quiet();
+        auto window = showClient(*application, QGuiApplication::primaryScreen());
+        QWidget* top = window->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        bool timedOut = false;
+        QTimer::singleShot(0, qApp, [&] {
+            if (ending == Ending::Quit)
+                QCoreApplication::quit();
+            else
+                top->windowHandle()->close();
+        });
+        // A loop the ending did not end fails the case instead of hanging.
+        QTimer::singleShot(20000, qApp, [&] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        QApplication::exec();
+        EXPECT_FALSE(timedOut) << "the loop did not end";
+        window.reset();
+        application.reset();
+        shutdown();
+    }
+};
+
+// The client ends with a window open over the venue: it ends cleanly,
+// without a crash in the windows' teardown. Each case runs in a process of
+// its own.
+TEST_P(AssembledClientEnd, EndsCleanlyWithAWindowOpen)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const OpenAtEnd& c = GetParam();
+    EXPECT_EXIT(
+        {
+            switch (c.opened) {
+            case Opened::SearchResult:
+                openResult(c.result);
+                break;
+            case Opened::Briefcase:
+                openBriefcase();
+                break;
+            case Opened::LoungeChat:
+                openLoungeChat();
+                break;
+            }
+            if (!HasFatalFailure())
+                endAsMainDoes(c.ending);
+            std::_Exit(HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+std::vector<OpenAtEnd> openAtEndCases()
+{
+    // Every result that opens a window, and the windows opened elsewhere.
+    std::vector<std::pair<Opened, ResultKind>> windows;
+    for (const ResultKind& result : sampleResults())
+        if (!result.shownWords.isEmpty())
+            windows.emplace_back(Opened::SearchResult, result);
+    windows.emplace_back(Opened::Briefcase, ResultKind{});
+    windows.emplace_back(Opened::LoungeChat, ResultKind{});
+    std::vector<OpenAtEnd> out;
+    for (const auto& [opened, result] : windows)
+        for (Ending ending : {Ending::Quit, Ending::WindowClosed})
+            out.push_back({opened, result, ending});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenWindows, AssembledClientEnd, ::testing::ValuesIn(openAtEndCases()),
+                         [](const ::testing::TestParamInfo<OpenAtEnd>& info) {
+                             std::string name = info.param.opened == Opened::Briefcase    ? "Briefcase"
+                                                : info.param.opened == Opened::LoungeChat ? "LoungeChat"
+                                                                                          : "";
+                             if (info.param.result.kind)
+                                 name += kindName(info.param.result.kind);
+                             return name + (info.param.ending == Ending::Quit ? "Quit" : "WindowClosed");
+                         });
 
 } // namespace
 } // namespace vx::app

@@ -142,6 +142,7 @@ MobileAttendee::MobileAttendee(std::shared_ptr<platform::mvc::ClientContext> con
 
 MobileAttendee::~MobileAttendee()
 {
+    closeEventPopups();
     if (attendee::webcast::AlternateTextHandlerInterface::application() == this)
         attendee::webcast::AlternateTextHandlerInterface::setApplication(nullptr);
     infra::NavigateToURL::setContext({}, {});
@@ -273,6 +274,23 @@ void MobileAttendee::clearApplication()
     // with the frame.
     removeAltTextElement();
     infra::PopupCommand::setPopupHost(nullptr);
+}
+
+void MobileAttendee::closeEventPopups()
+{
+    // A popup going tells the frame's chrome (its mediator's close hides the
+    // dimming layer), and the chrome reads the frame's parts: the popups go
+    // now, top first, while the frame is whole, not among its children once
+    // its own parts are gone.
+    platform::ui::Component* frame = applicationUI();
+    ui::PopupManager* manager = frame ? ui::PopupManager::of(frame) : nullptr;
+    if (!manager || !manager->hasLayer())
+        return;
+    QList<QPointer<QWidget>> open;
+    for (QWidget* popup : manager->popups())
+        open.prepend(popup);
+    for (const QPointer<QWidget>& popup : open)
+        delete popup.data();
 }
 
 void MobileAttendee::removeAllPopups()

@@ -89,6 +89,8 @@ protected:
 
 private:
     void layoutScreens();
+    // Deletes the running event's popups while its frame is still whole.
+    void closeEventPopups();
 
     const std::shared_ptr<platform::mvc::ClientContext> _context;
     BackDrop* _backDrop = nullptr;
