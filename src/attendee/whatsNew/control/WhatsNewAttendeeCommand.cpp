@@ -46,10 +46,9 @@ const platform::mvc::NotificationTable<WhatsNewAttendeeCommand>& WhatsNewAttende
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::SHOW_WHATS_NEW_WINDOW,
-                [](Self& self, const Notification& n) {
-                    const QString body = n.bodyIs<QString>() ? n.bodyAs<QString>() : QString();
-                    if (!body.isEmpty()) {
-                        self.showWindow(body);
+                [](Self& self, const QString& name) {
+                    if (!name.isEmpty()) {
+                        self.showWindow(name);
                         return;
                     }
                     const auto users = self.facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(
@@ -59,10 +58,7 @@ const platform::mvc::NotificationTable<WhatsNewAttendeeCommand>& WhatsNewAttende
                 })
             .on(Names::SHOW_SUBSCRIBE_WINDOW, [](Self& self) { self.showSubscription(true); })
             .on(Names::SHOW_UNSUBSCRIBE_WINDOW, [](Self& self) { self.showSubscription(false); })
-            .on(Names::CONTENT_ERROR,
-                [](Self& self, const Notification& n) {
-                    self.contentError(n.bodyIs<QString>() ? n.bodyAs<QString>() : QString());
-                })
+            .on(Names::CONTENT_ERROR, &Self::contentError)
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
 }

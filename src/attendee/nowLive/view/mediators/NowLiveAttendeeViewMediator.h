@@ -31,7 +31,7 @@ class NowLiveAttendeeViewMediator
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The what's-new feature's request; body: a display name, or empty to look it up.
-    static inline const QString& SHOW_WHATS_NEW_WINDOW = whatsNew::WhatsNewNotificationNames::SHOW_WHATS_NEW_WINDOW;
+    static inline const auto& SHOW_WHATS_NEW_WINDOW = whatsNew::WhatsNewNotificationNames::SHOW_WHATS_NEW_WINDOW;
 
     NowLiveAttendeeViewMediator(infra::EntityPK pk, QWidget* view, QWidget* container, bool isPopup,
                                 bool isWhatsNewEnabled);
