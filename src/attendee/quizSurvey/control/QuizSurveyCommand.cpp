@@ -37,9 +37,7 @@ const platform::mvc::NotificationTable<QuizSurveyCommand>& QuizSurveyCommand::no
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::SHOW_QUIZ_SURVEY_POPUP,
-                [](Self& self, const Notification& n) {
-                    const ShowQuizSurveyPayload request =
-                        n.hasBody() ? n.bodyAs<ShowQuizSurveyPayload>() : ShowQuizSurveyPayload();
+                [](Self& self, const ShowQuizSurveyPayload& request) {
                     const auto payload = popupPayload(self.globalPK(), request);
                     // A frame later: the popup that asked for the next activity closes first.
                     const std::weak_ptr<platform::mvc::Facade> weak = self.facade();
@@ -48,10 +46,7 @@ const platform::mvc::NotificationTable<QuizSurveyCommand>& QuizSurveyCommand::no
                             f->sendNotification(infra::InfraControlNotificationNames::OPEN_POPUP, payload);
                     });
                 })
-            .on(Names::SHOW_EXCEPTION_ALERT,
-                [](Self& self, const Notification& n) {
-                    self.createAlertWindow(n.hasBody() ? n.bodyAs<QString>() : QString());
-                })
+            .on(Names::SHOW_EXCEPTION_ALERT, [](Self& self, const QString& message) { self.createAlertWindow(message); })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
 }
