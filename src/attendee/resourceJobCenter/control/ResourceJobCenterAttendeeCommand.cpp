@@ -83,12 +83,9 @@ void ResourceJobCenterAttendeeCommand::unregister()
     }
 }
 
-void ResourceJobCenterAttendeeCommand::attachInformationPanel(const platform::mvc::Notification& notification)
+void ResourceJobCenterAttendeeCommand::attachInformationPanel(
+    const std::shared_ptr<ShowInformationPanelNotificationPayload>& payload)
 {
-    using Payload = std::shared_ptr<ShowInformationPanelNotificationPayload>;
-    if (!notification.bodyIs<Payload>())
-        return;
-    const auto payload = notification.bodyAs<Payload>();
     if (payload && payload->instance)
         information::InformationPanelMediator::createUsingComponent(infra::EntityPK(globalPK()), payload->instance,
                                                                     nullptr, false, payload);

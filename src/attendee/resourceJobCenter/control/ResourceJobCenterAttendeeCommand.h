@@ -3,8 +3,14 @@
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+#include <memory>
+
 namespace vx::platform::mvc {
 class ClientContext;
+}
+
+namespace vx::attendee::information {
+struct ShowInformationPanelNotificationPayload;
 }
 
 namespace vx::attendee::resourceJobCenter {
@@ -30,7 +36,7 @@ private:
     friend NotificationTableCommand;
     // The names the command binds itself to, each with its answer.
     static const platform::mvc::NotificationTable<ResourceJobCenterAttendeeCommand>& notifications();
-    void attachInformationPanel(const platform::mvc::Notification& notification);
+    void attachInformationPanel(const std::shared_ptr<information::ShowInformationPanelNotificationPayload>& payload);
 };
 
 // The kiosk's command first (it registers the content stubs), then the centre's.

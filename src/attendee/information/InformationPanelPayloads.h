@@ -1,0 +1,9 @@
+#pragma once
+
+// What the kiosk's notifications carry, declared for their names.
+
+#include <memory>
+
+namespace vx::attendee::information {
+struct ShowInformationPanelNotificationPayload;
+}
