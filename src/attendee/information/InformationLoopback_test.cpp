@@ -171,11 +171,10 @@ protected:
         wrapper->setGeometry(application->rect());
         wrapper->setCurrentState(InformationPanelWrapper::INFORMATION_STATE);
         wrapper->show();
-        facade()->registerObserver(InformationPanelNotificationNames::INFORMATION_PANEL_READY, this,
-                                   [this](const platform::mvc::Notification&) {
-                                       ++ready;
-                                       wrapper->showInformationPanelWindow();
-                                   });
+        facade()->registerObserver(InformationPanelNotificationNames::INFORMATION_PANEL_READY, this, [this] {
+            ++ready;
+            wrapper->showInformationPanelWindow();
+        });
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_INFO_WINDOW, this,
                                    [this](const platform::mvc::Notification& n) {
                                        info << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
@@ -880,8 +879,7 @@ protected:
     void SetUp() override
     {
         KioskLoopback::SetUp();
-        facade()->registerObserver(InformationPanelNotificationNames::INFORMATION_PANEL_READY, this,
-                                   [this](const platform::mvc::Notification&) { ++ready; });
+        facade()->registerObserver(InformationPanelNotificationNames::INFORMATION_PANEL_READY, this, [this] { ++ready; });
     }
     std::shared_ptr<booth::BoothModuleMediator> boothMediator() const
     {

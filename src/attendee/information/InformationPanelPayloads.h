@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace vx::attendee {
+struct ShowInformationPanelItemNotificationPayload;
+}
+
 namespace vx::attendee::information {
 struct ShowInformationPanelNotificationPayload;
 }

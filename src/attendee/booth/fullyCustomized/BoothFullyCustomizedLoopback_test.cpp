@@ -349,8 +349,7 @@ TEST_F(BoothFullyCustomizedLoopback, ButtonsReachTheKioskTheStandAndTheGreeting)
     closeWelcome();
     std::optional<QString> selected;
     facade()->registerObserver(information::InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL, this,
-                               [&](const Notification& n) {
-                                   const auto p = n.bodyAs<std::shared_ptr<information::ShowInformationPanelNotificationPayload>>();
+                               [&](const std::shared_ptr<information::ShowInformationPanelNotificationPayload>& p) {
                                    selected = p ? p->selectedNode : QStringLiteral("?");
                                });
     auto* kiosk = dynamic_cast<information::BoothInformationPanelWrapper*>(module->informationPanel());

@@ -42,10 +42,9 @@ protected:
     void SetUp() override
     {
         VenueLoopback::SetUp();
-        facade()->registerObserver(InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL, this,
-                                   [this](const Notification& n) {
-                                       attached << n.bodyAs<std::shared_ptr<ShowInformationPanelNotificationPayload>>();
-                                   });
+        facade()->registerObserver(
+            InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL, this,
+            [this](const std::shared_ptr<ShowInformationPanelNotificationPayload>& payload) { attached << payload; });
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
                                    [this](const Notification&) { ++effectsEnded; });
     }

@@ -39,12 +39,9 @@ namespace {
 
 using ItemPayload = std::shared_ptr<ShowInformationPanelItemNotificationPayload>;
 
-// The item the notification shows; none when it carries no item.
-ItemPayload itemOf(const platform::mvc::Notification& notification)
+// The item the request shows; none when it holds no item.
+ItemPayload itemOf(const ItemPayload& item)
 {
-    if (!notification.bodyIs<ItemPayload>())
-        return nullptr;
-    auto item = notification.bodyAs<ItemPayload>();
     return item && item->item ? item : nullptr;
 }
 
@@ -118,26 +115,23 @@ void InformationPanelCommand::startUp()
 void InformationPanelCommand::bindItemAndRequest(platform::mvc::Facade& facade)
 {
     const auto self = platform::mvc::CommandClass::of<InformationPanelCommand>();
-    for (const QString& name :
-         {Names::SHOW_INFORMATION_PANEL_ITEM, Names::SHOW_REQUEST_FOR_PROPOSAL, Names::SHOW_REQUEST_FOR_PROPOSAL_DONE})
+    for (const QString& name : QStringList{Names::SHOW_INFORMATION_PANEL_ITEM, Names::SHOW_REQUEST_FOR_PROPOSAL,
+                                           Names::SHOW_REQUEST_FOR_PROPOSAL_DONE})
         if (!facade.hasCommand(name))
             facade.registerCommand(name, self);
 }
 
-void InformationPanelCommand::attach(const platform::mvc::Notification& notification)
+void InformationPanelCommand::attach(const std::shared_ptr<ShowInformationPanelNotificationPayload>& payload)
 {
-    if (!notification.bodyIs<std::shared_ptr<ShowInformationPanelNotificationPayload>>())
-        return;
-    const auto payload = notification.bodyAs<std::shared_ptr<ShowInformationPanelNotificationPayload>>();
     if (!payload || !payload->instance)
         return;
     InformationPanelMediator::createUsingComponent(infra::EntityPK(globalPK()), payload->instance, nullptr, false,
                                                    payload);
 }
 
-void InformationPanelCommand::showItem(const platform::mvc::Notification& notification)
+void InformationPanelCommand::showItem(const ItemPayload& request)
 {
-    const auto item = itemOf(notification);
+    const auto item = itemOf(request);
     if (!item)
         return;
     const auto payload = popupFor(*facade(), *item);
@@ -150,9 +144,9 @@ void InformationPanelCommand::showItem(const platform::mvc::Notification& notifi
     createPopup(payload);
 }
 
-void InformationPanelCommand::showRequest(const platform::mvc::Notification& notification)
+void InformationPanelCommand::showRequest(const ItemPayload& request)
 {
-    const auto item = itemOf(notification);
+    const auto item = itemOf(request);
     if (!item)
         return;
     const auto payload = popupFor(*facade(), *item);

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace vx::platform::mvc {
 class ClientContext;
 }
@@ -34,9 +36,9 @@ private:
     // The locations' start-ups and the kiosk's own names, each with its answer.
     static const platform::mvc::NotificationTable<InformationPanelCommand>& notifications();
     void startUp();
-    void attach(const platform::mvc::Notification& notification);
-    void showItem(const platform::mvc::Notification& notification);
-    void showRequest(const platform::mvc::Notification& notification);
+    void attach(const std::shared_ptr<ShowInformationPanelNotificationPayload>& payload);
+    void showItem(const std::shared_ptr<ShowInformationPanelItemNotificationPayload>& request);
+    void showRequest(const std::shared_ptr<ShowInformationPanelItemNotificationPayload>& request);
     void requestDone();
 };
 
