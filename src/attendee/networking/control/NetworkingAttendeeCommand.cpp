@@ -71,19 +71,17 @@ const platform::mvc::NotificationTable<NetworkingAttendeeCommand>& NetworkingAtt
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::SHOW_ADVANCED_SEARCH,
-                [](Self& self, const Notification& n) {
+                [](Self& self, AdvancedSearchView* view) {
                     // Over the area's own form, not as a popup.
-                    if (n.bodyIs<AdvancedSearchView*>())
-                        if (AdvancedSearchView* view = n.bodyAs<AdvancedSearchView*>())
-                            AdvancedSearchViewMediator::createUsingComponent(infra::EntityPK(self.globalPK()), view);
+                    if (view)
+                        AdvancedSearchViewMediator::createUsingComponent(infra::EntityPK(self.globalPK()), view);
                 })
             .on(Names::SHOW_INVITE_FRIEND,
                 [](Self& self) { self.createPopup(InviteFriendViewMediator::popupPayload()); })
             .on(Names::SHOW_USER_SMALL_CARD,
-                [](Self& self, const Notification& n) {
-                    if (n.bodyIs<std::shared_ptr<ShowUserSmallCardPayload>>())
-                        if (const auto& card = n.bodyAs<std::shared_ptr<ShowUserSmallCardPayload>>())
-                            self.createPopup(UserSmallCardViewMediator::popupPayload(card));
+                [](Self& self, const std::shared_ptr<ShowUserSmallCardPayload>& card) {
+                    if (card)
+                        self.createPopup(UserSmallCardViewMediator::popupPayload(card));
                 })
             .on(Names::LINKED_IN_PROXY_REQUESTING_PIN,
                 [](Self& self) { self.createPopup(LinkedInPinCodeViewMediator::popupPayload()); })

@@ -373,8 +373,12 @@ TEST_F(NetworkingLoopback, AStripPictureAsksForTheUserCard)
 {
     openBar();
     ASSERT_FALSE(HasFatalFailure());
-    record(NetworkingNotificationNames::SHOW_USER_SMALL_CARD);
-    record(NetworkingNotificationNames::REMOVE_USER_SMALL_CARD);
+    QList<std::shared_ptr<ShowUserSmallCardPayload>> shown;
+    QList<double> removed;
+    facade()->registerObserver(NetworkingNotificationNames::SHOW_USER_SMALL_CARD, this,
+                               [&](const std::shared_ptr<ShowUserSmallCardPayload>& card) { shown << card; });
+    facade()->registerObserver(NetworkingNotificationNames::REMOVE_USER_SMALL_CARD, this,
+                               [&](double suffix) { removed << suffix; });
     view()->attendeeBar()->visitorsButton()->click();
     ASSERT_TRUE(pump([&] { return strip().size() == 6 && !view()->isTransitioning(); }));
     ListBarItemRenderer* tile = view()->barList()->tileAt(1);
@@ -385,8 +389,10 @@ TEST_F(NetworkingLoopback, AStripPictureAsksForTheUserCard)
                         Qt::NoModifier);
     QCoreApplication::sendEvent(tile, &press);
     QCoreApplication::sendEvent(tile, &release);
-    ASSERT_EQ(sent.size(), 1);
-    const auto payload = sent[0].bodyAs<std::shared_ptr<ShowUserSmallCardPayload>>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(removed.isEmpty());
+    const auto payload = shown[0];
+    ASSERT_TRUE(payload);
     EXPECT_EQ(payload->sessionSuffix, tile->data());
     const QPointF top = QPointF(tile->mapTo(tile->window(), QPoint(tile->width() / 2, 0)));
     EXPECT_EQ(payload->point, mobile::MobileAccessLayer::manager().scalePoint(top));
@@ -395,9 +401,10 @@ TEST_F(NetworkingLoopback, AStripPictureAsksForTheUserCard)
     EXPECT_TRUE(pump([&] { return facade()->hasMediator(card); }));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(tile, &leave);
-    ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(sent[1].getName(), NetworkingNotificationNames::REMOVE_USER_SMALL_CARD);
-    EXPECT_EQ(sent[1].bodyAs<double>(), tile->data());
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(removed, QList<double>{tile->data()});
+    facade()->removeObserver(NetworkingNotificationNames::SHOW_USER_SMALL_CARD, this);
+    facade()->removeObserver(NetworkingNotificationNames::REMOVE_USER_SMALL_CARD, this);
 }
 
 // Share pages open through the one gate with their values encoded (an

@@ -67,7 +67,7 @@ void NetworkingVisitorRepositoryProxy::onRegister()
                                [this](const platform::mvc::Notification& n) { _loading->onSoftError(n.getBody()); });
     // Signing out of LinkedIn forgets the connections, and the rows lose their marks.
     facade()->registerObserver(NetworkingNotificationNames::LINKED_IN_LOG_OUT, this,
-                               [this](const platform::mvc::Notification&) {
+                               [this] {
                                    const bool hadConnections = _connections && !_connections->isEmpty();
                                    _connections.reset();
                                    if (hadConnections)

@@ -481,6 +481,9 @@ TEST_F(RepositoryTest, Representatives)
 // A refused count still initializes, once, with both counts 0.
 TEST_F(RepositoryTest, CountRefusal)
 {
+    QList<qint32> located;
+    facade->registerObserver(Names::LOCATION_VISITORS_NUMBER_UPDATED, &located,
+                             [&located](qint32 count) { located << count; });
     auto refusal = std::make_shared<vx::flashproxy::AccessNotAllowedException>();
     refusal->displayMessage = QStringLiteral("not for guests");
     repository->getLocationAndVenueVisitorCountHandleAccessNotAllowedException(refusal);
@@ -490,7 +493,8 @@ TEST_F(RepositoryTest, CountRefusal)
               QStringList({Names::LOCATION_VISITORS_NUMBER_UPDATED, Names::VENUE_VISITORS_NUMBER_UPDATED,
                            Names::NETWORKING_VISITOR_REPOSITORY_READY, Names::LOCATION_VISITORS_NUMBER_UPDATED,
                            Names::VENUE_VISITORS_NUMBER_UPDATED}));
-    EXPECT_EQ(notifications[0].bodyAs<qint32>(), 0);
+    EXPECT_EQ(located, (QList<qint32>{0, 1}));
+    facade->removeObserver(Names::LOCATION_VISITORS_NUMBER_UPDATED, &located);
     EXPECT_EQ(logs->count(vx::platform::logging::LogLevel::Error, "not for guests"), 1);
 }
 

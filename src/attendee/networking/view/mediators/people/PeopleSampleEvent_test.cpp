@@ -87,6 +87,9 @@ protected:
 TEST_F(PeopleSampleTest, AdvancedSearchAgainstTheSampleServer)
 {
     observe({NetworkingNotificationNames::ADVANCED_SEARCH_RESULTS, NetworkingNotificationNames::ADVANCED_SEARCH_CLOSED});
+    QList<std::shared_ptr<user::UsersSearchResultFDTO>> results;
+    facade->registerObserver(NetworkingNotificationNames::ADVANCED_SEARCH_RESULTS, &results,
+                             [&results](const std::shared_ptr<user::UsersSearchResultFDTO>& result) { results << result; });
     QWidget window;
     window.resize(1200, 800);
     auto* view = new AdvancedSearchView(&window);
@@ -114,7 +117,8 @@ TEST_F(PeopleSampleTest, AdvancedSearchAgainstTheSampleServer)
     ASSERT_TRUE(pump([&] { return notifications.size() == 2; }));
     EXPECT_EQ(notificationNames(), (QStringList{NetworkingNotificationNames::ADVANCED_SEARCH_RESULTS,
                                                 NetworkingNotificationNames::ADVANCED_SEARCH_CLOSED}));
-    const auto result = notifications[0].bodyAs<std::shared_ptr<user::UsersSearchResultFDTO>>();
+    ASSERT_EQ(results.size(), 1);
+    const auto result = results[0];
     ASSERT_TRUE(result);
     EXPECT_EQ(result->users.size(), 2);
     EXPECT_FALSE(facade->hasMediator(name));
@@ -134,7 +138,9 @@ TEST_F(PeopleSampleTest, AdvancedSearchAgainstTheSampleServer)
     notifications.clear();
     view->backLink()->dispatchEvent(AdvancedSearchView::BACK_LINK_CLICKED);
     EXPECT_EQ(notificationNames(), QStringList{NetworkingNotificationNames::ADVANCED_SEARCH_CLOSED});
+    EXPECT_EQ(results.size(), 1);
     EXPECT_FALSE(facade->hasMediator(name));
+    facade->removeObserver(NetworkingNotificationNames::ADVANCED_SEARCH_RESULTS, &results);
 }
 
 // The sample's people search finds the people the networking panels list,
