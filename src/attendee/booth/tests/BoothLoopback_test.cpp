@@ -74,11 +74,17 @@ protected:
         };
         for (const QString& name :
              QStringList{ChatNotificationNames::CREATE_CHAT, ChatNotificationNames::FORCE_CLOSE_CHAT,
-              ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, common::forum::ForumNotificationNames::SHOW_FORUM,
-              common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP,
-              networking::NetworkingNotificationNames::REPS_ENABLED,
-              information::InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL})
+                         ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW,
+                         common::forum::ForumNotificationNames::SHOW_FORUM,
+                         common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP})
             record(name);
+        facade()->registerObserver(networking::NetworkingNotificationNames::REPS_ENABLED, this,
+                                   [this](bool enabled) { repsEnabled << enabled; });
+        facade()->registerObserver(
+            information::InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL, this,
+            [this](const std::shared_ptr<information::ShowInformationPanelNotificationPayload>& payload) {
+                attached << payload;
+            });
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
                                    [this](const Notification&) { ++effectsEnded; });
     }
@@ -192,6 +198,8 @@ protected:
     BoothAdapter* adapter = nullptr;
     int effectsEnded = 0;
     QHash<QString, QList<std::any>> heard;
+    QList<bool> repsEnabled;
+    QList<std::shared_ptr<information::ShowInformationPanelNotificationPayload>> attached;
 };
 
 // The plain template booth: one goToBooth for the pending key and node, the
@@ -216,8 +224,8 @@ TEST_F(BoothLoopback, EnteringTheTemplateBoothFillsIt)
     EXPECT_EQ(standLabels(), (QStringList{"Invite rep to chat", "Booth Chat", "Forums", "Visit us on Twitter",
                                           "Visit us on Facebook", "Visit us on LinkedIn"}));
     EXPECT_TRUE(adapter->mobileCommunicationPanel()->isVisibleTo(module));
-    ASSERT_FALSE(heard[networking::NetworkingNotificationNames::REPS_ENABLED].isEmpty());
-    EXPECT_TRUE(std::any_cast<bool>(heard[networking::NetworkingNotificationNames::REPS_ENABLED].last()));
+    ASSERT_FALSE(repsEnabled.isEmpty());
+    EXPECT_TRUE(repsEnabled.last());
     ASSERT_FALSE(changed.isEmpty());
     ASSERT_TRUE(changed.last());
     const auto* record = std::any_cast<std::shared_ptr<BaseRefData>>(&changed.last()->refData);
@@ -253,7 +261,6 @@ TEST_F(BoothLoopback, TheInformationButtonAndTheListMenuOpenTheKiosk)
         {"the Information button", TEMPLATE_BOOTH, 6, -1, QString()},
         {"a row of the list menu", LIST_MENU_BOOTH, 13, 1, QStringLiteral("PRODUCTS")},
     };
-    auto& attached = heard[information::InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL];
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         enter(c.booth, c.node);
@@ -270,8 +277,8 @@ TEST_F(BoothLoopback, TheInformationButtonAndTheListMenuOpenTheKiosk)
             const qsizetype before = attached.size();
             tap(way);
             ASSERT_EQ(attached.size(), before + 1) << "round " << round;
-            const auto payload =
-                std::any_cast<std::shared_ptr<information::ShowInformationPanelNotificationPayload>>(attached.last());
+            const auto payload = attached.last();
+            ASSERT_TRUE(payload);
             EXPECT_EQ(payload->selectedNode, c.selected);
             ASSERT_TRUE(pump([&] { return kioskShows(); })) << "round " << round;
             const infra::TitleWindowAttendee* window =
