@@ -4,6 +4,7 @@
 #include "common/infra/model/proxies/RemoteHandler.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
+#include "platform/mvc/Message.h"
 #include "platform/ui/WidgetList.h"
 
 #include <QAbstractItemModel>
@@ -14,6 +15,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vx::flashproxy {
@@ -106,6 +108,14 @@ protected:
     // A guest's restricted action: the registration offer; the event goes on.
     void notAuthorizedHandler(platform::ui::Event* event = nullptr);
     void sendNotification(const QString& name, std::any body = {}) const;
+    // A typed message: its body, of exactly its type, or nothing when it has none.
+    template <typename Body, typename... Args>
+    void sendNotification(const platform::mvc::Message<Body>& message, Args&&... body) const
+    {
+        static_assert(platform::mvc::sendable<platform::mvc::Message<Body>, Args...>,
+                      "the body is not the message's body type");
+        sendNotification(message.name(), std::any(std::forward<Args>(body)...));
+    }
     std::shared_ptr<platform::mvc::Facade> facade() const { return _facade.lock(); }
     bool isGuestOfVariables() const;
 
