@@ -1180,14 +1180,15 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
     }
     const QList<QWidget*> popupsBefore = _driver.popups();
     const QPointF placeBefore = placeOf(control);
-    // A tick a press flips must keep its new state once the server has
-    // answered: one that springs back told the person something untrue.
+    // A tick whose press the server is told of must show the new state once
+    // it has answered: one that springs back, or never turns, tells the
+    // person something untrue.
     const QPointer<platform::ui::ToggleButton> tick = qobject_cast<platform::ui::ToggleButton*>(control.widget.data());
     const bool tickBefore = tick && tick->isSelected();
+    const QList<QWidget*> windowsBeforeTick = tick ? _driver.windows() : QList<QWidget*>();
     const int callsBeforePress = _sources.calls ? _sources.calls() : 0;
     setStep(screen, QStringLiteral("pressing ") + control.name);
     _driver.press(control);
-    const bool tickFlipped = tick && tick->isSelected() != tickBefore;
     _pressMetFade = fadingPart(&_driver.client());
     ++_presses;
     // A list laid out anew as the pointer came down (a post pushed back
@@ -1296,17 +1297,19 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
     QString effect = _watch.after();
     if (effect.isEmpty() && !fieldEffect.isEmpty())
         return fieldEffect;
-    if (effect.isEmpty() || tickFlipped) {
+    const bool told = tick && _sources.calls && _sources.calls() != callsBeforePress;
+    if (effect.isEmpty() || told) {
         // Some effects take a moment: a call answered, a slide begun.
         _driver.pause(LATE_EFFECT_MS);
         if (effect.isEmpty())
             effect = _watch.after();
     }
-    if (tickFlipped && tick && tick->isVisible() && _sources.calls && _sources.calls() != callsBeforePress
+    // What opened over it (a window asking first) answers for it.
+    if (told && tick && tick->isVisible() && _driver.popups() == popupsBefore && _driver.windows() == windowsBeforeTick
         && tick->isSelected() == tickBefore)
         _report.fail(screen, control.name,
-                     QStringLiteral("springs back: the press %1 it, and once the server answered it shows as before")
-                         .arg(tickBefore ? QStringLiteral("cleared") : QStringLiteral("ticked")));
+                     QStringLiteral("the press told the server, yet once it answered the tick shows %1 as before")
+                         .arg(tickBefore ? QStringLiteral("ticked") : QStringLiteral("clear")));
     return effect;
 }
 
