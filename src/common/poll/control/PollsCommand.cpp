@@ -40,8 +40,8 @@ const platform::mvc::NotificationTable<PollsCommand>& PollsCommand::notification
         platform::mvc::NotificationTable<Self>()
             .on(KestrovaWebcastNotificationNames::START_UP, &Self::startUp)
             .on(KestrovaWebcastNotificationNames::UNREGISTER, &Self::unregisterBindings)
-            .on(PollsNotificationNames::SHOW_POLL, [](Self& self, const Notification& n) { self.open(n, false); })
-            .on(PollsNotificationNames::SHOW_RESULTS, [](Self& self, const Notification& n) { self.open(n, true); })
+            .on(PollsNotificationNames::SHOW_POLL, [](Self& self, const Poll& poll) { self.open(poll, false); })
+            .on(PollsNotificationNames::SHOW_RESULTS, [](Self& self, const Poll& poll) { self.open(poll, true); })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
 }
@@ -66,9 +66,8 @@ void PollsCommand::unregisterBindings()
     facade()->removeCommand(PollsNotificationNames::SHOW_RESULTS);
 }
 
-void PollsCommand::open(const Notification& notification, bool results)
+void PollsCommand::open(const Poll& poll, bool results)
 {
-    const auto poll = notification.bodyAs<std::shared_ptr<flashproxy::poll::PollQuestionFDTO>>();
     if (!poll)
         return;
     const auto& captions = infra::CaptionDictionary::instance();

@@ -3,8 +3,14 @@
 #include "common/infra/control/BaseSimpleCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+#include <memory>
+
 namespace vx::platform::mvc {
 class ClientContext;
+}
+
+namespace vx::flashproxy::poll {
+struct PollQuestionFDTO;
 }
 
 namespace vx::common::poll {
@@ -29,7 +35,8 @@ private:
     static const platform::mvc::NotificationTable<PollsCommand>& notifications();
     void startUp();
     void unregisterBindings();
-    void open(const platform::mvc::Notification& notification, bool results);
+    using Poll = std::shared_ptr<flashproxy::poll::PollQuestionFDTO>;
+    void open(const Poll& poll, bool results);
 };
 
 // Puts the polls into every webcast the client opens: the command joins the

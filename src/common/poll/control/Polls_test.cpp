@@ -287,7 +287,7 @@ TEST_F(PollsTest, OnDemandVotingIsRefusedUnlessAllowed)
     EXPECT_EQ(votes(), QStringList{"13 [] -1"});
 }
 
-// Two popups of one poll close on one CLOSE_POLL, also with the id as text; the results stay until the location changes.
+// Two popups of one poll close on one CLOSE_POLL of its id; the results stay until the location changes.
 TEST_F(PollsTest, ClosePollClosesEveryPopupOfThePoll)
 {
     const auto poll = fetch(12);
@@ -297,7 +297,7 @@ TEST_F(PollsTest, ClosePollClosesEveryPopupOfThePoll)
     auto other = show<PollMediator>(fetch(13));
     ASSERT_TRUE(first && second && results && other);
     EXPECT_NE(first, second);
-    facade->sendNotification(PollsNotificationNames::CLOSE_POLL, QStringLiteral("12"));
+    facade->sendNotification(PollsNotificationNames::CLOSE_POLL, 12.0);
     EXPECT_TRUE(first->isClosed());
     EXPECT_TRUE(second->isClosed());
     EXPECT_FALSE(results->isClosed());

@@ -39,9 +39,9 @@ public:
     static inline const QString& WHITE_BOARD_CUE_POINT = common::whiteBoard::WhiteBoardNotificationNames::CUE_POINT;
     static inline const QString& CLEAR_DUE_TO_SEEK = common::whiteBoard::WhiteBoardNotificationNames::CLEAR_DUE_TO_SEEK;
     // Polls (bare names).
-    static inline const QString& SHOW_POLL = common::poll::PollsNotificationNames::SHOW_POLL;
-    static inline const QString& SHOW_RESULTS = common::poll::PollsNotificationNames::SHOW_RESULTS;
-    static inline const QString& CLOSE_POLL = common::poll::PollsNotificationNames::CLOSE_POLL;
+    static inline const auto& SHOW_POLL = common::poll::PollsNotificationNames::SHOW_POLL;
+    static inline const auto& SHOW_RESULTS = common::poll::PollsNotificationNames::SHOW_RESULTS;
+    static inline const auto& CLOSE_POLL = common::poll::PollsNotificationNames::CLOSE_POLL;
     // Documents: a rated FileFDTO.
     static inline const auto& FILE_RATING_UPDATED = files::FilesNotificationNames::FILE_RATING_UPDATED;
     // Desktop-sharing viewer popup; carries the viewer address.

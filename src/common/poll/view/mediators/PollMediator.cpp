@@ -24,21 +24,6 @@ using platform::mvc::Notification;
 
 namespace {
 
-// A number, or a text that reads as one; NaN otherwise.
-double asNumber(const std::any& body)
-{
-    if (const auto* n = std::any_cast<double>(&body))
-        return *n;
-    if (const auto* i = std::any_cast<int>(&body))
-        return *i;
-    if (const auto* t = std::any_cast<QString>(&body)) {
-        bool ok = false;
-        const double n = t->trimmed().toDouble(&ok);
-        return ok ? n : qQNaN();
-    }
-    return qQNaN();
-}
-
 // The webcast's course activity id, when it is taken as one; without a
 // webcast model a poll votes as outside any course.
 std::optional<double> courseActivityId(const std::shared_ptr<attendee::webcast::KestrovaWebcastProxyInterface>& webcast)
@@ -74,8 +59,8 @@ const platform::mvc::NotificationTable<PollMediator>& PollMediator::notification
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(attendee::AttendeeNotificationNames::CHANGE_LOCATION, [](Self& self) { self.closePopupHandler(); })
-            .on(PollsNotificationNames::CLOSE_POLL, [](Self& self, const Notification& n) {
-                if (self.payload() && asNumber(n.getBody()) == self.payload()->questionId)
+            .on(PollsNotificationNames::CLOSE_POLL, [](Self& self, double questionId) {
+                if (self.payload() && questionId == self.payload()->questionId)
                     self.closePopupHandler();
             });
     return table;
