@@ -48,7 +48,7 @@ protected:
     void update(double id, const QString& state)
     {
         facade->sendNotification(Names::UPDATE_LUCKY_DRAW_PRESENTATION,
-                                 std::make_shared<LuckyDrawPresentationPayload>(id, state, QStringLiteral("Draw")));
+                                 LuckyDrawPresentationPayload(id, state, QStringLiteral("Draw")));
     }
     LuckyDrawPresentationView* overlay() const { return module.overlay; }
 

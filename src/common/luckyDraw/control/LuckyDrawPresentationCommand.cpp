@@ -1,7 +1,6 @@
 #include "common/luckyDraw/control/LuckyDrawPresentationCommand.h"
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
-#include "attendee/webcast/infra/model/WebcastPeers.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/luckyDraw/LuckyDrawPresentationNotificationNames.h"
 #include "common/luckyDraw/model/LuckyDrawPresentationProxy.h"
@@ -68,25 +67,15 @@ void LuckyDrawPresentationCommand::unregisterAll()
     facade()->removeProxy(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY);
 }
 
-void LuckyDrawPresentationCommand::update(const Notification& notification)
+void LuckyDrawPresentationCommand::update(const LuckyDrawPresentationPayload& payload)
 {
-    QString state;
-    double drawId = qQNaN();
-    // The webcast core's model sends its own payload type, which sits below this library.
-    if (const auto* core = std::any_cast<attendee::webcast::LuckyDrawPresentationPayload>(&notification.getBody())) {
-        state = core->luckyDrawState;
-        drawId = core->luckyDrawId;
-        // The webcast model's draw state is the server's: the holder keeps it.
-        if (const auto holder = facade()->retrieveProxyAs<LuckyDrawPresentationProxyI>(
-                InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY)) {
-            holder->setLuckyDrawState(state);
-            holder->setLuckyDrawId(drawId);
-        }
-    } else if (const auto payload = notification.bodyAs<std::shared_ptr<LuckyDrawPresentationPayload>>()) {
-        state = payload->luckyDrawState;
-        drawId = payload->luckyDrawId;
-    } else {
-        return;
+    const QString& state = payload.luckyDrawState;
+    const double drawId = payload.luckyDrawId;
+    // The draw state is the server's: the holder keeps it for an overlay made later.
+    if (const auto holder = facade()->retrieveProxyAs<LuckyDrawPresentationProxyI>(
+            InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY)) {
+        holder->setLuckyDrawState(state);
+        holder->setLuckyDrawId(drawId);
     }
     if (state == flashproxy::LuckyDrawStateConstants::NONE)
         sendNotification(Names::CLOSE_DRAW, drawId);

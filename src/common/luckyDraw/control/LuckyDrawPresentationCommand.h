@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/infra/control/BaseSimpleCommand.h"
+#include "common/luckyDraw/LuckyDrawPayloads.h"
 #include "platform/mvc/NotificationTable.h"
 
 namespace vx::common::luckyDraw {
@@ -19,7 +20,7 @@ private:
     static const platform::mvc::NotificationTable<LuckyDrawPresentationCommand>& notifications();
     void startUp(const platform::mvc::Notification& notification);
     void unregisterAll();
-    void update(const platform::mvc::Notification& notification);
+    void update(const LuckyDrawPresentationPayload& payload);
 };
 
 } // namespace vx::common::luckyDraw

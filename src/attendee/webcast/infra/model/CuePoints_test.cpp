@@ -115,10 +115,10 @@ protected:
         facade->registerProxy(model);
         dispatcher = WebcastCuePointsProxy::create(&source);
         facade->registerProxy(dispatcher);
-        for (const auto& name : {Names::FULLSCREEN, Names::HIDE_SUBS, Names::UPDATE_MEDIA_TYPE, Names::SET_AUDIO_IMAGE,
-                                 Names::HANDLE_POLL_CUE_POINT, Names::SET_SWITCH_STATE, Names::FINISH_WEBCAST,
-                                 WebcastPeerNames::LOAD_SLIDE, WebcastPeerNames::WHITE_BOARD_CUE_POINT,
-                                 WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION})
+        for (const QString& name : QStringList{Names::FULLSCREEN, Names::HIDE_SUBS, Names::UPDATE_MEDIA_TYPE, Names::SET_AUDIO_IMAGE,
+                                               Names::HANDLE_POLL_CUE_POINT, Names::SET_SWITCH_STATE, Names::FINISH_WEBCAST,
+                                               WebcastPeerNames::LOAD_SLIDE, WebcastPeerNames::WHITE_BOARD_CUE_POINT,
+                                               WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION})
             facade->registerObserver(name, this, [this](const vx::platform::mvc::Notification& n) {
                 sent.append(n.getName());
                 bodies.append(n.getBody());
@@ -237,13 +237,17 @@ TEST_F(CuePointDispatchTest, GroupsDispatchTheirEntriesInOrder)
 
 TEST_F(CuePointDispatchTest, LuckyDrawGoesToThePresentationAndLeavesTheModel)
 {
+    QList<LuckyDrawPresentationPayload> heard;
+    facade->registerObserver(WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION, &heard,
+                             [&heard](const LuckyDrawPresentationPayload& payload) { heard << payload; });
     raise(cue("LuckyDrawTimelineMark", {{"luckyDrawId", Value(9.0)}, {"luckyDrawType", "STARTED"}, {"chapterName", "Draw"}}));
     ASSERT_EQ(sent, QStringList{WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION});
-    const auto payload = std::any_cast<LuckyDrawPresentationPayload>(bodies[0]);
-    EXPECT_EQ(payload.luckyDrawId, 9);
-    EXPECT_EQ(payload.luckyDrawState, "STARTED");
-    EXPECT_EQ(payload.chapterName, "Draw");
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0].luckyDrawId, 9);
+    EXPECT_EQ(heard[0].luckyDrawState, "STARTED");
+    EXPECT_EQ(heard[0].chapterName, "Draw");
     EXPECT_EQ(model->luckyDrawState(), nullptr);
+    facade->removeObserver(WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION, &heard);
 }
 
 TEST_F(CuePointDispatchTest, PushedMarksActOnlyInASlidesOnlyWebcast)

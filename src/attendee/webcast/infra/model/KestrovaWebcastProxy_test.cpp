@@ -72,9 +72,9 @@ protected:
     WebcastModelTest()
     {
         facade = vx::infra::ApplicationFacade::getInstance();
-        for (const auto& name : {vx::infra::InfraControlNotificationNames::CHANGE_POLLING_INTERVAL,
-                                 WebcastPeerNames::UPDATE_TOGGLE_BUTTONS, WebcastPeerNames::YAMMER_HIDDEN,
-                                 WebcastPeerNames::TWITTER_HIDDEN, WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION})
+        for (const QString& name : QStringList{vx::infra::InfraControlNotificationNames::CHANGE_POLLING_INTERVAL,
+                                               WebcastPeerNames::UPDATE_TOGGLE_BUTTONS, WebcastPeerNames::YAMMER_HIDDEN,
+                                               WebcastPeerNames::TWITTER_HIDDEN, WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION})
             facade->registerObserver(name, this, [this](const vx::platform::mvc::Notification& n) {
                 sent.append(n.getName());
                 if (n.getName() == vx::infra::InfraControlNotificationNames::CHANGE_POLLING_INTERVAL)

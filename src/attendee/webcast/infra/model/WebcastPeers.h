@@ -51,16 +51,12 @@ public:
     // In-app web view; carries the address.
     static inline const QString& SHOW_WEB_VIEW = common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW;
     // Lucky-draw presentation; carries a LuckyDrawPresentationPayload.
-    static inline const QString& UPDATE_LUCKY_DRAW_PRESENTATION =
+    static inline const auto& UPDATE_LUCKY_DRAW_PRESENTATION =
         common::luckyDraw::LuckyDrawPresentationNotificationNames::UPDATE_LUCKY_DRAW_PRESENTATION;
 };
 
-// Body of UPDATE_LUCKY_DRAW_PRESENTATION.
-struct LuckyDrawPresentationPayload {
-    double luckyDrawId = 0;
-    QString luckyDrawState;
-    QString chapterName;
-};
+// Body of UPDATE_LUCKY_DRAW_PRESENTATION: the presentation's own.
+using LuckyDrawPresentationPayload = common::luckyDraw::LuckyDrawPresentationPayload;
 
 // Hooks into neighbours that are not notifications: the neighbour registers
 // each in the facade as a provider under its name here when it starts;

@@ -39,13 +39,10 @@ LuckyDrawPresentationView* LuckyDrawPresentationViewMediator::presentationView()
 const platform::mvc::NotificationTable<LuckyDrawPresentationViewMediator>& LuckyDrawPresentationViewMediator::notifications()
 {
     using Self = LuckyDrawPresentationViewMediator;
-    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Names::SHOW_DRAW,
-                [](Self& self, const Notification& n) { self.request(n.bodyAs<double>(), RequestKind::Draw); })
-            .on(Names::SHOW_PUBLISH,
-                [](Self& self, const Notification& n) { self.request(n.bodyAs<double>(), RequestKind::Winner); })
+            .on(Names::SHOW_DRAW, [](Self& self, double drawId) { self.request(drawId, RequestKind::Draw); })
+            .on(Names::SHOW_PUBLISH, [](Self& self, double drawId) { self.request(drawId, RequestKind::Winner); })
             .on(Names::CLOSE_DRAW, &Self::hide);
     return table;
 }
