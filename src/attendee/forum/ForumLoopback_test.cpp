@@ -60,9 +60,9 @@ protected:
     void SetUp() override
     {
         VenueLoopback::SetUp();
-        for (const QString& name : {infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW,
-                                    infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW,
-                                    ForumNotificationNames::UPDATE_COUNTER, ForumNotificationNames::SHOW_FORUM_USER})
+        for (const QString& name : QStringList{infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+                                               infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW,
+                                               ForumNotificationNames::UPDATE_COUNTER, ForumNotificationNames::SHOW_FORUM_USER})
             facade()->registerObserver(name, this, [this](const Notification& n) {
                 sent << n.getName();
                 if (n.getName() == infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW)
@@ -346,12 +346,13 @@ TEST_F(ForumLoopback, Deleting)
     welcome->deleteButton()->click();
     ASSERT_EQ(confirmations.size(), 1);
     EXPECT_EQ(confirmations[0]->viewData.description, QStringLiteral("Are you sure you want to delete this thread?"));
-    EXPECT_EQ(confirmations[0]->forwardNotification.getName(), ForumNotificationNames::DELETE_POST);
-    EXPECT_EQ(confirmations[0]->forwardNotification.bodyAs<double>(), 101);
+    const Notification& forward = confirmations[0]->forwardNotification;
+    EXPECT_EQ(forward.getName(), ForumNotificationNames::DELETE_POST);
 
-    // Two confirmations before either answer: each answer removes its own message.
+    // Two confirmations before either answer: each answer removes its own message. The first is the
+    // confirmation's own, forwarded as its window forwards it.
     server.setHold(SERVICE, QStringLiteral("purgeForumMessage"), true);
-    facade()->sendNotification(ForumNotificationNames::DELETE_POST, 101.0);
+    facade()->sendNotification(forward.getName(), forward.getBody(), forward.getType());
     facade()->sendNotification(ForumNotificationNames::DELETE_POST, 103.0);
     ASSERT_TRUE(pump([&] { return server.heldCount() == 2; }));
     server.setHold(SERVICE, QStringLiteral("purgeForumMessage"), false);

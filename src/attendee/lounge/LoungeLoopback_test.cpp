@@ -70,8 +70,8 @@ protected:
         facade()->registerObserver(ChatNotificationNames::FORCE_CLOSE_CHAT, this,
                                    [this](const Notification& n) { closed << n.bodyAs<QString>(); });
         facade()->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, this,
-                                   [this](const Notification& n) {
-                                       forum = n.bodyAs<std::shared_ptr<common::forum::ForumPreloadingPayload>>();
+                                   [this](const std::shared_ptr<common::forum::ForumPreloadingPayload>& payload) {
+                                       forum = payload;
                                    });
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
                                    [this](const Notification&) { ++effectsEnded; });

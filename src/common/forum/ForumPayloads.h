@@ -13,6 +13,9 @@ class SearchTextInput;
 
 namespace vx::common::forum {
 
+// The attendee whose message was opened (common/forum/model/ForumMessage.h).
+struct VisitorSelectedPayload;
+
 // The header row a forum window carries at its top: a search input and
 // whatever else the header holds. A visual element (a QWidget).
 class ForumHeaderInterface {

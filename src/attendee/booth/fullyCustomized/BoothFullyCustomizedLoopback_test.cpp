@@ -369,7 +369,7 @@ TEST_F(BoothFullyCustomizedLoopback, ButtonsReachTheKioskTheStandAndTheGreeting)
                                [&](const Notification&) { ++prompts; });
     int forums = 0;
     facade()->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, this,
-                               [&](const Notification&) { ++forums; });
+                               [&](const std::shared_ptr<common::forum::ForumPreloadingPayload>&) { ++forums; });
     for (const QString& entry : entries(module)) {
         SCOPED_TRACE(entry.toStdString());
         server.clearLog();

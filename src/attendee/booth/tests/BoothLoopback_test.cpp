@@ -75,9 +75,12 @@ protected:
         for (const QString& name :
              QStringList{ChatNotificationNames::CREATE_CHAT, ChatNotificationNames::FORCE_CLOSE_CHAT,
                          ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW,
-                         common::forum::ForumNotificationNames::SHOW_FORUM,
                          common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP})
             record(name);
+        facade()->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, this,
+                                   [this](const std::shared_ptr<common::forum::ForumPreloadingPayload>& payload) {
+                                       openedForums << payload;
+                                   });
         facade()->registerObserver(networking::NetworkingNotificationNames::REPS_ENABLED, this,
                                    [this](bool enabled) { repsEnabled << enabled; });
         facade()->registerObserver(
@@ -198,6 +201,7 @@ protected:
     BoothAdapter* adapter = nullptr;
     int effectsEnded = 0;
     QHash<QString, QList<std::any>> heard;
+    QList<std::shared_ptr<common::forum::ForumPreloadingPayload>> openedForums;
     QList<bool> repsEnabled;
     QList<std::shared_ptr<information::ShowInformationPanelNotificationPayload>> attached;
 };
@@ -347,10 +351,10 @@ TEST_F(BoothLoopback, TheStandsActionsOnTheWire)
     const int ideas = int(names.indexOf(QStringLiteral("Product ideas")));
     ASSERT_GE(ideas, 0) << qPrintable(names.join(QLatin1Char('|')));
     tapRow(forums->list2(), ideas);
-    ASSERT_EQ(heard[common::forum::ForumNotificationNames::SHOW_FORUM].size(), 1);
+    ASSERT_EQ(openedForums.size(), 1);
     EXPECT_FALSE(adapter->mobileCommunicationPanel()->subMenu());
-    const auto opened = std::any_cast<std::shared_ptr<common::forum::ForumPreloadingPayload>>(
-        heard[common::forum::ForumNotificationNames::SHOW_FORUM].last());
+    const auto opened = openedForums.last();
+    ASSERT_TRUE(opened);
     EXPECT_EQ(opened->forumPkString, QStringLiteral("FORUM_BOOTH_2"));
     EXPECT_EQ(opened->forumName, QStringLiteral("Product ideas"));
 

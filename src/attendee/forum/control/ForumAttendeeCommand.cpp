@@ -45,15 +45,12 @@ void ForumAttendeeCommand::registerProxies()
 const platform::mvc::NotificationTable<ForumAttendeeCommand>& ForumAttendeeCommand::notifications()
 {
     using Self = ForumAttendeeCommand;
-    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(ForumNotificationNames::SHOW_FORUM,
-                [](Self& self, const Notification& n) {
-                    self.showForum(n.bodyAs<std::shared_ptr<ForumPreloadingPayload>>());
-                })
+                [](Self& self, const std::shared_ptr<ForumPreloadingPayload>& payload) { self.showForum(payload); })
             .on(ForumNotificationNames::UNREGISTER_FORUM,
-                [](Self& self, const Notification& n) { self.unregisterVisibleFeature(n.bodyAs<QString>()); });
+                [](Self& self, const QString& forumPk) { self.unregisterVisibleFeature(forumPk); });
     return table;
 }
 

@@ -489,6 +489,11 @@ TEST_F(AspectTest, JobForumAndBoothRows)
     EXPECT_EQ(booth->logo->url, STATIC + QStringLiteral("/logos/n.png"));
     EXPECT_EQ(forums->records<ForumWrapperData>()[0]->label, QStringLiteral("Ask us"));
     show({jobs, forums, booths});
+    QStringList forumKeys;
+    facade->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, &forumKeys,
+                             [&forumKeys](const std::shared_ptr<common::forum::ForumPreloadingPayload>& payload) {
+                                 forumKeys << payload->forumPkString;
+                             });
     row<JobItemRenderer>(0)->tapped();
     row<SearchContentForumItemRenderer>(1)->tapped();
     row<BasicBoothItemRenderer>(2)->tapped();
@@ -496,8 +501,8 @@ TEST_F(AspectTest, JobForumAndBoothRows)
                                     common::forum::ForumNotificationNames::SHOW_FORUM,
                                     AttendeeNotificationNames::CHANGE_LOCATION}));
     EXPECT_TRUE(notifications[0].bodyAs<std::shared_ptr<ShowJobViewNotificationPayload>>()->isBriefcaseEnabled);
-    EXPECT_EQ(notifications[1].bodyAs<std::shared_ptr<common::forum::ForumPreloadingPayload>>()->forumPkString,
-              QStringLiteral("FORUM_1"));
+    EXPECT_EQ(forumKeys, QStringList{QStringLiteral("FORUM_1")});
+    facade->removeObserver(common::forum::ForumNotificationNames::SHOW_FORUM, &forumKeys);
     const auto move = notifications[2].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
     EXPECT_EQ(move->locationPK, QStringLiteral("BOOTH(1,6,601)"));
     EXPECT_EQ(move->nodeId, 6);

@@ -128,10 +128,8 @@ const platform::mvc::NotificationTable<ForumMediator>& ForumMediator::notificati
                         self.handleNewForumMessageAddedMessage(
                             *message, std::dynamic_pointer_cast<ForumMessageFDTO>(message->flashDTO.record()));
                 })
-            .on(ForumNotificationNames::LOAD_FORUM,
-                [](Self& self, const Notification& n) { self.loadForum(n.bodyAs<QString>()); })
-            .on(ForumNotificationNames::DELETE_POST,
-                [](Self& self, const Notification& n) { self.deleteConfirmed(n.bodyAs<double>()); })
+            .on(ForumNotificationNames::LOAD_FORUM, [](Self& self, const QString& forumPk) { self.loadForum(forumPk); })
+            .on(ForumNotificationNames::DELETE_POST, [](Self& self, double messageId) { self.deleteConfirmed(messageId); })
             .on(ForumNotificationNames::CLOSE_POPPED_UP_FORUM, [](Self& self) {
                 if (self.isPopup())
                     self.closePopupHandler();

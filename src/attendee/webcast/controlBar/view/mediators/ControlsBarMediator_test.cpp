@@ -219,10 +219,15 @@ TEST_F(ControlsBarLoopback, UserMenu)
 
     session(false, QStringLiteral("de"), QStringLiteral("DE"));
     // The forum entry sends the one SHOW_FORUM that the lounge and the booths send.
+    QStringList forumKeys;
+    facade->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, &forumKeys,
+                             [&forumKeys](const std::shared_ptr<common::forum::ForumPreloadingPayload>& payload) {
+                                 forumKeys << payload->forumPkString;
+                             });
     tablet.tapUserMenu(0);
     ASSERT_EQ(count(common::forum::ForumNotificationNames::SHOW_FORUM), 1);
-    EXPECT_EQ(notifications.last().bodyAs<std::shared_ptr<common::forum::ForumPreloadingPayload>>()->forumPkString,
-              QStringLiteral("F1"));
+    EXPECT_EQ(forumKeys, QStringList{QStringLiteral("F1")});
+    facade->removeObserver(common::forum::ForumNotificationNames::SHOW_FORUM, &forumKeys);
     tablet.tapUserMenu(2);
     ASSERT_TRUE(pump([&] { return callsOf(QStringLiteral("downloadPodcast")) == 1; }));
     ASSERT_EQ(count(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK), 1);
