@@ -205,9 +205,15 @@ TEST_F(CuePointDispatchTest, WhiteboardDrawingsFromTextsMapsAndRecords)
     map->setMember("actionType", "DRAW_LINE");
     map->setMember("points", "1;2;3;4");
     map->setMember("boardWidth", Value(qint32(640)));
+    QList<std::shared_ptr<WhiteBoardFDTO>> boards;
+    facade->registerObserver(WebcastPeerNames::WHITE_BOARD_CUE_POINT, &boards,
+                             [&boards](const std::shared_ptr<WhiteBoardFDTO>& board) { boards << board; });
     raise(cue("WhiteBoardTimelineMark", {{"whiteBoardDTO", Value(map)}}));
     ASSERT_EQ(sent, QStringList{WebcastPeerNames::WHITE_BOARD_CUE_POINT});
-    const auto board = std::any_cast<std::shared_ptr<WhiteBoardFDTO>>(bodies[0]);
+    facade->removeObserver(WebcastPeerNames::WHITE_BOARD_CUE_POINT, &boards);
+    ASSERT_EQ(boards.size(), 1);
+    const auto board = boards[0];
+    ASSERT_TRUE(board);
     EXPECT_EQ(board->actionType, "DRAW_LINE");
     EXPECT_EQ(board->boardWidth, 640);
     ASSERT_EQ(board->points.size(), 4);

@@ -36,8 +36,8 @@ public:
     static inline const QString& LOAD_SLIDE = WebcastSlidesNotificationNames::LOAD_SLIDE;
     static inline const QString& FIRST_SLIDE_LOADED = WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED;
     // Whiteboard: CUE_POINT carries a WhiteBoardFDTO.
-    static inline const QString& WHITE_BOARD_CUE_POINT = common::whiteBoard::WhiteBoardNotificationNames::CUE_POINT;
-    static inline const QString& CLEAR_DUE_TO_SEEK = common::whiteBoard::WhiteBoardNotificationNames::CLEAR_DUE_TO_SEEK;
+    static inline const auto& WHITE_BOARD_CUE_POINT = common::whiteBoard::WhiteBoardNotificationNames::CUE_POINT;
+    static inline const auto& CLEAR_DUE_TO_SEEK = common::whiteBoard::WhiteBoardNotificationNames::CLEAR_DUE_TO_SEEK;
     // Polls (bare names).
     static inline const auto& SHOW_POLL = common::poll::PollsNotificationNames::SHOW_POLL;
     static inline const auto& SHOW_RESULTS = common::poll::PollsNotificationNames::SHOW_RESULTS;

@@ -58,16 +58,16 @@ const platform::mvc::NotificationTable<WhiteBoardViewMediator>& WhiteBoardViewMe
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::WHITE_BOARD_CONTROL_CLICKED,
-                [](Self& self, const Notification& n) { self.handleWhiteBoardControlClicked(n.bodyAs<QString>()); })
+                [](Self& self, const QString& type) { self.handleWhiteBoardControlClicked(type); })
             .on(Names::COLOR_CHANGE,
-                [](Self& self, const Notification& n) {
-                    self._currentColor = n.bodyAs<double>();
+                [](Self& self, double color) {
+                    self._currentColor = color;
                     if (self._drawStrategy)
                         self._drawStrategy->setLine(self._currentSize, rgbOf(self._currentColor));
                 })
             .on(Names::SIZE_CHANGED,
-                [](Self& self, const Notification& n) {
-                    self._currentSize = n.bodyAs<double>();
+                [](Self& self, double size) {
+                    self._currentSize = size;
                     if (self._drawStrategy)
                         self._drawStrategy->setLine(self._currentSize, rgbOf(self._currentColor));
                 })
@@ -83,7 +83,7 @@ const platform::mvc::NotificationTable<WhiteBoardViewMediator>& WhiteBoardViewMe
                     if (WhiteBoardView* board = self.whiteBoardView())
                         board->setPointerInput(false);
                 })
-            .on(Names::CUE_POINT, [](Self& self, const Notification& n) { self.handleCuePoint(n); })
+            .on(Names::CUE_POINT, [](Self& self, const WhiteBoardAction& action) { self.handleCuePoint(action); })
             .on(Names::CLEAR_DUE_TO_SEEK, [](Self& self) {
                 if (self._drawStrategy)
                     self._drawStrategy->clear();
@@ -152,14 +152,13 @@ BaseDrawStrategy* WhiteBoardViewMediator::getStrategy(const QString& type)
     return _strategies.emplace(type, std::move(made)).first->second.get();
 }
 
-void WhiteBoardViewMediator::handleCuePoint(const Notification& notification)
+void WhiteBoardViewMediator::handleCuePoint(const WhiteBoardAction& action)
 {
-    const auto* action = notification.bodyIs<WhiteBoardAction>() ? &notification.bodyAs<WhiteBoardAction>() : nullptr;
-    if (!action || !*action) {
+    if (!action) {
         logger().warn(QStringLiteral("whiteboard cue point without an action ignored"));
         return;
     }
-    handleWhiteBoardControlClicked((*action)->actionType, *action);
+    handleWhiteBoardControlClicked(action->actionType, action);
 }
 
 void WhiteBoardViewMediator::handleWhiteBoardControlClicked(const QString& type, const WhiteBoardAction& action)

@@ -62,7 +62,7 @@ protected:
     // A white-screen change made by the user; nothing to do here.
     virtual void sendWhiteBoardAction(const QString& type);
     // The action of a CUE_POINT, with the reason it cannot be carried out.
-    void handleCuePoint(const platform::mvc::Notification& notification);
+    void handleCuePoint(const WhiteBoardAction& action);
 
     QString _drawType;
     BaseDrawStrategy* _drawStrategy = nullptr;

@@ -24,12 +24,10 @@ protected:
         vx::infra::SessionRecord session;
         session.insert(QStringLiteral("sessionSuffix"), 9.0);
         facade->registerProxy(std::make_shared<vx::infra::FlashVarsProxy>(session));
-        for (const QString& name : {Names::WHITE_SCREEN_ON, Names::WHITE_SCREEN_OFF, Names::RESTORE_COLOR_AND_SIZE})
-            facade->registerObserver(name, this, [this](const vx::platform::mvc::Notification& n) {
-                sent << n.getName();
-                if (n.getName() == Names::RESTORE_COLOR_AND_SIZE)
-                    restored = n.bodyAs<std::shared_ptr<RestoreColorAndSizePayload>>();
-            });
+        for (const QString& name : QStringList{Names::WHITE_SCREEN_ON, Names::WHITE_SCREEN_OFF, Names::RESTORE_COLOR_AND_SIZE})
+            facade->registerObserver(name, this, [this](const vx::platform::mvc::Notification& n) { sent << n.getName(); });
+        facade->registerObserver(Names::RESTORE_COLOR_AND_SIZE, &restored,
+                                 [this](const std::shared_ptr<RestoreColorAndSizePayload>& payload) { restored = payload; });
         mediator = WhiteBoardViewMediator::createUsingComponent(vx::infra::EntityPK(QStringLiteral("K")), board);
     }
     ~MediatorTest() override { facade->resetFacade(); }
@@ -103,12 +101,11 @@ TEST_F(MediatorTest, UndrawableActionsAreIgnored)
     cue(record(WhiteBoardTypeConstants::DRAW_RECT, QStringLiteral("zero"), {0, 0, 10, 10}, 0, 1, {0, 0}));
     cue(record(WhiteBoardTypeConstants::DRAW_RECT, QStringLiteral("flat"), {0, 0, 10, 10}, 0, 1, {800, 0}));
     facade->sendNotification(Names::CUE_POINT, WhiteBoardAction());
-    facade->sendNotification(Names::CUE_POINT);
     EXPECT_TRUE(shapeNames().isEmpty());
     EXPECT_FALSE(board->isDirty());
     EXPECT_EQ(board->initialWidth(), 800);
     EXPECT_EQ(mediator->drawType(), WhiteBoardTypeConstants::DRAW_FREE_HAND);
-    EXPECT_EQ(warnings->lines.size(), 6) << warnings->lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(warnings->lines.size(), 5) << warnings->lines.join(QLatin1Char('\n')).toStdString();
     // A later drawing still works.
     cue(record(WhiteBoardTypeConstants::DRAW_RECT, QStringLiteral("r")));
     EXPECT_EQ(shapeNames(), QStringList{QStringLiteral("r")});

@@ -75,10 +75,10 @@ protected:
         facade = infra::ApplicationFacade::getInstance();
         model = std::make_shared<KestrovaWebcastProxy>();
         facade->registerProxy(model);
-        for (const auto& name :
-             {Names::SET_PRE_POST_TEMPLATE, Names::SET_INITIAL_TEMPLATE, Names::START_WEBCAST, Names::STOP_VIDEO,
-              Names::UPDATE_LIVE_STREAM, Names::CHANGE_DELIVERY_INDICATION_VISIBILITY, WebcastPeerNames::LOAD_SLIDE,
-              WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION, WebcastPeerNames::WHITE_BOARD_CUE_POINT})
+        for (const QString& name :
+             QStringList{Names::SET_PRE_POST_TEMPLATE, Names::SET_INITIAL_TEMPLATE, Names::START_WEBCAST, Names::STOP_VIDEO,
+                         Names::UPDATE_LIVE_STREAM, Names::CHANGE_DELIVERY_INDICATION_VISIBILITY, WebcastPeerNames::LOAD_SLIDE,
+                         WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION, WebcastPeerNames::WHITE_BOARD_CUE_POINT})
             facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) {
                 sent << n.getName();
                 bodies << n.getBody();
