@@ -325,8 +325,8 @@ TEST_F(LoungeLoopback, FeedTabsChatSizeAndLeaving)
                                    twitter << n.bodyAs<std::shared_ptr<common::twitter::CreateTwitterPayload>>();
                                });
     facade()->registerObserver(attendee::yammer::YammerNotificationNames::CREATE_YAMMER, this,
-                               [&](const Notification& n) {
-                                   yammer << n.bodyAs<std::shared_ptr<attendee::yammer::CreateYammerPayload>>();
+                               [&](const std::shared_ptr<attendee::yammer::CreateYammerPayload>& payload) {
+                                   yammer << payload;
                                });
     module->selectTab(LoungeModule::TWITTER_TAB);
     EXPECT_TRUE(module->twitterView()->isVisibleTo(module));

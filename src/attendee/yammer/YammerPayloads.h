@@ -6,6 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
+namespace vx::flashproxy::yammer {
+struct YammerConnectionStatusFDTO;
+}
+
 namespace vx::attendee::yammer {
 
 // The body of SHOW_YAMMER_POPUP (no view) and CREATE_YAMMER (the embedded

@@ -98,8 +98,7 @@ const platform::mvc::NotificationTable<YammerAttendeeCommand>& YammerAttendeeCom
         platform::mvc::NotificationTable<Self>()
             .on(Names::SHOW_YAMMER_POPUP, &Self::showPopup)
             .on(Names::CREATE_YAMMER,
-                [](Self& self, const Notification& n) {
-                    const auto payload = n.bodyAs<std::shared_ptr<CreateYammerPayload>>();
+                [](Self& self, const std::shared_ptr<CreateYammerPayload>& payload) {
                     const QString key = self.locationKey();
                     if (!payload || self.facade()->hasMediator(AttendeeMediatorNames::YAMMER_MEDIATOR + key))
                         return;
@@ -109,7 +108,10 @@ const platform::mvc::NotificationTable<YammerAttendeeCommand>& YammerAttendeeCom
                 })
             .on(YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
                 [](Self& self, const Notification& n) { tellPushedConnectionStatus(self, n); })
-            .on(Names::YAMMER_TOKEN, [](Self& self, const Notification& n) { tellTokenConnectionStatus(self, n); })
+            .on(Names::YAMMER_TOKEN,
+                [](Self& self, const std::shared_ptr<flashproxy::yammer::YammerConnectionStatusFDTO>& status) {
+                    tellTokenConnectionStatus(self, status);
+                })
             .on(Names::OPEN_YAMMER_POPUP_FOR_MOBILE, &Self::openMobilePopup);
     return table;
 }
@@ -120,13 +122,13 @@ void YammerAttendeeCommand::execute(const platform::mvc::Notification& notificat
     notifications().dispatch(*this, notification);
 }
 
-void YammerAttendeeCommand::showPopup(const platform::mvc::Notification& notification)
+void YammerAttendeeCommand::showPopup(const std::shared_ptr<CreateYammerPayload>& roll)
 {
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
     payload->mediatorClass = infra::MediatorClass::of<YammerViewMediator>();
     payload->mediatorClassName = AttendeeMediatorNames::YAMMER_MEDIATOR;
     payload->pk = infra::EntityPK(locationKey());
-    payload->data = notification.bodyAs<std::shared_ptr<CreateYammerPayload>>();
+    payload->data = roll;
     payload->isDominant = true;
     payload->title = caption("attendee.yammer.title", "Yammer");
     payload->hasTitleSeparatorLine = false;
@@ -134,9 +136,8 @@ void YammerAttendeeCommand::showPopup(const platform::mvc::Notification& notific
     createPopup(payload);
 }
 
-void YammerAttendeeCommand::openMobilePopup(const platform::mvc::Notification& notification)
+void YammerAttendeeCommand::openMobilePopup(const std::shared_ptr<MobileYammerPayload>& mobile)
 {
-    const auto mobile = notification.bodyAs<std::shared_ptr<MobileYammerPayload>>();
     if (!mobile)
         return;
     auto payload = std::make_shared<infra::PopupNotificationPayload>();

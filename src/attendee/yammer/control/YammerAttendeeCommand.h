@@ -12,7 +12,12 @@ namespace vx::platform::mvc {
 class Mediator;
 }
 
+#include <memory>
+
 namespace vx::attendee::yammer {
+
+struct CreateYammerPayload;
+struct MobileYammerPayload;
 
 // Ties the Yammer feed in: registers the one proxy and the service stub,
 // opens the panels and the post popup, and hands every sign-in status to the
@@ -36,8 +41,8 @@ public:
 private:
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<YammerAttendeeCommand>& notifications();
-    void showPopup(const platform::mvc::Notification& notification);
-    void openMobilePopup(const platform::mvc::Notification& notification);
+    void showPopup(const std::shared_ptr<CreateYammerPayload>& roll);
+    void openMobilePopup(const std::shared_ptr<MobileYammerPayload>& mobile);
     QString locationKey() const;
 };
 

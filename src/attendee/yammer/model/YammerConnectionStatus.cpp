@@ -18,10 +18,9 @@ void tellPushedConnectionStatus(flashproxy::yammer::YammerConnectionStatusChange
 }
 
 void tellTokenConnectionStatus(flashproxy::yammer::YammerConnectionStatusChangedListenerInterface& listener,
-                               const platform::mvc::Notification& token)
+                               const std::shared_ptr<YammerConnectionStatusFDTO>& token)
 {
-    listener.handleYammerConnectionStatusChangedMessage(nullptr,
-                                                        token.bodyAs<std::shared_ptr<YammerConnectionStatusFDTO>>());
+    listener.handleYammerConnectionStatusChangedMessage(nullptr, token);
 }
 
 } // namespace vx::attendee::yammer

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 namespace vx::platform::mvc {
 class Notification;
 }
 
 namespace vx::flashproxy::yammer {
 class YammerConnectionStatusChangedListenerInterface;
+struct YammerConnectionStatusFDTO;
 }
 
 namespace vx::attendee::yammer {
@@ -16,6 +19,6 @@ void tellPushedConnectionStatus(flashproxy::yammer::YammerConnectionStatusChange
 
 // Hands the listener the status YAMMER_TOKEN passes on, without a message.
 void tellTokenConnectionStatus(flashproxy::yammer::YammerConnectionStatusChangedListenerInterface& listener,
-                               const platform::mvc::Notification& token);
+                               const std::shared_ptr<flashproxy::yammer::YammerConnectionStatusFDTO>& token);
 
 } // namespace vx::attendee::yammer

@@ -75,7 +75,7 @@ TEST(YammerConnectionStatus, TheTokenTellsItsStatus)
 {
     const auto token = status("TOKEN");
     Listener listener;
-    tellTokenConnectionStatus(listener, Notification(YammerNotificationNames::YAMMER_TOKEN, token));
+    tellTokenConnectionStatus(listener, token);
     ASSERT_EQ(listener.told.size(), 1);
     EXPECT_FALSE(listener.told[0].message);
     EXPECT_EQ(listener.told[0].status, token);

@@ -136,9 +136,16 @@ TEST_F(YammerProxyTest, SignInChecksTheAccountsNetwork)
         {"configured with capitals", "Sample.EXAMPLE", TOKEN, Names::YAMMER_TOKEN, "Sam Sample"},
         {"another network", "sample.example", OTHER_TOKEN, Names::YAMMER_WRONG_NETWORK, "Olga Outsider"},
     };
+    QList<YammerStatusPtr> tokens;
+    QStringList wrongNetworkNames;
+    facade->registerObserver(Names::YAMMER_TOKEN, &tokens, [&tokens](const YammerStatusPtr& status) { tokens << status; });
+    facade->registerObserver(Names::YAMMER_WRONG_NETWORK, &wrongNetworkNames,
+                             [&wrongNetworkNames](const QString& fullName) { wrongNetworkNames << fullName; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notifications.clear();
+        tokens.clear();
+        wrongNetworkNames.clear();
         page().clearCalls();
         proxy = makeProxy();
         proxy->setNetwork(c.network);
@@ -162,16 +169,19 @@ TEST_F(YammerProxyTest, SignInChecksTheAccountsNetwork)
         EXPECT_EQ(call.addressText, QStringLiteral("https://www.yammer.com/api/v1/users/current.json"));
         EXPECT_EQ(call.headerValue, QStringLiteral("Bearer ") + c.token);
         EXPECT_EQ(call.time, QString::number(sentAt));
-        const auto& sent = notifications.last();
         if (c.expected == Names::YAMMER_TOKEN) {
-            const auto status = sent.bodyAs<YammerStatusPtr>();
+            ASSERT_FALSE(tokens.isEmpty());
+            const auto status = tokens.last();
+            ASSERT_TRUE(status);
             EXPECT_EQ(status->status, QStringLiteral("CONNECTED"));
             EXPECT_EQ(status->accessToken->screenName, c.fullName);
         } else {
-            EXPECT_EQ(sent.bodyAs<QString>(), c.fullName);
+            EXPECT_EQ(wrongNetworkNames, QStringList{c.fullName});
             EXPECT_FALSE(proxy->isLoggedIn());
         }
     }
+    facade->removeObserver(Names::YAMMER_TOKEN, &tokens);
+    facade->removeObserver(Names::YAMMER_WRONG_NETWORK, &wrongNetworkNames);
 }
 
 // A token that arrives while no sign-in waits, and openLogin(false), do nothing.

@@ -28,7 +28,7 @@ public:
     static inline const QString& UPDATE_WEBCAST_RESTARTING_INDICATION =
         ControlBarNotificationNames::UPDATE_WEBCAST_RESTARTING_INDICATION;
     // Social panels.
-    static inline const QString& YAMMER_HIDDEN = yammer::YammerNotificationNames::YAMMER_HIDDEN;
+    static inline const auto& YAMMER_HIDDEN = yammer::YammerNotificationNames::YAMMER_HIDDEN;
     static inline const QString& TWITTER_HIDDEN = common::twitter::TwitterNotificationNames::TWITTER_HIDDEN;
     // Raised on a social panel by its close control (both feeds' value).
     static inline const QString CLOSE_VIEW = QStringLiteral("close_view");

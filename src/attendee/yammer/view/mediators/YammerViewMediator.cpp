@@ -95,8 +95,8 @@ const platform::mvc::NotificationTable<YammerViewMediator>& YammerViewMediator::
             .on(YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
                 [](Self& self, const Notification& n) { tellPushedConnectionStatus(self, n); })
             .on(Names::YAMMER_TOKEN,
-                [](Self& self, const Notification& n) {
-                    tellTokenConnectionStatus(self, n);
+                [](Self& self, const std::shared_ptr<flashproxy::yammer::YammerConnectionStatusFDTO>& status) {
+                    tellTokenConnectionStatus(self, status);
                     self.hidden();
                 })
             .on({Names::YAMMER_HIDDEN, KestrovaWebcastNotificationNames::FULLSCREEN}, &Self::hidden)
@@ -115,20 +115,18 @@ const platform::mvc::NotificationTable<YammerViewMediator>& YammerViewMediator::
                     self._view->errorIndicator()->show();
                 })
             .on(Names::YAMMER_WRONG_NETWORK,
-                [](Self& self, const Notification& n) {
+                [](Self& self, const QString& screenName) {
                     self._view->setYammerState(C::WRONG_NETWORK_ERROR_STATE);
                     self._view->loadingFlower()->hide();
                     self._view->noYammers()->hide();
-                    self.setScreenName(n.bodyIs<QString>() ? n.bodyAs<QString>() : QString());
+                    self.setScreenName(screenName);
                     self._view->errorIndicator()->show();
                 })
             // The mobile composer answers the one panel it was opened from.
-            .onNameOf([](const Self& self) { return Names::YAMMER_MESSAGE_FROM_POPUP_MOBILE + self.pk().toString(); },
-                      [](Self& self, const Notification& n) {
-                          // No body: the popup closed without sending.
-                          self.postYammerFromMobilePopup(n.bodyIs<QString>() ? std::optional<QString>(n.bodyAs<QString>())
-                                                                             : std::nullopt);
-                      });
+            .onNameOf(
+                [](const Self& self) { return Names::YAMMER_MESSAGE_FROM_POPUP_MOBILE.name() + self.pk().toString(); },
+                // None: the popup closed without sending.
+                [](Self& self, const std::optional<QString>& text) { self.postYammerFromMobilePopup(text); });
     return table;
 }
 
@@ -430,7 +428,8 @@ void YammerTextAreaForMobileMediator::onRemove()
     // Closed without sending: the panel lets go of its reply target.
     // Past the base's test: the facade no longer holds this mediator.
     if (!_sent)
-        platform::mvc::Notifier::sendNotification(YammerNotificationNames::YAMMER_MESSAGE_FROM_POPUP_MOBILE + pk().toString());
+        platform::mvc::Notifier::sendNotification(
+            YammerNotificationNames::YAMMER_MESSAGE_FROM_POPUP_MOBILE.name() + pk().toString(), std::optional<QString>());
     BaseMediator::onRemove();
 }
 
@@ -452,7 +451,8 @@ void YammerTextAreaForMobileMediator::sentBtnClickHandler()
 {
     const QString text = textArea()->chatInput()->toPlainText();
     _sent = true;
-    sendNotification(YammerNotificationNames::YAMMER_MESSAGE_FROM_POPUP_MOBILE + pk().toString(), text);
+    sendNotification(YammerNotificationNames::YAMMER_MESSAGE_FROM_POPUP_MOBILE.name() + pk().toString(),
+                     std::optional<QString>(text));
     closePopupHandler();
 }
 
