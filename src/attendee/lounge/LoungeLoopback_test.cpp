@@ -321,8 +321,8 @@ TEST_F(LoungeLoopback, FeedTabsChatSizeAndLeaving)
     QList<std::shared_ptr<common::twitter::CreateTwitterPayload>> twitter;
     QList<std::shared_ptr<attendee::yammer::CreateYammerPayload>> yammer;
     facade()->registerObserver(common::twitter::TwitterNotificationNames::CREATE_TWITTER, this,
-                               [&](const Notification& n) {
-                                   twitter << n.bodyAs<std::shared_ptr<common::twitter::CreateTwitterPayload>>();
+                               [&](const std::shared_ptr<common::twitter::CreateTwitterPayload>& payload) {
+                                   twitter << payload;
                                });
     facade()->registerObserver(attendee::yammer::YammerNotificationNames::CREATE_YAMMER, this,
                                [&](const std::shared_ptr<attendee::yammer::CreateYammerPayload>& payload) {

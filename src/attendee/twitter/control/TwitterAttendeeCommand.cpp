@@ -78,11 +78,9 @@ const platform::mvc::NotificationTable<TwitterAttendeeCommand>& TwitterAttendeeC
         platform::mvc::NotificationTable<Self>()
             .on(TwitterNotificationNames::SHOW_TWITTER_POPUP, [](Self& self, const QString& hashTag) { self.showPopup(hashTag); })
             .on(TwitterNotificationNames::CREATE_TWITTER,
-                [](Self& self, const Notification& n) {
-                    using Payload = std::shared_ptr<common::twitter::CreateTwitterPayload>;
-                    if (n.bodyIs<Payload>())
-                        if (const auto& payload = n.bodyAs<Payload>())
-                            self.createInLounge(payload->twitterView, payload->hashTag);
+                [](Self& self, const std::shared_ptr<common::twitter::CreateTwitterPayload>& payload) {
+                    if (payload)
+                        self.createInLounge(payload->twitterView, payload->hashTag);
                 })
             .on(TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification,
                 [](Self& self, const Notification& n) {
@@ -95,11 +93,9 @@ const platform::mvc::NotificationTable<TwitterAttendeeCommand>& TwitterAttendeeC
                                          : nullptr);
                 })
             .on(TwitterNotificationNames::OPEN_TWEET_POPUP_FOR_MOBILE,
-                [](Self& self, const Notification& n) {
-                    using Payload = std::shared_ptr<common::twitter::MobileTweetPayload>;
-                    if (n.bodyIs<Payload>())
-                        if (const auto& payload = n.bodyAs<Payload>())
-                            self.openComposer(payload->pk, payload->data);
+                [](Self& self, const std::shared_ptr<common::twitter::MobileTweetPayload>& payload) {
+                    if (payload)
+                        self.openComposer(payload->pk, payload->data);
                 })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;

@@ -245,11 +245,9 @@ const platform::mvc::NotificationTable<TwitterViewMediator>& TwitterViewMediator
                         self.setTitleButtons({});
                 })
             // The mobile tweet popup answers the one roll it was opened from.
-            .onNameOf([](const Self& self) { return TwitterNotificationNames::TWEET_FROM_POPUP_MOBILE + self.pk().toString(); },
-                      [](Self& self, const Notification& n) {
-                          if (n.bodyIs<QString>())
-                              self.post(n.bodyAs<QString>(), true);
-                      });
+            .onNameOf(
+                [](const Self& self) { return TwitterNotificationNames::TWEET_FROM_POPUP_MOBILE.name() + self.pk().toString(); },
+                [](Self& self, const QString& text) { self.post(text, true); });
     return table;
 }
 
@@ -527,7 +525,7 @@ void TwitterTextAreaForMobileMediator::send()
     auto* view = qobject_cast<TwitterTextAreaForMobile*>(this->view());
     if (!view)
         return;
-    sendNotification(TwitterNotificationNames::TWEET_FROM_POPUP_MOBILE + pk().toString(),
+    sendNotification(TwitterNotificationNames::TWEET_FROM_POPUP_MOBILE.name() + pk().toString(),
                      view->chatInput()->toPlainText());
     closePopupHandler();
 }

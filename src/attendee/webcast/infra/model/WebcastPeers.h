@@ -29,7 +29,7 @@ public:
         ControlBarNotificationNames::UPDATE_WEBCAST_RESTARTING_INDICATION;
     // Social panels.
     static inline const auto& YAMMER_HIDDEN = yammer::YammerNotificationNames::YAMMER_HIDDEN;
-    static inline const QString& TWITTER_HIDDEN = common::twitter::TwitterNotificationNames::TWITTER_HIDDEN;
+    static inline const auto& TWITTER_HIDDEN = common::twitter::TwitterNotificationNames::TWITTER_HIDDEN;
     // Raised on a social panel by its close control (both feeds' value).
     static inline const QString CLOSE_VIEW = QStringLiteral("close_view");
     // Slides pane; LOAD_SLIDE carries a SlideLoadRequest.
