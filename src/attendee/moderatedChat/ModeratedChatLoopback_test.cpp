@@ -350,15 +350,13 @@ TEST_F(ModeratedChatLoopback, ASpeakerCardOpensOneSpeakerPopup)
 {
     enter(RUNNING, 15);
     QStringList heard;
-    for (const QString& name :
-         {speakerView::SpeakerNotificationNames::CLOSE_SPEAKER, speakerView::SpeakerNotificationNames::SHOW_SPEAKER})
-        facade()->registerObserver(name, this, [&heard](const platform::mvc::Notification& n) {
-            QString line = n.getName();
-            if (n.hasBody())
-                line += QLatin1Char(' ')
-                        + n.bodyAs<std::shared_ptr<flashproxy::event::SpeakerFDTO>>()->name->displayName;
-            heard << line;
-        });
+    facade()->registerObserver(speakerView::SpeakerNotificationNames::CLOSE_SPEAKER, this,
+                               [&heard] { heard << speakerView::SpeakerNotificationNames::CLOSE_SPEAKER.name(); });
+    facade()->registerObserver(speakerView::SpeakerNotificationNames::SHOW_SPEAKER, this,
+                               [&heard](const std::shared_ptr<flashproxy::event::SpeakerFDTO>& speaker) {
+                                   heard << speakerView::SpeakerNotificationNames::SHOW_SPEAKER.name() + QLatin1Char(' ')
+                                                + speaker->name->displayName;
+                               });
     const auto cards = room->speakersContainer()->findChildren<SpeakerItem*>();
     ASSERT_EQ(cards.size(), 1);
     EXPECT_FALSE(room->speakersContainer()->isHidden());
@@ -367,7 +365,7 @@ TEST_F(ModeratedChatLoopback, ASpeakerCardOpensOneSpeakerPopup)
     QCoreApplication::sendEvent(cards[0], &release);
     EXPECT_EQ(heard, (QStringList{"CLOSE_SPEAKER", "SHOW_SPEAKER Dr. Lena Ortiz"}));
     for (const QString& name :
-         {speakerView::SpeakerNotificationNames::CLOSE_SPEAKER, speakerView::SpeakerNotificationNames::SHOW_SPEAKER})
+         QStringList{speakerView::SpeakerNotificationNames::CLOSE_SPEAKER, speakerView::SpeakerNotificationNames::SHOW_SPEAKER})
         facade()->removeObserver(name, this);
 }
 

@@ -59,8 +59,8 @@ protected:
     // What an opener does for a tap on a card.
     void tapped(const std::shared_ptr<SpeakerFDTO>& s)
     {
-        send(SpeakerNotificationNames::CLOSE_SPEAKER);
-        send(SpeakerNotificationNames::SHOW_SPEAKER, s);
+        facade->sendNotification(SpeakerNotificationNames::CLOSE_SPEAKER);
+        facade->sendNotification(SpeakerNotificationNames::SHOW_SPEAKER, s);
         frames();
     }
 };
@@ -78,13 +78,13 @@ TEST_F(SpeakerPopupTest, OneSpeakerPopupAtATime)
     EXPECT_TRUE(first->isClosed());
     EXPECT_EQ(second->speaker()->name->displayName, QStringLiteral("Grace"));
     EXPECT_EQ(windows().size(), 1);
-    send(SpeakerNotificationNames::SHOW_SPEAKER, speaker("Alan"));
+    facade->sendNotification(SpeakerNotificationNames::SHOW_SPEAKER, speaker("Alan"));
     frames();
     EXPECT_EQ(open(), second);
     EXPECT_EQ(windows().size(), 1);
-    send(SpeakerNotificationNames::CLOSE_SPEAKER);
+    facade->sendNotification(SpeakerNotificationNames::CLOSE_SPEAKER);
     EXPECT_EQ(open(), nullptr);
-    send(SpeakerNotificationNames::CLOSE_SPEAKER); // none open: nothing happens
+    facade->sendNotification(SpeakerNotificationNames::CLOSE_SPEAKER); // none open: nothing happens
     EXPECT_TRUE(windows().isEmpty());
 }
 

@@ -34,9 +34,8 @@ QString SpeakerCommand::tabletTitle(const QString& name, const QString& jobTitle
         .arg(jobTitle.toHtmlEscaped());
 }
 
-void SpeakerCommand::showSpeaker(const platform::mvc::Notification& notification)
+void SpeakerCommand::showSpeaker(const std::shared_ptr<flashproxy::event::SpeakerFDTO>& speaker)
 {
-    const auto speaker = notification.bodyAs<std::shared_ptr<flashproxy::event::SpeakerFDTO>>();
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
     payload->mediatorClass = infra::MediatorClass::of<SpeakerViewMediator>();
     payload->mediatorClassName = AttendeeMediatorNames::SPEAKER_MEDIATOR;

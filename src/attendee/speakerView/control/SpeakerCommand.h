@@ -3,6 +3,12 @@
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+#include <memory>
+
+namespace vx::flashproxy::event {
+struct SpeakerFDTO;
+}
+
 namespace vx::attendee::speakerView {
 
 // Binds SHOW_SPEAKER for the whole application and opens the speaker popup
@@ -21,7 +27,7 @@ private:
     friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<SpeakerCommand>& notifications();
-    void showSpeaker(const platform::mvc::Notification& notification);
+    void showSpeaker(const std::shared_ptr<flashproxy::event::SpeakerFDTO>& speaker);
 };
 
 } // namespace vx::attendee::speakerView

@@ -22,8 +22,8 @@ class WebcastMoreDetailsMediator : public MainApplicationProxyUsingMediator,
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The speaker popup's notifications.
-    static inline const QString& SHOW_SPEAKER = speakerView::SpeakerNotificationNames::SHOW_SPEAKER;
-    static inline const QString& CLOSE_SPEAKER = speakerView::SpeakerNotificationNames::CLOSE_SPEAKER;
+    static inline const auto& SHOW_SPEAKER = speakerView::SpeakerNotificationNames::SHOW_SPEAKER;
+    static inline const auto& CLOSE_SPEAKER = speakerView::SpeakerNotificationNames::CLOSE_SPEAKER;
 
     using Webcast = std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>;
 

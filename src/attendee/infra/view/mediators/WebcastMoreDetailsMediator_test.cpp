@@ -199,11 +199,15 @@ TEST_F(DetailsPopup, PodcastPlayAndSpeaker)
     EXPECT_TRUE(payload->subLocationPK.isNull());
 
     listener->heard.clear();
+    QList<std::shared_ptr<flashproxy::event::SpeakerFDTO>> shown;
+    facade->registerObserver(WebcastMoreDetailsMediator::SHOW_SPEAKER, &shown,
+                             [&shown](const std::shared_ptr<flashproxy::event::SpeakerFDTO>& speaker) { shown << speaker; });
     auto speaker = std::make_shared<flashproxy::event::SpeakerFDTO>();
     details()->dispatchEvent(WebcastMoreDetails::SPEAKER_CLICKED, true, speaker);
     EXPECT_EQ(listener->names(),
               (QStringList{WebcastMoreDetailsMediator::CLOSE_SPEAKER, WebcastMoreDetailsMediator::SHOW_SPEAKER}));
-    EXPECT_EQ(listener->heard[1].bodyAs<std::shared_ptr<flashproxy::event::SpeakerFDTO>>(), speaker);
+    EXPECT_EQ(shown, QList<std::shared_ptr<flashproxy::event::SpeakerFDTO>>{speaker});
+    facade->removeObserver(WebcastMoreDetailsMediator::SHOW_SPEAKER, &shown);
 }
 
 } // namespace

@@ -105,6 +105,7 @@ struct WebcastLayoutMediatorTest : ::testing::Test {
     FakeLayout view;
     std::shared_ptr<WebcastLayoutMediator> mediator;
     QList<platform::mvc::Notification> sent;
+    QList<std::shared_ptr<flashproxy::event::SpeakerFDTO>> shownSpeakers;
 
     void SetUp() override
     {
@@ -113,8 +114,12 @@ struct WebcastLayoutMediatorTest : ::testing::Test {
         facade->registerProxy(model);
         view.initialize();
         mediator = WebcastLayoutMediator::createUsingComponent(infra::EntityPK(QStringLiteral("LIVE_WEBCAST(1,5,345)")), &view);
-        for (const QString& name : {WebcastMoreDetailsMediator::CLOSE_SPEAKER, WebcastMoreDetailsMediator::SHOW_SPEAKER})
+        for (const QString& name : QStringList{WebcastMoreDetailsMediator::CLOSE_SPEAKER, WebcastMoreDetailsMediator::SHOW_SPEAKER})
             facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) { sent << n; });
+        facade->registerObserver(WebcastMoreDetailsMediator::SHOW_SPEAKER, &shownSpeakers,
+                                 [this](const std::shared_ptr<flashproxy::event::SpeakerFDTO>& speaker) {
+                                     shownSpeakers << speaker;
+                                 });
     }
     void TearDown() override
     {
@@ -250,7 +255,7 @@ TEST_F(WebcastLayoutMediatorTest, SpeakerCardOpensTheSpeaker)
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[0].getName(), WebcastMoreDetailsMediator::CLOSE_SPEAKER);
     EXPECT_EQ(sent[1].getName(), WebcastMoreDetailsMediator::SHOW_SPEAKER);
-    EXPECT_EQ(sent[1].bodyAs<std::shared_ptr<flashproxy::event::SpeakerFDTO>>(), speaker);
+    EXPECT_EQ(shownSpeakers, QList<std::shared_ptr<flashproxy::event::SpeakerFDTO>>{speaker});
 }
 
 // On a phone a slide that arrives with the video in the centre shows the

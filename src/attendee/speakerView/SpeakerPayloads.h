@@ -1,0 +1,7 @@
+#pragma once
+
+// The records the speaker popup's notifications carry, declared for their names.
+
+namespace vx::flashproxy::event {
+struct SpeakerFDTO;
+}
