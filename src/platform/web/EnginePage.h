@@ -23,7 +23,10 @@ public:
         std::function<void(const QString& title)> titleChanged;
         std::function<void(const QUrl& location)> locationChanged;
         std::function<void()> loadStarted;
-        std::function<void(bool ok)> loadFinished;
+        // A load's end: loaded, or failed. A load cut short (by a refused
+        // link's navigation or the next page asked for) ends with cutShort
+        // and ok false: no page that failed.
+        std::function<void(bool ok, bool cutShort)> loadFinished;
         // The render process ended other than normally: how, in words, and
         // its exit code.
         std::function<void(const char* how, int exitCode)> renderProcessFailed;

@@ -142,10 +142,10 @@ EnginePage* WebEngineStageWebView::page()
     handlers.titleChanged = [this](const QString& title) { emit titleChanged(title); };
     handlers.locationChanged = [this](const QUrl& location) { emit locationChanged(location); };
     handlers.loadStarted = [this] { emit loadStarted(); };
-    handlers.loadFinished = [this](bool ok) {
+    handlers.loadFinished = [this](bool ok, bool cutShort) {
         // The engine shows its own error page. The log names the host only:
         // a page's query may carry the launch ticket.
-        if (!ok && _page)
+        if (!ok && !cutShort && _page)
             logger().warn("a page of {0} did not load", _page->requestedLocation().host());
         emit loadFinished(ok);
     };

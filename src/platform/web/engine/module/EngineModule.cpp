@@ -2,6 +2,7 @@
 // page (WebEngineStageWebView): the only code linked with the engine.
 #include "platform/web/EnginePage.h"
 
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -32,6 +33,14 @@ const char* terminationName(QWebEnginePage::RenderProcessTerminationStatus statu
         return "was killed";
     }
     return "ended";
+}
+
+// The engine's "aborted": a navigation cancelled before it committed, as a
+// refused link's is, or a load the next one replaced.
+bool cutShort(const QWebEngineLoadingInfo& info)
+{
+    constexpr int ABORTED = -3;
+    return info.errorCode() == ABORTED && info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain;
 }
 
 // Schemes whose pages the view shows itself; every other address a page
@@ -103,7 +112,21 @@ public:
         QObject::connect(&_page, &QWebEnginePage::urlChanged, &_page,
                          [this](const QUrl& location) { _handlers.locationChanged(location); });
         QObject::connect(&_page, &QWebEnginePage::loadStarted, &_page, [this] { _handlers.loadStarted(); });
-        QObject::connect(&_page, &QWebEnginePage::loadFinished, &_page, [this](bool ok) { _handlers.loadFinished(ok); });
+        QObject::connect(&_page, &QWebEnginePage::loadingChanged, &_page, [this](const QWebEngineLoadingInfo& info) {
+            switch (info.status()) {
+            case QWebEngineLoadingInfo::LoadSucceededStatus:
+                _handlers.loadFinished(true, false);
+                break;
+            case QWebEngineLoadingInfo::LoadStoppedStatus:
+                _handlers.loadFinished(false, true);
+                break;
+            case QWebEngineLoadingInfo::LoadFailedStatus:
+                _handlers.loadFinished(false, cutShort(info));
+                break;
+            case QWebEngineLoadingInfo::LoadStartedStatus:
+                break;
+            }
+        });
         QObject::connect(&_page, &QWebEnginePage::renderProcessTerminated, &_page,
                          [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                              if (status != QWebEnginePage::NormalTerminationStatus)
