@@ -1327,10 +1327,9 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         return !closing.match(c.name).hasMatch() && !(c.widget && closing.match(c.widget->toolTip()).hasMatch());
     });
     // Left out of the presses, as nothing takes them, and failed: a person
-    // presses it and reaches what lies beneath. One that draws nothing now
-    // (the warnings' strip with no warning) offers no press.
+    // presses it and reaches what lies beneath.
     for (const Control& c : _driver.controls(scope.within, true, false)) {
-        if (c.passesPresses && c.widget && c.widget->isEnabled() && !drawsNothing(c.widget)) {
+        if (c.passesPresses && c.widget && c.widget->isEnabled()) {
             const QWidget* under = _driver.widgetAt(c.shown.center());
             _report.fail(screen, c.name,
                          QStringLiteral("takes no press: it is transparent to the mouse, and a press at it reaches %1")

@@ -687,13 +687,10 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all, bool folded
             // A field shown nowhere (its window folded away) adds no control.
             if (isField(w) && out.size() > before)
                 out.last().field = true;
-            // A button or field made transparent to the mouse, or a part
-            // that shows the pointing hand yet lets the mouse through, is no
-            // part drawn over a control: a press at it goes to what lies
-            // beneath.
+            // A button or field made transparent to the mouse is no part
+            // that draws over one: a press at it goes to what lies beneath.
             if (out.size() > before
-                && (qobject_cast<ui::Button*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || isField(w)
-                    || pointingHand(w))
+                && (qobject_cast<ui::Button*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || isField(w))
                 && w->testAttribute(Qt::WA_TransparentForMouseEvents) && !chosenToggle(w))
                 out.last().passesPresses = true;
         }
