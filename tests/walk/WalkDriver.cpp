@@ -264,7 +264,9 @@ public:
             _receiver = nullptr;
         }
     }
-    QWidget* receiver() const { return _receiver; }
+    // The widget that took the release; none when it went up to a window
+    // unheeded (a holder that only hears its parts' clicks).
+    QWidget* receiver() const { return _receiver && !_receiver->isWindow() ? _receiver.data() : nullptr; }
     QWidget* pressReceiver() const { return _pressReceiver; }
     QString wentPast() const { return _wentPast; }
 
@@ -281,10 +283,13 @@ protected:
                     // way (a list built anew as it closed) never got it.
                     if (_judged && !WalkDriver::within(widget, _aimed))
                         _wentPast = WalkDriver::describe(widget);
+                    _armed = QEvent::None;
                 } else {
+                    // A release no widget takes travels up the parents to
+                    // the window: the last one it reached is the one that
+                    // took it. Watched until the next press.
                     _receiver = widget;
                 }
-                _armed = QEvent::None;
             }
         }
         return false;

@@ -92,8 +92,8 @@ public:
     void hover(QPointF windowPoint);
     void press(QPointF windowPoint);
     void press(const Control& control);
-    // The widget that the last press's release went to first, as the
-    // window handed it on; null when none took it or it has gone since.
+    // The widget that took the last press's release, as the window handed
+    // it on and up the parents; null when none took it or it has gone since.
     QWidget* releasedOn() const;
     // The widget that the last press went to first.
     QWidget* pressedOn() const;
