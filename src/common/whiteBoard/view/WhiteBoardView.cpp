@@ -303,7 +303,10 @@ void WhiteBoardView::setSlideMeasurements(double width, double height)
 {
     if (width == _initialWidth && height == _initialHeight)
         return;
-    if (!(width > 0) || !(height > 0)) {
+    // Past the largest widget (or infinite) the size cannot be laid out,
+    // and rounding it to whole pixels would overflow.
+    const auto usable = [](double side) { return side > 0 && side <= QWIDGETSIZE_MAX; };
+    if (!usable(width) || !usable(height)) {
         _logger.warn(QStringLiteral("board size {0} by {1} ignored"), width, height);
         return;
     }

@@ -1,5 +1,7 @@
 #include "common/whiteBoard/WhiteBoardTestSupport.h"
 
+#include <limits>
+
 using namespace vx::common::whiteBoard;
 using namespace vx::common::whiteBoard::test;
 
@@ -33,7 +35,8 @@ TEST_F(BoardTest, FitsItsPaneWithOneUniformScale)
 }
 
 // A new board size starts at scale 1 and fits on the next frame; the same
-// size again changes nothing, and a size of 0 is refused.
+// size again changes nothing, and a size of 0, not a number, infinite or
+// past any widget's is refused.
 TEST_F(BoardTest, BoardSizeChangesOnlyForANewUsableSize)
 {
     pane.resize(1600, 900);
@@ -49,13 +52,17 @@ TEST_F(BoardTest, BoardSizeChangesOnlyForANewUsableSize)
     EXPECT_DOUBLE_EQ(board->boardScale(), 1.0);
     EXPECT_EQ(board->initialWidth(), 1600);
 
-    for (QSizeF zero : {QSizeF(0, 450), QSizeF(800, 0), QSizeF(0, 0)}) {
-        board->setSlideMeasurements(zero.width(), zero.height());
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QSizeF refused[] = {{0, 450}, {800, 0}, {0, 0}, {inf, 450}, {800, inf}, {nan, 450}, {-800, 450}, {1e12, 450}, {800, 1e10}};
+    for (QSizeF size : refused) {
+        board->setSlideMeasurements(size.width(), size.height());
         frames();
-        EXPECT_EQ(board->initialWidth(), 1600);
-        EXPECT_EQ(board->initialHeight(), 900);
+        EXPECT_EQ(board->initialWidth(), 1600) << size.width() << "x" << size.height();
+        EXPECT_EQ(board->initialHeight(), 900) << size.width() << "x" << size.height();
+        EXPECT_DOUBLE_EQ(board->boardScale(), 1.0) << size.width() << "x" << size.height();
     }
-    EXPECT_EQ(warnings->lines.size(), 3);
+    EXPECT_EQ(warnings->lines.size(), std::size(refused));
 }
 
 // Undoing the last action and a given one, on a stack that names its shapes.
