@@ -3,6 +3,7 @@
 #include "WalkReport.h"
 
 #include "attendee/information/view/components/InformationPanel.h"
+#include "attendee/infra/view/renderers/ContentListRow.h"
 #include "attendee/networking/view/components/search/PeopleGrid.h"
 #include "common/infra/view/components/FlatTreeArrayList.h"
 #include "common/infra/view/components/TreeList.h"
@@ -177,6 +178,14 @@ bool tappableRow(const QWidget* widget)
     if (const auto* row = qobject_cast<const mobile::PhoneListRow*>(widget))
         return row->takesTaps();
     return qobject_cast<const mobile::PhoneSettingsRow*>(widget) != nullptr;
+}
+
+// A row's picture with an action of its own (a file row's Add to
+// Briefcase): a press at it must run that action, not the row's.
+bool actionPicture(const QWidget* widget)
+{
+    const auto* picture = qobject_cast<const attendee::RowIconButton*>(widget);
+    return picture && picture->hasAction();
 }
 
 // A toggle already chosen (a board's current tool) may let presses by: a
@@ -692,10 +701,12 @@ QList<Control> WalkDriver::controls(const QWidget* within, bool all, bool folded
             // A field shown nowhere (its window folded away) adds no control.
             if (isField(w) && out.size() > before)
                 out.last().field = true;
-            // A button or field made transparent to the mouse is no part
-            // that draws over one: a press at it goes to what lies beneath.
+            // A button, field or action picture made transparent to the
+            // mouse is no part that draws over one: a press at it goes to
+            // what lies beneath.
             if (out.size() > before
-                && (qobject_cast<ui::Button*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || isField(w))
+                && (qobject_cast<ui::Button*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || isField(w)
+                    || actionPicture(w))
                 && w->testAttribute(Qt::WA_TransparentForMouseEvents) && !chosenToggle(w))
                 out.last().passesPresses = true;
         }

@@ -57,6 +57,7 @@ public:
     void setIcon(const QString& name, const QColor& tint);
     const QString& icon() const { return _icon; }
     void setAction(std::function<void()> action);
+    bool hasAction() const { return static_cast<bool>(_action); }
     // What a tap does, also for tests.
     void tap();
 
