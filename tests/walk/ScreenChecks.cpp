@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintedText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,7 +82,29 @@ struct DrawnText {
     QString text;
     QRect box;      // widget coordinates
     QRect needed;   // what the text takes, in the same coordinates
+    QString whole;  // what a view that paints its own stands for, if not the text
+    std::optional<QFont> font;  // what it was painted in, when not the widget's
 };
+
+std::optional<DrawnText> drawnText(const QWidget* w);
+
+// What a widget draws as text: a label's or a button's, or what a view
+// that paints its own drew in its last paint.
+QList<DrawnText> drawnTexts(const QWidget* w)
+{
+    if (const auto* painter = dynamic_cast<const platform::ui::PaintsTexts*>(w)) {
+        QList<DrawnText> out;
+        for (const platform::ui::PaintedText& t : painter->paintedTexts()) {
+            if (t.drawn.trimmed().isEmpty() && t.whole.trimmed().isEmpty())
+                continue;
+            out.append({t.drawn, t.box, QFontMetrics(t.font).boundingRect(t.box, t.flags, t.drawn), t.whole, t.font});
+        }
+        return out;
+    }
+    if (const auto text = drawnText(w))
+        return {*text};
+    return {};
+}
 
 std::optional<DrawnText> drawnText(const QWidget* w)
 {
@@ -363,6 +386,57 @@ bool fadingPart(const QWidget* root)
     return halfway(root) || std::any_of(parts.cbegin(), parts.cend(), halfway);
 }
 
+namespace {
+
+// One text's ink against what lies behind it, and its box.
+void readText(const Surface& surface, const QImage& picture, const QRect& window, QWidget* w, const DrawnText& drawn,
+              QList<TextFault>& out)
+{
+    const DrawnText* text = &drawn;
+    const QRectF shown = shownPart(surface, w);
+    // Where the text lies, as far as the window and the ancestors show it.
+    const QRectF local = QRectF(text->needed & text->box).adjusted(-2, -2, 2, 2);
+    const QRectF whole = surface.toWindow(w, local);
+    const QRect area = (whole & shown).toAlignedRect() & window;
+    // A line the list's edge cuts through is read once scrolled to.
+    if (area.width() < 3 || area.height() < 3 || area.height() < whole.height() / 2
+        || !surface.shows(w, QRectF(area).center()))
+        return;
+    const QRgb background = dominant(picture, area);
+    // The pixel farthest from the background is the text's ink.
+    QRgb ink = background;
+    int farthest = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int dr = qRed(line[x]) - qRed(background);
+            const int dg = qGreen(line[x]) - qGreen(background);
+            const int db = qBlue(line[x]) - qBlue(background);
+            const int d = dr * dr + dg * dg + db * db;
+            if (d > farthest) {
+                farthest = d;
+                ink = line[x];
+            }
+        }
+    }
+    const double best = contrast(background, ink);
+    if (best < LEAST_TEXT_CONTRAST)
+        out.append({w, text->text,
+                    QStringLiteral("is drawn in nearly its background's colour (contrast %1:1)").arg(best, 0, 'f', 2)});
+    // Text wider or taller than its box by more than a pixel is cut (a
+    // wrapped text's box grows with it: only its width can cut it).
+    const bool wraps = text->needed.height() > QFontMetrics(text->font ? *text->font : w->font()).height() * 1.5;
+    if (text->needed.width() > text->box.width() + 1 || (!wraps && text->needed.height() > text->box.height() + 2))
+        out.append({w, text->text,
+                    QStringLiteral("is cut by its box (needs %1x%2, has %3x%4)")
+                        .arg(text->needed.width())
+                        .arg(text->needed.height())
+                        .arg(text->box.width())
+                        .arg(text->box.height())});
+}
+
+} // namespace
+
 QList<TextFault> unreadableTexts(const Surface& surface, const QImage& picture, const QWidget* within)
 {
     QList<TextFault> out;
@@ -372,52 +446,26 @@ QList<TextFault> unreadableTexts(const Surface& surface, const QImage& picture, 
     for (QWidget* w : within->findChildren<QWidget*>()) {
         if (!w->isVisible())
             continue;
-        const auto text = drawnText(w);
-        if (!text)
-            continue;
-        const QRectF shown = shownPart(surface, w);
-        // Where the text lies, as far as the window and the ancestors show it.
-        const QRectF local = QRectF(text->needed & text->box).adjusted(-2, -2, 2, 2);
-        const QRectF whole = surface.toWindow(w, local);
-        const QRect area = (whole & shown).toAlignedRect() & window;
-        // A line the list's edge cuts through is read once scrolled to.
-        if (area.width() < 3 || area.height() < 3 || area.height() < whole.height() / 2
-            || !surface.shows(w, QRectF(area).center()))
-            continue;
-        const QRgb background = dominant(picture, area);
-        // The pixel farthest from the background is the text's ink.
-        QRgb ink = background;
-        int farthest = -1;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const int dr = qRed(line[x]) - qRed(background);
-                const int dg = qGreen(line[x]) - qGreen(background);
-                const int db = qBlue(line[x]) - qBlue(background);
-                const int d = dr * dr + dg * dg + db * db;
-                if (d > farthest) {
-                    farthest = d;
-                    ink = line[x];
-                }
+        // A view that paints its own texts draws each it is there to show.
+        if (const auto* painter = dynamic_cast<const platform::ui::PaintsTexts*>(w)) {
+            const QList<platform::ui::PaintedText>& painted = painter->paintedTexts();
+            for (const QString& name : painter->textsToShow()) {
+                const bool drawn = std::any_of(painted.cbegin(), painted.cend(), [&](const platform::ui::PaintedText& t) {
+                    return t.whole == name && !t.drawn.trimmed().isEmpty();
+                });
+                if (!name.trimmed().isEmpty() && !drawn)
+                    out.append({w, name, QStringLiteral("is drawn nowhere: the view paints its texts without it")});
             }
         }
-        const double best = contrast(background, ink);
-        if (best < LEAST_TEXT_CONTRAST)
-            out.append({w, text->text,
-                        QStringLiteral("is drawn in nearly its background's colour (contrast %1:1)").arg(best, 0, 'f', 2)});
-        // Text wider or taller than its box by more than a pixel is cut (a
-        // wrapped text's box grows with it: only its width can cut it).
-        const bool wraps = text->needed.height() > QFontMetrics(w->font()).height() * 1.5;
-        if (text->needed.width() > text->box.width() + 1 || (!wraps && text->needed.height() > text->box.height() + 2))
-            out.append({w, text->text,
-                        QStringLiteral("is cut by its box (needs %1x%2, has %3x%4)")
-                            .arg(text->needed.width())
-                            .arg(text->needed.height())
-                            .arg(text->box.width())
-                            .arg(text->box.height())});
+        for (const DrawnText& drawn : drawnTexts(w)) {
+            if (!drawn.whole.isEmpty() && drawn.text != drawn.whole)
+                out.append({w, drawn.whole, QStringLiteral("is drawn cut to '%1'").arg(drawn.text)});
+            readText(surface, picture, window, w, drawn, out);
+        }
     }
     return out;
 }
+
 
 QImage ownPicture(QWidget* widget)
 {

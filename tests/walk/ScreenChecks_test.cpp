@@ -1,11 +1,13 @@
 // The walk's eye on a small screen built here, once clean and once with each
 // fault a walk must not let pass: a button without effect, a popup with
 // nothing in it, a control outside the window, text in its background's
-// colour, text cut by its box, and a video that is covered, black or still.
+// colour, text cut by its box (or by the view that paints it, or left out
+// by it), and a video that is covered, black or still.
 #include "ScreenChecks.h"
 
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintedText.h"
 
 #include "platform/media/VideoView.h"
 
@@ -30,7 +32,39 @@ const QColor PAPER(240, 240, 236);
 const QColor INK(30, 30, 40);
 
 // The faults a copy of the screen gets.
-enum class Fault { None, DeadButton, EmptyPopup, ControlOutside, TextAsBackground, CutText, CoveredVideo, BlackVideo, StillVideo };
+enum class Fault {
+    None, DeadButton, EmptyPopup, ControlOutside, TextAsBackground, CutText, CoveredVideo, BlackVideo, StillVideo,
+    PaintedCut, PaintedLeftOut, PaintedAsBackground
+};
+
+// Two tabs that paint their own names, as a phone's tab bar does.
+class PaintedTabs : public QWidget, public platform::ui::PaintsTexts {
+public:
+    PaintedTabs(Fault fault, QWidget* parent) : QWidget(parent), _fault(fault) {}
+    const QList<platform::ui::PaintedText>& paintedTexts() const override { return _texts.texts(); }
+    QStringList textsToShow() const override { return NAMES; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        _texts.begin();
+        p.setPen(_fault == Fault::PaintedAsBackground ? PAPER.darker(104) : INK);
+        for (int i = 0; i < NAMES.size(); ++i) {
+            const QRect cell(i * width() / 2, 0, width() / 2, height());
+            const QString& name = NAMES[i];
+            if (_fault == Fault::PaintedLeftOut && i == 1)
+                continue;
+            const QString drawn = _fault == Fault::PaintedCut ? p.fontMetrics().elidedText(name, Qt::ElideRight, 24) : name;
+            _texts.draw(p, cell, Qt::AlignCenter, drawn, name);
+        }
+    }
+
+private:
+    static inline const QStringList NAMES{QStringLiteral("About"), QStringLiteral("Speakers")};
+    Fault _fault;
+    platform::ui::PaintedTexts _texts;
+};
 
 // A screen of the kind the client shows: a title, a button that changes
 // the title, one that opens a popup, one that opens a menu window, and a
@@ -57,6 +91,8 @@ public:
         }
         if (fault == Fault::CutText)
             title->setGeometry(10, 10, 60, 24);
+        tabs = new PaintedTabs(fault, this);
+        tabs->setGeometry(10, 300, 240, 30);
 
         change = new QPushButton(QStringLiteral("Next"), this);
         change->setGeometry(10, 50, 100, 30);
@@ -124,6 +160,7 @@ public:
     }
 
     QLabel* title;
+    PaintedTabs* tabs;
     QPushButton* change;
     QPushButton* open;
     QPushButton* menu;
@@ -304,6 +341,31 @@ TEST_F(ScreenChecksTest, textWiderThanItsBoxIsCut)
     const QStringList faults = textFaults();
     ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(faults.first().contains(QStringLiteral("cut by its box"))) << faults.first().toStdString();
+}
+
+// A view that paints its own names is read as a label is: a name drawn
+// cut, left out or in nearly the background's colour is a fault.
+TEST_F(ScreenChecksTest, textAViewPaintsItselfIsReadLikeALabels)
+{
+    struct Case {
+        Fault fault;
+        QString text;
+        QString what;
+    };
+    const Case cases[] = {
+        {Fault::PaintedCut, QStringLiteral("About"), QStringLiteral("is drawn cut to 'A")},
+        {Fault::PaintedLeftOut, QStringLiteral("Speakers"), QStringLiteral("is drawn nowhere")},
+        {Fault::PaintedAsBackground, QStringLiteral("About"), QStringLiteral("is drawn in nearly its background's colour")},
+    };
+    for (const Case& c : cases) {
+        show(c.fault);
+        const QStringList faults = textFaults();
+        const bool found = std::any_of(faults.cbegin(), faults.cend(), [&](const QString& f) {
+            return f.startsWith(c.text + u' ' + c.what);
+        });
+        EXPECT_TRUE(found) << int(c.fault) << ": " << faults.join(u'\n').toStdString();
+        TearDown();
+    }
 }
 
 TEST_F(ScreenChecksTest, aVideoThatDoesNotPlayIsNamed)

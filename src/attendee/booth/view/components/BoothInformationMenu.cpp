@@ -44,14 +44,15 @@ QSize BoothInformationMenuItemRenderer::sizeHint() const
 void BoothInformationMenuItemRenderer::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    _texts.begin();
     const QRect all = rect().adjusted(0, 0, 0, -_st.rowGap);
     p.fillRect(all, _pressed ? _st.rowPressed : _st.rowBackground);
     p.fillRect(QRect(all.topLeft(), QSize(_st.text.padding.left() / 2, all.height())), _st.rowLine);
     p.setFont(_st.text.font);
     p.setPen(_st.text.color);
     const QRect textArea = all.marginsRemoved(_st.text.padding);
-    p.drawText(textArea, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter),
-               p.fontMetrics().elidedText(text(), Qt::ElideRight, textArea.width()));
+    _texts.draw(p, textArea, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter),
+                p.fontMetrics().elidedText(text(), Qt::ElideRight, textArea.width()), text());
 }
 
 void BoothInformationMenuItemRenderer::mousePressEvent(QMouseEvent* event)

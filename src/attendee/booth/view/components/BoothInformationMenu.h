@@ -2,6 +2,7 @@
 
 #include "attendee/booth/view/components/BoothStyle.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/PaintedText.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,7 +17,7 @@ namespace vx::attendee::booth {
 // One row of the booth's information list: the label's text; a tap anywhere
 // sends BoothMenuButtonEvent::CLICKED with the text, the label type and the
 // label record, bubbling.
-class BoothInformationMenuItemRenderer : public platform::ui::Component {
+class BoothInformationMenuItemRenderer : public platform::ui::Component, public platform::ui::PaintsTexts {
     Q_OBJECT
 public:
     using Label = std::shared_ptr<flashproxy::booth::BoothLabelFDTO>;
@@ -32,6 +33,8 @@ public:
     void tap();
 
     QSize sizeHint() const override;
+    const QList<platform::ui::PaintedText>& paintedTexts() const override { return _texts.texts(); }
+    QStringList textsToShow() const override { return {text()}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +45,7 @@ private:
     const BoothInformationMenuStyle& _st;
     Label _label;
     bool _pressed = false;
+    platform::ui::PaintedTexts _texts;
 };
 
 // The list of the booth's information labels, in their order, that the

@@ -62,6 +62,19 @@ void InformationTabBar::setDataProvider(const QList<std::shared_ptr<const LabelI
     update();
 }
 
+QString InformationTabBar::tabLabel(int index) const
+{
+    return index >= 0 && index < count() && _list->at(index) ? _list->at(index)->label : QString();
+}
+
+QStringList InformationTabBar::textsToShow() const
+{
+    QStringList names;
+    for (int i = 0; i < count(); ++i)
+        names << tabLabel(i);
+    return names;
+}
+
 void InformationTabBar::setSelectedIndex(int index)
 {
     _selected = index;
@@ -80,6 +93,7 @@ void InformationTabBar::paintEvent(QPaintEvent*)
 {
     const InformationLook& look = InformationLook::standard();
     QPainter p(this);
+    _texts.begin();
     p.fillRect(rect(), look.tabFill);
     const int n = count();
     if (n == 0) return;
@@ -102,7 +116,7 @@ void InformationTabBar::paintEvent(QPaintEvent*)
             const QSize size = icon.size().scaled(look.tabIcon, Qt::KeepAspectRatio);
             p.drawImage(QRect(cell.center() - QPoint(size.width() / 2, size.height() / 2), size), icon);
         }
-        p.drawText(cell, Qt::AlignCenter, entry->label);
+        _texts.draw(p, cell, Qt::AlignCenter, entry->label);
     }
 }
 

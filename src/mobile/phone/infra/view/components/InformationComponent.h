@@ -3,6 +3,7 @@
 #include "attendee/webcast/infra/data/InformationEventNames.h"
 #include "mobile/phone/VO/LabelIconEventVO.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/PaintedText.h"
 
 #include <QList>
 #include <memory>
@@ -128,7 +129,7 @@ private:
 
 // The area's tab bar: one button per entry of the list it is given, the
 // chosen one drawn selected.
-class InformationTabBar : public platform::ui::Component {
+class InformationTabBar : public platform::ui::Component, public platform::ui::PaintsTexts {
     Q_OBJECT
 public:
     explicit InformationTabBar(QWidget* parent = nullptr);
@@ -136,6 +137,8 @@ public:
     bool hasDataProvider() const { return _list != nullptr; }
     // The entries it shows: none until it is given the list.
     int count() const { return _list ? int(_list->size()) : 0; }
+    // The name an entry's tab shows.
+    QString tabLabel(int index) const;
     int selectedIndex() const { return _selected; }
     // Sets the selection from code: no change is reported.
     void setSelectedIndex(int index);
@@ -143,6 +146,8 @@ public:
     void choose(int index);
     void setOnChange(std::function<void(int)> onChange) { _onChange = std::move(onChange); }
     void refresh() { update(); }
+    const QList<platform::ui::PaintedText>& paintedTexts() const override { return _texts.texts(); }
+    QStringList textsToShow() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -152,6 +157,7 @@ private:
     const QList<std::shared_ptr<const LabelIconEventVO>>* _list = nullptr;
     int _selected = -1;
     std::function<void(int)> _onChange;
+    platform::ui::PaintedTexts _texts;
 };
 
 } // namespace vx::mobile
