@@ -14,6 +14,9 @@
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
+#include "common/infra/view/popup/BaseMediator.h"
+#include "common/infra/view/popup/TitleWindowAttendee.h"
+#include "common/infra/view/windows/AlertWindow.h"
 #include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/attendee/MobileAttendee.h"
@@ -1186,6 +1189,15 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
     const QPointer<platform::ui::ToggleButton> tick = qobject_cast<platform::ui::ToggleButton*>(control.widget.data());
     const bool tickBefore = tick && tick->isSelected();
     const QList<QWidget*> windowsBeforeTick = tick ? _driver.windows() : QList<QWidget*>();
+    // A window's own choice (a button of its bar) that opens another window
+    // has done the window's job: the window must be gone, not left beneath.
+    QPointer<infra::TitleWindowAttendee> chooser;
+    for (QWidget* w = control.widget; w && !chooser; w = w->parentWidget()) {
+        auto* window = qobject_cast<infra::TitleWindowAttendee*>(w);
+        if (window && window->buttons().contains(control.widget.data()))
+            chooser = window;
+    }
+    const QList<QWidget*> openBeforeChoice = chooser ? _driver.popups() + _driver.windows() : QList<QWidget*>();
     const int callsBeforePress = _sources.calls ? _sources.calls() : 0;
     setStep(screen, QStringLiteral("pressing ") + control.name);
     _driver.press(control);
@@ -1310,6 +1322,25 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
         _report.fail(screen, control.name,
                      QStringLiteral("the press told the server, yet once it answered the tick shows %1 as before")
                          .arg(tickBefore ? QStringLiteral("ticked") : QStringLiteral("clear")));
+    if (chooser && chooser->isVisible()) {
+        for (QWidget* opened : _driver.popups() + _driver.windows()) {
+            // An alert answers the choice (a refusal): the window stays for another try.
+            if (openBeforeChoice.contains(opened) || !opened->isVisible() || chooser->isAncestorOf(opened)
+                || opened->findChild<infra::AlertWindow*>() || qobject_cast<infra::AlertWindow*>(opened))
+                continue;
+            // One opened within the window, to close with it (an item's
+            // request within the item), is part of its job.
+            if (const QWidget* within = infra::BaseMediator::openedWithin(opened);
+                within && (within == chooser || chooser->isAncestorOf(within)))
+                continue;
+            if (!opened->findChild<infra::TitleWindowAttendee*>() && !qobject_cast<infra::TitleWindowAttendee*>(opened))
+                continue;
+            _report.fail(screen, control.name,
+                         QStringLiteral("its window's choice opened %1, and the window stays open beneath it")
+                             .arg(WalkDriver::describe(opened)));
+            break;
+        }
+    }
     return effect;
 }
 

@@ -104,6 +104,17 @@ BaseMediator::~BaseMediator()
         _watcher->deleteLater();
 }
 
+QWidget* BaseMediator::openedWithin(const QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    for (QObject* o : window->findChildren<QObject*>()) {
+        if (const auto* watcher = dynamic_cast<const Watcher*>(o); watcher && watcher->container)
+            return qobject_cast<QWidget*>(watcher->container.data());
+    }
+    return nullptr;
+}
+
 void BaseMediator::registerWithFacade(const std::shared_ptr<BaseMediator>& mediator)
 {
     ApplicationFacade::getInstance()->registerMediator(mediator);

@@ -51,6 +51,9 @@ public:
     }
 
     const EntityPK& pk() const { return _pk; }
+    // The container a popup shown in `window` was opened within, and closes
+    // with (an item's request within the item's popup); null for none.
+    static QWidget* openedWithin(const QWidget* window);
 
     BaseTitleWindowI* titleWindow() override;
     bool isDominant() const override { return _isDominant; }
