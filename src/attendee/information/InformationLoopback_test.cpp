@@ -1001,7 +1001,7 @@ TEST_F(KioskInBoothLoopback, TheMediaWallsCommunicationMenuIsTheBoothsStand)
         return;
     int prompts = 0;
     facade()->registerObserver(common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, this,
-                               [&](const platform::mvc::Notification&) { ++prompts; });
+                               [&](const std::shared_ptr<common::chat::ShowChatInviteRepWindowPayload>&) { ++prompts; });
     ASSERT_TRUE(panel()->communicationPanelButton()->isVisibleTo(panel()));
     tap(panel()->communicationPanelButton());
     ASSERT_TRUE(panel()->isCommunicationMenuOpen());

@@ -64,11 +64,10 @@ protected:
     void SetUp() override
     {
         VenueLoopback::SetUp();
-        facade()->registerObserver(ChatNotificationNames::CREATE_CHAT, this, [this](const Notification& n) {
-            chats << n.bodyAs<std::shared_ptr<CreateChatPayload>>();
-        });
+        facade()->registerObserver(ChatNotificationNames::CREATE_CHAT, this,
+                                   [this](const std::shared_ptr<CreateChatPayload>& chat) { chats << chat; });
         facade()->registerObserver(ChatNotificationNames::FORCE_CLOSE_CHAT, this,
-                                   [this](const Notification& n) { closed << n.bodyAs<QString>(); });
+                                   [this](const QString& chatKey) { closed << chatKey; });
         facade()->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, this,
                                    [this](const std::shared_ptr<common::forum::ForumPreloadingPayload>& payload) {
                                        forum = payload;

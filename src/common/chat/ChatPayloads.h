@@ -4,10 +4,15 @@
 #include "proxy/flashproxy/features/chatrequest/pub/ChatRequestRecords.h"
 #include "proxy/flashproxy/features/visit/pub/VisitRecords.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
+
+QT_BEGIN_NAMESPACE
+class QTextDocument;
+QT_END_NAMESPACE
 
 namespace vx::common::chat {
 

@@ -366,7 +366,7 @@ TEST_F(BoothFullyCustomizedLoopback, ButtonsReachTheKioskTheStandAndTheGreeting)
 
     int prompts = 0;
     facade()->registerObserver(common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, this,
-                               [&](const Notification&) { ++prompts; });
+                               [&](const std::shared_ptr<common::chat::ShowChatInviteRepWindowPayload>&) { ++prompts; });
     int forums = 0;
     facade()->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, this,
                                [&](const std::shared_ptr<common::forum::ForumPreloadingPayload>&) { ++forums; });

@@ -200,7 +200,7 @@ TEST_F(BoothKioskLoopback, TheWideMediaWallAttachesOnEntry)
 
     int prompts = 0;
     facade()->registerObserver(common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, this,
-                               [&](const Notification&) { ++prompts; });
+                               [&](const std::shared_ptr<common::chat::ShowChatInviteRepWindowPayload>&) { ++prompts; });
     ASSERT_TRUE(panel()->communicationPanelButton()->isVisible());
     tap(panel()->communicationPanelButton());
     ASSERT_TRUE(panel()->isCommunicationMenuOpen());

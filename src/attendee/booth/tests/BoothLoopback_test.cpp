@@ -73,10 +73,17 @@ protected:
             facade()->registerObserver(name, this, [this, name](const Notification& n) { heard[name] << n.getBody(); });
         };
         for (const QString& name :
-             QStringList{ChatNotificationNames::CREATE_CHAT, ChatNotificationNames::FORCE_CLOSE_CHAT,
-                         ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW,
-                         common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP})
+             QStringList{common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP})
             record(name);
+        facade()->registerObserver(ChatNotificationNames::CREATE_CHAT, this,
+                                   [this](const std::shared_ptr<common::chat::CreateChatPayload>& chat) {
+                                       chats << chat;
+                                   });
+        facade()->registerObserver(ChatNotificationNames::FORCE_CLOSE_CHAT, this,
+                                   [this](const QString& chatKey) { closedChats << chatKey; });
+        facade()->registerObserver(
+            ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW, this,
+            [this](const std::shared_ptr<common::chat::ShowChatInviteRepWindowPayload>& prompt) { repPrompts << prompt; });
         facade()->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, this,
                                    [this](const std::shared_ptr<common::forum::ForumPreloadingPayload>& payload) {
                                        openedForums << payload;
@@ -201,6 +208,9 @@ protected:
     BoothAdapter* adapter = nullptr;
     int effectsEnded = 0;
     QHash<QString, QList<std::any>> heard;
+    QList<std::shared_ptr<common::chat::CreateChatPayload>> chats;
+    QStringList closedChats;
+    QList<std::shared_ptr<common::chat::ShowChatInviteRepWindowPayload>> repPrompts;
     QList<std::shared_ptr<common::forum::ForumPreloadingPayload>> openedForums;
     QList<bool> repsEnabled;
     QList<std::shared_ptr<information::ShowInformationPanelNotificationPayload>> attached;
@@ -320,12 +330,11 @@ TEST_F(BoothLoopback, TheStandsActionsOnTheWire)
     enter(TEMPLATE_BOOTH, 6);
     closeWelcome();
     tapStand(QStringLiteral("Booth Chat"));
-    ASSERT_TRUE(pump([&] { return !heard[ChatNotificationNames::CREATE_CHAT].isEmpty(); }));
+    ASSERT_TRUE(pump([&] { return !chats.isEmpty(); }));
     const auto calls = callsTo(QStringLiteral("getBoothChat"));
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls.first().arguments.value(0).toString(), TEMPLATE_BOOTH);
-    const auto chat =
-        std::any_cast<std::shared_ptr<common::chat::CreateChatPayload>>(heard[ChatNotificationNames::CREATE_CHAT].last());
+    const auto chat = chats.last();
     EXPECT_EQ(chat->chatFDTO->chatPk, QStringLiteral("CHAT_BOOTH_PUBLIC_1"));
     EXPECT_TRUE(chat->isPublic);
     EXPECT_TRUE(chat->isPopup);
@@ -333,9 +342,8 @@ TEST_F(BoothLoopback, TheStandsActionsOnTheWire)
     EXPECT_EQ(chat->alternativeTitle, QStringLiteral("Booth Chat"));
 
     tapStand(QStringLiteral("Invite rep to chat"));
-    ASSERT_EQ(heard[ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW].size(), 1);
-    const auto prompt = std::any_cast<std::shared_ptr<common::chat::ShowChatInviteRepWindowPayload>>(
-        heard[ChatNotificationNames::SHOW_CHAT_INVITE_REP_WINDOW].last());
+    ASSERT_EQ(repPrompts.size(), 1);
+    const auto prompt = repPrompts.last();
     EXPECT_EQ(prompt->boothPK, TEMPLATE_BOOTH);
     EXPECT_EQ(prompt->boothName, QStringLiteral("Product Booth"));
     EXPECT_FALSE(prompt->isSendAMessage);
@@ -380,7 +388,7 @@ TEST_F(BoothLoopback, TheWelcomeWindowsButtonsActOnItsOwnBoothAndItGoesWithIt)
     auto window = welcome();
     ASSERT_TRUE(window);
     tap(welcomeButton(QStringLiteral("Join a booth chat")));
-    ASSERT_TRUE(pump([&] { return !welcome() && !heard[ChatNotificationNames::CREATE_CHAT].isEmpty(); }));
+    ASSERT_TRUE(pump([&] { return !welcome() && !chats.isEmpty(); }));
     EXPECT_EQ(callsTo(QStringLiteral("getBoothChat")).size(), 1);
 
     // Back in again: the window opens again; then the attendee walks on with it open.
@@ -423,9 +431,8 @@ TEST_F(BoothLoopback, LeavingTheBoothLeavesTheFacadeClean)
         facade()->hasMediator(AttendeeMediatorNames::INFORMATION_PANEL_MEDIATOR + QStringLiteral("GLOBAL_PK")));
     EXPECT_FALSE(facade()->hasMediator(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR
                                        + QStringLiteral("GLOBAL_PK")));
-    ASSERT_FALSE(heard[ChatNotificationNames::FORCE_CLOSE_CHAT].isEmpty());
-    EXPECT_EQ(std::any_cast<QString>(heard[ChatNotificationNames::FORCE_CLOSE_CHAT].last()),
-              QStringLiteral("CHAT_BOOTH_PUBLIC_1"));
+    ASSERT_FALSE(closedChats.isEmpty());
+    EXPECT_EQ(closedChats.last(), QStringLiteral("CHAT_BOOTH_PUBLIC_1"));
 }
 
 // The list-menu booth (template 101): the information labels as a list at

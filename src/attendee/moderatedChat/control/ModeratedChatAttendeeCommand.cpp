@@ -56,8 +56,7 @@ void ModeratedChatAttendeeCommand::execute(const Notification& notification)
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::SHOW_SUMMARY, [](Self& self, const Notification& n) { self.showSummary(n); })
-            .on(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE,
-                [](Self& self, const Notification& n) { self.showTextArea(n); })
+            .on(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE, &Self::showTextArea)
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
@@ -76,10 +75,10 @@ void ModeratedChatAttendeeCommand::showSummary(const Notification& notification)
     createPopup(payload);
 }
 
-void ModeratedChatAttendeeCommand::showTextArea(const Notification& notification)
+void ModeratedChatAttendeeCommand::showTextArea(const QString& openerKey)
 {
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
-    payload->pk = infra::EntityPK(notification.hasBody() ? notification.bodyAs<QString>() : QString());
+    payload->pk = infra::EntityPK(openerKey);
     payload->mediatorClass = infra::MediatorClass::of<common::chat::MobileTextAreaForChatMediator>();
     payload->mediatorClassName = infra::CommonInfraMediatorNames::MOBILE_TEXT_AREA_FOR_CHAT_MEDIATOR;
     payload->title = infra::CaptionDictionary::instance().translate(QStringLiteral("common.chat.type.a.message"),

@@ -20,7 +20,7 @@ private:
     // The summary's text in a popup of the current location.
     void showSummary(const platform::mvc::Notification& notification);
     // The mobile text input under the opener's key.
-    void showTextArea(const platform::mvc::Notification& notification);
+    void showTextArea(const QString& openerKey);
 };
 
 } // namespace vx::attendee::moderatedChat

@@ -147,11 +147,11 @@ const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications(
                         self.showChatRequest(pushed<flashproxy::chatrequest::ChatRequestFDTO>(n));
                 })
             .on(Names::ACCEPT_CHAT_REQUEST,
-                [](Self& self, const Notification& n) {
+                [](Self& self, const QString& requestKey) {
                     if (const auto requests = requestService(self))
                         requests->acceptChatRequest(
                             infra::handlerOf<flashproxy::chatrequest::AcceptChatRequestHandlerInterface>(&self),
-                            textOf(n));
+                            requestKey);
                 })
             .on(Names::DECLINE_CHAT_REQUEST,
                 [](Self& self, const std::shared_ptr<flashproxy::chatrequest::ChatRequestFDTO>& request) {
@@ -169,14 +169,13 @@ const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications(
                         users->addUserToChat(infra::handlerOf<flashproxy::user::AddUserToChatHandlerInterface>(&self),
                                              add->userSession, add->chatPK);
                 })
-            .on(Names::INVITE_OTHERS, [](Self& self, const Notification& n) { self.openInviteOthers(textOf(n)); })
+            .on(Names::INVITE_OTHERS, &Self::openInviteOthers)
             .on(Names::SHOW_CHAT_INVITE_USER_WINDOW, &Self::openInviteUser)
             .on(Names::SEND_BUSINESS_CARD,
-                [](Self& self, const Notification& n) {
+                [](Self& self, const QList<std::shared_ptr<flashproxy::visit::UserSessionFDTO>>& sessions) {
                     if (const auto users = userService(self))
                         users->sendBusinessCard(
-                            infra::handlerOf<flashproxy::user::SendBusinessCardHandlerInterface>(&self),
-                            n.bodyAs<QList<std::shared_ptr<flashproxy::visit::UserSessionFDTO>>>());
+                            infra::handlerOf<flashproxy::user::SendBusinessCardHandlerInterface>(&self), sessions);
                 })
             .on(OfficeConstants::ContactAddedNotification,
                 [](Self& self, const Notification& n) {
@@ -193,8 +192,7 @@ const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications(
             .on(Names::SHOW_USER_IS_OFFLINE_ERROR,
                 [](Self& self) { self.alert(caption("common.chat.user.is.offline", "User is offline")); })
             .on(Names::CREATE_CHAT, &Self::createChat)
-            .on(Names::SHOW_TEXT_AREA_FOR_MOBILE,
-                [](Self& self, const Notification& n) { self.openMobileInput(textOf(n)); })
+            .on(Names::SHOW_TEXT_AREA_FOR_MOBILE, &Self::openMobileInput)
             .on(Producer::CLEAR_CHAT, [](Self& self, const Notification& n) { self.clearChat(textOf(n)); })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;

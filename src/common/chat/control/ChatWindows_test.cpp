@@ -209,7 +209,7 @@ protected:
         std::make_shared<ChatCommand>()->registerCommands();
         requests = std::make_shared<FakeChatRequests>();
         facade->registerProxy(requests);
-        for (const QString& name : {InfraControlNotificationNames::OPEN_DIALOG_WINDOW,
+        for (const QString& name : QStringList{InfraControlNotificationNames::OPEN_DIALOG_WINDOW,
                                     InfraControlNotificationNames::OPEN_INFO_WINDOW,
                                     InfraControlNotificationNames::OPEN_ALERT_WINDOW,
                                     ChatNotificationNames::SEND_BUSINESS_CARD,
@@ -217,6 +217,10 @@ protected:
                                     ChatProducerNotificationNames::ADD_ANOTHER_USER_TO_CHAT,
                                     ChatProducerNotificationNames::CLOSE_CHAT})
             facade->registerObserver(name, this, [this](const Notification& n) { heard.append({n.getName(), n.getBody()}); });
+        facade->registerObserver(ChatNotificationNames::SEND_BUSINESS_CARD, &cards,
+                                 [this](const QList<std::shared_ptr<fp::visit::UserSessionFDTO>>& sessions) {
+                                     cards << sessions;
+                                 });
     }
 
     std::shared_ptr<FakeChatModel> model(const QString& key = QStringLiteral("chat-1"))
@@ -270,6 +274,8 @@ protected:
 
     std::shared_ptr<FakeChatRequests> requests;
     QList<std::pair<QString, std::any>> heard;
+    // The sessions of each business card sent.
+    QList<QList<std::shared_ptr<fp::visit::UserSessionFDTO>>> cards;
 };
 
 std::shared_ptr<fp::chatrequest::ChatRequestFDTO> request(const QString& key, double inviterSuffix,
@@ -413,9 +419,8 @@ TEST_F(ChatWindowsTest, TheCardGoesOnlyToSomeoneInTheChat)
     ASSERT_EQ(view->currentState(), ChatView::READY_STATE);
     ASSERT_TRUE(view->businessBtn()->isVisible());
     vx::test::tap(view->businessBtn());
-    const auto cards = bodies(ChatNotificationNames::SEND_BUSINESS_CARD);
     ASSERT_EQ(cards.size(), 1);
-    const auto sessions = std::any_cast<QList<std::shared_ptr<fp::visit::UserSessionFDTO>>>(cards.first());
+    const auto sessions = cards.first();
     ASSERT_EQ(sessions.size(), 1);
     EXPECT_EQ(sessions.first()->userPk, QStringLiteral("user-11"));
 
@@ -646,9 +651,8 @@ TEST_F(ChatWindowsTest, BusinessCardsSentAndReceived)
     EXPECT_EQ(view->myProfile()->data()->session->userPk, ME);
     auto* card = qobject_cast<vx::platform::ui::Component*>(view->businessBtn());
     card->dispatchEvent(QString::fromLatin1(vx::platform::ui::Button::CLICK));
-    const auto cards = bodies(ChatNotificationNames::SEND_BUSINESS_CARD);
     ASSERT_EQ(cards.size(), 1);
-    const auto sessions = std::any_cast<QList<std::shared_ptr<fp::visit::UserSessionFDTO>>>(cards.first());
+    const auto sessions = cards.first();
     ASSERT_EQ(sessions.size(), 1);
     EXPECT_EQ(sessions.first()->userPk, QStringLiteral("user-11"));
 

@@ -218,10 +218,9 @@ const platform::mvc::NotificationTable<ModeratedChatModuleMediator>& ModeratedCh
             .onNameOf(
                 [](const Self& self) {
                     using common::chat::ChatNotificationNames;
-                    return ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE + self.pk().pk;
+                    return ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE.name() + self.pk().pk;
                 },
-                [](Self& self, const Notification& n) {
-                    const auto flow = n.hasBody() ? n.bodyAs<std::shared_ptr<QTextDocument>>() : nullptr;
+                [](Self& self, const std::shared_ptr<QTextDocument>& flow) {
                     if (flow)
                         self.addQuestion(flow->toPlainText());
                 })

@@ -58,7 +58,7 @@ void MobileTextAreaForChatMediator::send()
     // One paragraph of the typed plain text: markup the attendee types stays text.
     auto flow = std::make_shared<QTextDocument>();
     flow->setPlainText(view->chatInput()->toPlainText());
-    sendNotification(ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE + pk().pk, flow);
+    sendNotification(ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE.name() + pk().pk, flow);
     // A chat that is not connected marks the text undelivered: it stays here
     // for another try instead of being lost.
     if (flow->property("undelivered").toBool())

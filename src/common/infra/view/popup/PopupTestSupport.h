@@ -167,6 +167,12 @@ protected:
         facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) { sent << n.getName(); });
     }
     void send(const QString& name, std::any body = {}) { facade->sendNotification(name, std::move(body)); }
+    // A typed message goes out by its typed form, its body checked where the test writes it.
+    template <typename Body, typename... Args>
+    void send(const platform::mvc::Message<Body>& message, Args&&... body)
+    {
+        facade->sendNotification(message, std::forward<Args>(body)...);
+    }
     // Runs what is due at the next frames.
     void frames()
     {

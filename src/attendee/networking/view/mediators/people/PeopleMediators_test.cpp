@@ -72,7 +72,7 @@ protected:
         linkedIn = std::make_shared<FakeLinkedIn>();
         linkedIn->first << QStringLiteral("li-ada");
         facade->registerProxy(linkedIn);
-        for (const QString& name : {ProfileNotificationNames::SHOW_PROFILE_WINDOW,
+        for (const QString& name : QStringList{ProfileNotificationNames::SHOW_PROFILE_WINDOW,
                                     vx::common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_USER_WINDOW,
                                     vx::infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR}) {
             facade->registerObserver(name, this, [this](const Notification& n) {

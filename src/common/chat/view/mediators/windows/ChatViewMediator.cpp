@@ -133,13 +133,12 @@ const platform::mvc::NotificationTable<ChatViewMediator>& ChatViewMediator::noti
                     self.handleUserLeftChatMessage(nullptr, pushedParticipant(n));
                 })
             .on(ChatNotificationNames::FORCE_CLOSE_CHAT,
-                [](Self& self, const Notification& n) {
-                    if (n.hasBody() && self._chatFDTO && n.bodyAs<QString>() == self._chatFDTO->chatPk)
+                [](Self& self, const QString& chatKey) {
+                    if (self._chatFDTO && chatKey == self._chatFDTO->chatPk)
                         self.closePopupHandler();
                 })
             .onNameOf(keyed(ChatNotificationNames::SEND_CHAT_FROM_POPUP_TEXT_AREA_FOR_MOBILE),
-                      [](Self& self, const Notification& n) {
-                          const auto flow = n.hasBody() ? n.bodyAs<std::shared_ptr<QTextDocument>>() : nullptr;
+                      [](Self& self, const std::shared_ptr<QTextDocument>& flow) {
                           // The mobile input keeps a text that could not go out.
                           if (flow && !flow->toPlainText().isEmpty() && !self.sendText(flow->toPlainText()))
                               flow->setProperty("undelivered", true);
