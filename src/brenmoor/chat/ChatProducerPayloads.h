@@ -1,6 +1,21 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <memory>
+
+// The records the chat's notifications carry, declared for their names.
+namespace vx::platform::amf {
+class Value;
+}
+namespace vx::flashproxy::chat {
+struct ChatFDTO;
+}
+namespace vx::common::chat {
+struct ChatTypingStatus;
+struct InviteUserToChatPayload;
+struct AddAnotherUserToChatPayload;
+}
 
 namespace vx::brenmoor::chat {
 

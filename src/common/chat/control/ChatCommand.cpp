@@ -66,11 +66,6 @@ std::shared_ptr<T> pushed(const Notification& n)
     return message ? std::dynamic_pointer_cast<T>(message->flashDTO.record()) : nullptr;
 }
 
-QString textOf(const Notification& n)
-{
-    return n.hasBody() ? n.bodyAs<QString>() : QString();
-}
-
 std::shared_ptr<flashproxy::user::UserServiceInterface> userService(const ChatCommand& command)
 {
     return command.facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(
@@ -135,8 +130,8 @@ const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications(
                     self.changeChatURL(pushed<flashproxy::chat::ChangeURLObjectFDTO>(n));
                 })
             .on(Producer::INVITE_USER_TO_CHAT,
-                [](Self& self, const Notification& n) {
-                    self._invitation = n.bodyAs<std::shared_ptr<InviteUserToChatPayload>>();
+                [](Self& self, const std::shared_ptr<InviteUserToChatPayload>& invitation) {
+                    self._invitation = invitation;
                     if (const auto users = userService(self); self._invitation && users)
                         users->inviteToChat(infra::handlerOf<flashproxy::user::InviteToChatHandlerInterface>(&self),
                                             self._invitation->userSession, QString(), self._invitation->message);
@@ -162,7 +157,7 @@ const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications(
                 })
             .on(ChatConstants::AddNewChatNotification,
                 [](Self& self, const Notification& n) { self.addNewChat(pushed<flashproxy::chat::ChatFDTO>(n)); })
-            .on(Producer::CLOSE_CHAT, [](Self& self, const Notification& n) { self.closeChat(textOf(n)); })
+            .on(Producer::CLOSE_CHAT, &Self::closeChat)
             .on(Producer::ADD_ANOTHER_USER_TO_CHAT,
                 [](Self& self, const std::shared_ptr<AddAnotherUserToChatPayload>& add) {
                     if (const auto users = userService(self); add && users)
@@ -193,7 +188,7 @@ const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications(
                 [](Self& self) { self.alert(caption("common.chat.user.is.offline", "User is offline")); })
             .on(Names::CREATE_CHAT, &Self::createChat)
             .on(Names::SHOW_TEXT_AREA_FOR_MOBILE, &Self::openMobileInput)
-            .on(Producer::CLEAR_CHAT, [](Self& self, const Notification& n) { self.clearChat(textOf(n)); })
+            .on(Producer::CLEAR_CHAT, &Self::clearChat)
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     return table;
 }

@@ -217,6 +217,8 @@ protected:
                                     ChatProducerNotificationNames::ADD_ANOTHER_USER_TO_CHAT,
                                     ChatProducerNotificationNames::CLOSE_CHAT})
             facade->registerObserver(name, this, [this](const Notification& n) { heard.append({n.getName(), n.getBody()}); });
+        facade->registerObserver(ChatProducerNotificationNames::ADD_ANOTHER_USER_TO_CHAT, &added,
+                                 [this](const std::shared_ptr<AddAnotherUserToChatPayload>& add) { added << add; });
         facade->registerObserver(ChatNotificationNames::SEND_BUSINESS_CARD, &cards,
                                  [this](const QList<std::shared_ptr<fp::visit::UserSessionFDTO>>& sessions) {
                                      cards << sessions;
@@ -276,6 +278,7 @@ protected:
     QList<std::pair<QString, std::any>> heard;
     // The sessions of each business card sent.
     QList<QList<std::shared_ptr<fp::visit::UserSessionFDTO>>> cards;
+    QList<std::shared_ptr<AddAnotherUserToChatPayload>> added;
 };
 
 std::shared_ptr<fp::chatrequest::ChatRequestFDTO> request(const QString& key, double inviterSuffix,
@@ -861,9 +864,8 @@ TEST_F(ChatWindowsTest, InviteOthersAddsTheSelectedVisitor)
               nullptr);
     grid->setSelectedIndex(0);
     invite->inviteOthersAttendeeView()->dispatchEvent(vx::attendee::networking::SearchVisitorsView::INVITE_CLICKED);
-    const auto added = bodies(ChatProducerNotificationNames::ADD_ANOTHER_USER_TO_CHAT);
     ASSERT_EQ(added.size(), 1);
-    const auto payload = std::any_cast<std::shared_ptr<AddAnotherUserToChatPayload>>(added.first());
+    const auto payload = added.first();
     EXPECT_EQ(payload->chatPK, QStringLiteral("chat-1"));
     EXPECT_EQ(payload->userSession->sessionSuffix, 21);
     frames();

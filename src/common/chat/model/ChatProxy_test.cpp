@@ -88,6 +88,8 @@ protected:
         observe({Names::CHAT_CONNECTED + KEY, Names::CHAT_RETRY_CONNECTION + KEY, Names::CANNOT_CONNECT + KEY,
                  Names::CHAT_MESSAGES_RECEIVED + KEY, Names::NEW_MESSAGES_ADDED, Names::CHAT_TYPING_STATUS_RECEIVED + KEY,
                  Names::CHAT_FDTO_UPDATED + KEY, Names::CHAT_CLEARED + KEY, Names::CHAT_CLOSED + KEY});
+        facade->registerObserver(Names::NEW_MESSAGES_ADDED, &counted,
+                                 [this](const NewMessagesAddedPayload& added) { counted << added; });
     }
 
     void TearDown() override
@@ -158,6 +160,8 @@ protected:
     ScriptedChatServer chatServer;
     QHash<QString, QString> addresses;
     std::shared_ptr<ChatProxy> model;
+    // Every NEW_MESSAGES_ADDED heard, in order.
+    QList<NewMessagesAddedPayload> counted;
 };
 
 QStringList operationsOf(const sampleserver::SampleServer& server, const QStringList& wanted)
@@ -239,14 +243,12 @@ TEST_F(ChatModelTest, MessagesGoToTheRoomAndComeBackFromIt)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].args.value(0).toString(), KEY);
     // Every batch is counted under the plain name too, with the chat's key in its body.
-    int counted = 0;
-    for (const auto& note : notifications)
-        if (note.getName() == Names::NEW_MESSAGES_ADDED) {
-            const auto payload = std::any_cast<NewMessagesAddedPayload>(note.getBody());
-            EXPECT_EQ(payload.chatPK, KEY);
-            counted += payload.messagesCount;
-        }
-    EXPECT_EQ(counted, 2);
+    int total = 0;
+    for (const auto& payload : counted) {
+        EXPECT_EQ(payload.chatPK, KEY);
+        total += payload.messagesCount;
+    }
+    EXPECT_EQ(total, 2);
 }
 
 // The chat server relays any text it is sent: a received text is cut at its bound.

@@ -106,23 +106,11 @@ const platform::mvc::NotificationTable<ChatViewMediator>& ChatViewMediator::noti
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .onNameOf(keyed(Producer::CHAT_CONNECTED), &Self::handleChatConnectedMessage)
-            .onNameOf(keyed(Producer::CHAT_MESSAGES_RECEIVED),
-                      [](Self& self, const Notification& n) {
-                          self.handleChatMessagesReceivedMessage(n.hasBody() ? n.bodyAs<QList<ChatMessage>>()
-                                                                             : QList<ChatMessage>());
-                      })
-            .onNameOf(keyed(Producer::CHAT_TYPING_STATUS_RECEIVED),
-                      [](Self& self, const Notification& n) {
-                          self.handleChatTypingStatusReceivedMessage(
-                              n.hasBody() ? n.bodyAs<QList<ChatTypingStatus>>() : QList<ChatTypingStatus>());
-                      })
+            .onNameOf(keyed(Producer::CHAT_MESSAGES_RECEIVED), &Self::handleChatMessagesReceivedMessage)
+            .onNameOf(keyed(Producer::CHAT_TYPING_STATUS_RECEIVED), &Self::handleChatTypingStatusReceivedMessage)
             .onNameOf(keyed(Producer::CHAT_RETRY_CONNECTION), &Self::handleChatRetryConnectionMessage)
             .onNameOf(keyed(Producer::CANNOT_CONNECT), &Self::handleCannotConnectMessage)
-            .onNameOf(keyed(Producer::CHAT_FDTO_UPDATED),
-                      [](Self& self, const Notification& n) {
-                          self.handleChatFDTOUpdated(
-                              n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::chat::ChatFDTO>>() : nullptr);
-                      })
+            .onNameOf(keyed(Producer::CHAT_FDTO_UPDATED), &Self::handleChatFDTOUpdated)
             .onNameOf(keyed(Producer::CHAT_CLEARED), &Self::handleChatClearedMessage)
             .on(ChatConstants::UserJoinedChatNotification,
                 [](Self& self, const Notification& n) {
