@@ -280,8 +280,7 @@ TEST_F(TypeAheadLoopback, TapsOutsideAndOnAPerson)
     ASSERT_TRUE(popup());
     QString opened;
     facade()->registerObserver(common::profile::ProfileNotificationNames::SHOW_PROFILE_WINDOW, this,
-                               [&](const platform::mvc::Notification& n) {
-                                   const auto p = n.bodyAs<std::shared_ptr<common::profile::ShowProfileViewNotificationPayload>>();
+                               [&](const std::shared_ptr<common::profile::ShowProfileViewNotificationPayload>& p) {
                                    opened = p && p->userSession ? p->userSession->userPk : QStringLiteral("?");
                                });
     auto* row = qobject_cast<SearchVisitorsSuggestionRow*>(popup()->suggestionsView()->resultsList()->rowWidget(1));

@@ -29,7 +29,7 @@ struct TopBarFeatureRequests {
     static inline const QString& SHOW_AGENDA_WINDOW = agenda::AgendaNotificationNames::SHOW_AGENDA_WINDOW;
     static inline const auto& SHOW_BRIEFCASE_WINDOW = briefcase::BriefcaseNotificationNames::SHOW_BRIEFCASE_WINDOW;
     static inline const auto& VIEW_MESSAGE = briefcase::BriefcaseNotificationNames::VIEW_MESSAGE;
-    static inline const QString& SHOW_SETTINGS_PROFILE_WINDOW =
+    static inline const auto& SHOW_SETTINGS_PROFILE_WINDOW =
         common::profile::ProfileNotificationNames::SHOW_SETTINGS_PROFILE_WINDOW;
     static inline const QString& SHOW_MONITORING_POPUP = monitoring::MonitoringNotificationNames::SHOW_MONITORING_POPUP;
     // Body: QList<HelpScreenItemData>.

@@ -980,8 +980,8 @@ TEST_F(ChatWindowsTest, OwnRowOpensTheOwnProfileOrIsNotShown)
 {
     QList<std::shared_ptr<vx::common::profile::ShowProfileViewNotificationPayload>> shown;
     facade->registerObserver(vx::common::profile::ProfileNotificationNames::SHOW_PROFILE_WINDOW, this,
-                             [&](const Notification& n) {
-                                 shown << n.bodyAs<std::shared_ptr<vx::common::profile::ShowProfileViewNotificationPayload>>();
+                             [&](const std::shared_ptr<vx::common::profile::ShowProfileViewNotificationPayload>& profile) {
+                                 shown << profile;
                              });
     ChatView* view = openChat();
     ASSERT_NE(view, nullptr);

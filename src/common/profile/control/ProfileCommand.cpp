@@ -114,18 +114,15 @@ QString ProfileCommand::updateErrorText(const std::shared_ptr<flashproxy::UserSe
     return text;
 }
 
-void ProfileCommand::showUpdateError(const platform::mvc::Notification& notification)
+void ProfileCommand::showUpdateError(const std::shared_ptr<flashproxy::UserSettingsUpdateException>& exception)
 {
-    using Exception = std::shared_ptr<flashproxy::UserSettingsUpdateException>;
-    const bool has = notification.hasBody() && notification.bodyIs<Exception>();
-    const QString text = updateErrorText(has ? notification.bodyAs<Exception>() : nullptr, has);
+    const QString text = updateErrorText(exception, exception != nullptr);
     createAlertWindow(text, caption("common.profile.settings.update.error.ok", "OK"), true,
                       caption("common.profile.settings.update.error.title", "Error"), false);
 }
 
-void ProfileCommand::showProfile(const platform::mvc::Notification& notification)
+void ProfileCommand::showProfile(const std::shared_ptr<ShowProfileViewNotificationPayload>& data)
 {
-    const auto data = notification.bodyAs<std::shared_ptr<ShowProfileViewNotificationPayload>>();
     if (!data)
         return;
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
@@ -140,9 +137,8 @@ void ProfileCommand::showProfile(const platform::mvc::Notification& notification
     createPopup(payload);
 }
 
-void ProfileCommand::showBusinessCard(const platform::mvc::Notification& notification)
+void ProfileCommand::showBusinessCard(const std::shared_ptr<flashproxy::visit::UserSessionFDTO>& session)
 {
-    const auto session = notification.bodyAs<std::shared_ptr<flashproxy::visit::UserSessionFDTO>>();
     if (!session || session->userPk.isEmpty())
         return;
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
@@ -164,9 +160,8 @@ void ProfileCommand::showUploadFile()
     createPopup(payload);
 }
 
-void ProfileCommand::showMessageWindow(const platform::mvc::Notification& notification)
+void ProfileCommand::showMessageWindow(const std::shared_ptr<ShowMessageWindowNotificationPayload>& data)
 {
-    const auto data = notification.bodyAs<std::shared_ptr<ShowMessageWindowNotificationPayload>>();
     if (!data || !data->userSession)
         return;
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
@@ -178,9 +173,8 @@ void ProfileCommand::showMessageWindow(const platform::mvc::Notification& notifi
     createPopup(payload);
 }
 
-void ProfileCommand::sendMessage(const platform::mvc::Notification& notification)
+void ProfileCommand::sendMessage(const std::shared_ptr<SendMessageWindowNotificationPayload>& data)
 {
-    const auto data = notification.bodyAs<std::shared_ptr<SendMessageWindowNotificationPayload>>();
     if (!data || data->message.trimmed().isEmpty())
         return;
     const auto users = facade()->retrieveProxyAs<flashproxy::user::UserServiceInterface>(InfraModelProxiesNames::USER_PROXY);
@@ -189,9 +183,8 @@ void ProfileCommand::sendMessage(const platform::mvc::Notification& notification
                            data->message, data->conversationId, data->sendBusinessCard);
 }
 
-void ProfileCommand::blockUser(const platform::mvc::Notification& notification)
+void ProfileCommand::blockUser(const std::shared_ptr<BlockUserNotificationPayload>& data)
 {
-    const auto data = notification.bodyAs<std::shared_ptr<BlockUserNotificationPayload>>();
     const auto visits = facade()->retrieveProxyAs<flashproxy::visit::VisitServiceInterface>(InfraModelProxiesNames::VISIT_PROXY);
     if (!data || !visits)
         return;

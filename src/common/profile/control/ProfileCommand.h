@@ -6,6 +6,7 @@
 #include "proxy/flashproxy/features/visit/pub/handlers/VisitServiceInterfaceHandlers.h"
 
 #include <QString>
+#include <memory>
 
 namespace vx::platform::mvc {
 class ClientContext;
@@ -14,8 +15,16 @@ class ClientContext;
 namespace vx::flashproxy {
 struct UserSettingsUpdateException;
 }
+namespace vx::flashproxy::visit {
+struct UserSessionFDTO;
+}
 
 namespace vx::common::profile {
+
+struct ShowProfileViewNotificationPayload;
+struct ShowMessageWindowNotificationPayload;
+struct SendMessageWindowNotificationPayload;
+struct BlockUserNotificationPayload;
 
 // The profile feature: opens the settings window, profiles, business cards
 // and the send-message window as popups, shows the errors of a refused
@@ -44,13 +53,13 @@ private:
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<ProfileCommand>& notifications();
     void showSettings();
-    void showUpdateError(const platform::mvc::Notification& notification);
-    void showProfile(const platform::mvc::Notification& notification);
-    void showBusinessCard(const platform::mvc::Notification& notification);
-    void showMessageWindow(const platform::mvc::Notification& notification);
+    void showUpdateError(const std::shared_ptr<flashproxy::UserSettingsUpdateException>& exception);
+    void showProfile(const std::shared_ptr<ShowProfileViewNotificationPayload>& data);
+    void showBusinessCard(const std::shared_ptr<flashproxy::visit::UserSessionFDTO>& session);
+    void showMessageWindow(const std::shared_ptr<ShowMessageWindowNotificationPayload>& data);
     void showUploadFile();
-    void sendMessage(const platform::mvc::Notification& notification);
-    void blockUser(const platform::mvc::Notification& notification);
+    void sendMessage(const std::shared_ptr<SendMessageWindowNotificationPayload>& data);
+    void blockUser(const std::shared_ptr<BlockUserNotificationPayload>& data);
 
     QString _blockedUserPk; // the user of the block this instance asked for
 };

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+namespace vx::flashproxy {
+struct UserSettingsUpdateException;
+}
 namespace vx::flashproxy::user {
 struct UserProfileFDTO;
 }
@@ -14,6 +17,9 @@ namespace vx::flashproxy::visit {
 struct UserSessionFDTO;
 struct EventInfoFDTO;
 } // namespace vx::flashproxy::visit
+namespace vx::attendee {
+struct FileWrapperData;
+}
 
 namespace vx::common::profile {
 

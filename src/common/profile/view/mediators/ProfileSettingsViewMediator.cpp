@@ -184,8 +184,7 @@ const platform::mvc::NotificationTable<ProfileSettingsViewMediator>& ProfileSett
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(ProfileNotificationNames::DELETE_FILE,
-                [](Self& self, const Notification& n) {
-                    const auto row = n.bodyAs<std::shared_ptr<FileWrapperData>>();
+                [](Self& self, const std::shared_ptr<FileWrapperData>& row) {
                     const auto files = self.facade()->retrieveProxyAs<flashproxy::files::FileServiceInterface>(
                         InfraModelProxiesNames::FILES_PROXY);
                     if (row && row->file && files && self._userSettings)
@@ -485,7 +484,8 @@ void ProfileSettingsViewMediator::apply()
             valid = false;
     }
     if (!valid) {
-        sendNotification(ProfileNotificationNames::SHOW_UPDATE_ERROR_MESSAGE);
+        sendNotification(ProfileNotificationNames::SHOW_UPDATE_ERROR_MESSAGE,
+                         std::shared_ptr<flashproxy::UserSettingsUpdateException>());
     } else {
         const auto c = configuration();
         auto& update = *_updatedUserSettings;
@@ -513,7 +513,8 @@ void ProfileSettingsViewMediator::apply()
 void ProfileSettingsViewMediator::setMySettingsHandleReturn(bool result)
 {
     if (!result) {
-        sendNotification(ProfileNotificationNames::SHOW_UPDATE_ERROR_MESSAGE);
+        sendNotification(ProfileNotificationNames::SHOW_UPDATE_ERROR_MESSAGE,
+                         std::shared_ptr<flashproxy::UserSettingsUpdateException>());
         return;
     }
     if (_isRefreshNeeded) {

@@ -267,13 +267,12 @@ std::shared_ptr<ProfileViewMediator> ProfileViewMediator::createUsingComponent(c
 const platform::mvc::NotificationTable<ProfileViewMediator>& ProfileViewMediator::notifications()
 {
     using Self = ProfileViewMediator;
-    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(ProfileNotificationNames::BLOCK_USER_SUCCESSFUL,
-                [](Self& self, const Notification& n) { self.blockAnswered(n, true); })
+                [](Self& self, const QString& userPk) { self.blockAnswered(userPk, true); })
             .on(ProfileNotificationNames::BLOCK_USER_UNSUCCESSFUL,
-                [](Self& self, const Notification& n) { self.blockAnswered(n, false); })
+                [](Self& self, const QString& userPk) { self.blockAnswered(userPk, false); })
             .on(attendee::briefcase::BriefcaseNotificationNames::CONTACT_REMOVED, &Self::contactRemoved);
     return table;
 }
@@ -296,10 +295,10 @@ void ProfileViewMediator::execute(const platform::mvc::Notification& notificatio
         notifications().dispatch(*this, notification);
 }
 
-void ProfileViewMediator::blockAnswered(const platform::mvc::Notification& notification, bool blocked)
+void ProfileViewMediator::blockAnswered(const QString& userPk, bool blocked)
 {
     // Only the window of the user the answer is about follows it.
-    if (notification.bodyIs<QString>() && notification.bodyAs<QString>() == shownUserPk() && !shownUserPk().isEmpty())
+    if (userPk == shownUserPk() && !shownUserPk().isEmpty())
         profileView()->setIsBlocked(blocked);
 }
 

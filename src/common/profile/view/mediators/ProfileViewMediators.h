@@ -134,7 +134,7 @@ private:
     QString shownUserPk() const;
     // Each name the window answers, with its answer; the names are its interests.
     static const platform::mvc::NotificationTable<ProfileViewMediator>& notifications();
-    void blockAnswered(const platform::mvc::Notification& notification, bool blocked);
+    void blockAnswered(const QString& userPk, bool blocked);
     void contactRemoved(const QString& userPk);
 
     EventInfoPtr _eventInfo;

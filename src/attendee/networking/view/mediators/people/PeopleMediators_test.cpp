@@ -75,12 +75,11 @@ protected:
         for (const QString& name : QStringList{ProfileNotificationNames::SHOW_PROFILE_WINDOW,
                                     vx::common::chat::ChatNotificationNames::SHOW_CHAT_INVITE_USER_WINDOW,
                                     vx::infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR}) {
-            facade->registerObserver(name, this, [this](const Notification& n) {
-                sent << n.getName();
-                if (n.getName() == ProfileNotificationNames::SHOW_PROFILE_WINDOW)
-                    profile = n.bodyAs<std::shared_ptr<vx::common::profile::ShowProfileViewNotificationPayload>>();
-            });
+            facade->registerObserver(name, this, [this](const Notification& n) { sent << n.getName(); });
         }
+        facade->registerObserver(
+            ProfileNotificationNames::SHOW_PROFILE_WINDOW, &profile,
+            [this](const std::shared_ptr<vx::common::profile::ShowProfileViewNotificationPayload>& shown) { profile = shown; });
     }
     void show(double suffix, QPointF at = {600, 500})
     {
