@@ -663,7 +663,7 @@ void KestrovaWebcastCommand::unregister()
     if (const auto webcast = model()) webcast->setSlidesOnlyWebcast(false);
     for (const QString& name : runtimeNotifications()) facadeNow->removeCommand(name);
     for (const QString& name :
-         {MediatorNames::CONTROLS_BAR_MEDIATOR, MediatorNames::VIDEO_CONTAINER_MEDIATOR, MediatorNames::WEBCAST_LAYOUT_MEDIATOR,
+         QStringList{MediatorNames::CONTROLS_BAR_MEDIATOR, MediatorNames::VIDEO_CONTAINER_MEDIATOR, MediatorNames::WEBCAST_LAYOUT_MEDIATOR,
           MediatorNames::WEBCAST_MEDIATOR, AttendeeMediatorNames::TWITTER_MEDIATOR, AttendeeMediatorNames::YAMMER_MEDIATOR,
           infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR, MediatorNames::SLIDES_MEDIATOR})
         facadeNow->removeMediator(name + key);

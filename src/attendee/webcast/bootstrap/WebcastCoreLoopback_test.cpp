@@ -397,7 +397,7 @@ TEST_F(WebcastCoreLoopback, PartsWithoutAMakerGetNoMediator)
         ASSERT_TRUE(entered(LIVE));
         // The parts this main view lacks get none either; its video container,
         // the core's own part, gets the core's mediator.
-        for (const QString& name : {KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR, KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR,
+        for (const QString& name : QStringList{KestrovaWebcastMediatorNames::CONTROLS_BAR_MEDIATOR, KestrovaWebcastMediatorNames::WEBCAST_LAYOUT_MEDIATOR,
                                     infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR})
             EXPECT_FALSE(facade->hasMediator(name + LIVE)) << qPrintable(name);
         EXPECT_TRUE(facade->hasMediator(KestrovaWebcastMediatorNames::VIDEO_CONTAINER_MEDIATOR + LIVE));

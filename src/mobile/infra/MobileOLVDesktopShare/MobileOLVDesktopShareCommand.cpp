@@ -46,7 +46,7 @@ void MobileOLVDesktopShareCommand::registerCommands()
 
 void MobileOLVDesktopShareCommand::unregister()
 {
-    for (const QString& name : {KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+    for (const QString& name : QStringList{KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
                                 WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE, WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC})
         facade()->removeProvider(name);
 }

@@ -179,7 +179,7 @@ TEST_F(StageWebViewTest, TheLocationsStartUpConnectsTheWebcast)
     (*sync)(QStringLiteral("99"));
     EXPECT_EQ(loads(), QStringList({"https://share.example/viewer", "https://share.example/viewer#ssc=99"}));
     facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER);
-    for (const QString& name : {KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+    for (const QString& name : QStringList{KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
                                 WebcastPeerHooks::INITIALIZE_OLV_DESKTOP_SHARE, WebcastPeerHooks::SET_DESKTOP_SHARE_SYNC})
         EXPECT_FALSE(facade->hasProvider(name)) << qPrintable(name);
     facade->resetFacade();
