@@ -502,13 +502,16 @@ TEST_F(CourseOverviewLoopback, NextActivityOpensThePageInTheWebView)
     auto cache = std::make_shared<infra::CachedGetFileMethodProxy>();
     facade()->registerProxy(cache);
     watch({common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW});
+    // Held by the observer too, which the fixture's facade keeps past the test.
+    const auto pages = std::make_shared<QStringList>();
+    facade()->registerObserver(common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW, this,
+                               [pages](const QString& page) { *pages << page; });
     facade()->sendNotification(Course::GO_TO_NEXT_ACTIVITY, 102.0);
     ASSERT_TRUE(pump([&] {
         return count(common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW) == 1;
     }));
     const QString shown = server.baseUrl() + QStringLiteral("/static/courses/certificate.html");
-    EXPECT_EQ(std::any_cast<QString>(bodies.value(common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW)),
-              shown);
+    EXPECT_EQ(pages->value(0), shown);
     EXPECT_EQ(cache->lastMethodPage(), shown);
     ASSERT_TRUE(pump([&] { return !callsTo(QStringLiteral("updateActivityProgress")).isEmpty(); }));
     EXPECT_EQ(page->pageState(), C::ACTIVITIES_STATE);

@@ -77,7 +77,7 @@ protected:
             sent << next.name();
             nextActivity = id;
         });
-        for (const QString& name : {Names::HIDE_WEB_VIEW, infra::InfraControlNotificationNames::START_INACTIVITY_TIMER})
+        for (const QString& name : QStringList{Names::HIDE_WEB_VIEW, infra::InfraControlNotificationNames::START_INACTIVITY_TIMER})
             facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) { sent << n.getName(); });
         stage.resize(1200, 800);
         stage.show();

@@ -84,8 +84,7 @@ const platform::mvc::NotificationTable<MobileStageWebViewMediator>& MobileStageW
     using Self = MobileStageWebViewMediator;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Names::SHOW_WEB_VIEW,
-                [](Self& self, const Notification& n) { self.showWebStageView(n.bodyAs<QString>()); })
+            .on(Names::SHOW_WEB_VIEW, [](Self& self, const QString& page) { self.showWebStageView(page); })
             .on(Names::HIDE_WEB_VIEW, [](Self& self) { self.hideWebView(); })
             .on(helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN,
                 [](Self& self) {
@@ -97,9 +96,8 @@ const platform::mvc::NotificationTable<MobileStageWebViewMediator>& MobileStageW
                     self._helpShown = false;
                     self.placePage();
                 })
-            .on(Names::SHOW_SURVEY, [](Self& self, const Notification& n) {
-                self.showWebStageViewSurvey(n.bodyAs<ShowQuizSurveyPayload>());
-            });
+            .on(Names::SHOW_SURVEY,
+                [](Self& self, const ShowQuizSurveyPayload& survey) { self.showWebStageViewSurvey(survey); });
     return table;
 }
 

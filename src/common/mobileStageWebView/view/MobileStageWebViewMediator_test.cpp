@@ -78,7 +78,7 @@ protected:
         MobileStageWebViewCommand command;
         command.registerProxies();
         mediator = MobileStageWebViewMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")), panel);
-        for (const QString& name : {CALCULATE, GO_TO_NEXT, Names::HIDE_WEB_VIEW,
+        for (const QString& name : QStringList{CALCULATE, GO_TO_NEXT, Names::HIDE_WEB_VIEW,
                                     InfraControlNotificationNames::START_INACTIVITY_TIMER,
                                     InfraControlNotificationNames::STOP_INACTIVITY_TIMER})
             record(name);

@@ -49,7 +49,7 @@ public:
     // Closes it; no body.
     static inline const QString& HIDE_OLV_POPUP = mobile::MobileOLVDesktopSharingNotificationNames::HIDE_OLV_POPUP;
     // In-app web view; carries the address.
-    static inline const QString& SHOW_WEB_VIEW = common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW;
+    static inline const auto& SHOW_WEB_VIEW = common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW;
     // Lucky-draw presentation; carries a LuckyDrawPresentationPayload.
     static inline const auto& UPDATE_LUCKY_DRAW_PRESENTATION =
         common::luckyDraw::LuckyDrawPresentationNotificationNames::UPDATE_LUCKY_DRAW_PRESENTATION;

@@ -73,6 +73,8 @@ protected:
         observe({Names::FULLSCREEN, Names::UPDATE_WEBCAST_ELEMENTS_STATE, Names::CALCULATE_VIDEO_VISIBILITY,
                  Names::STOP_VIDEO, InfraControlNotificationNames::START_INACTIVITY_TIMER, WebcastPeerNames::SHOW_WEB_VIEW,
                  WebcastPeerNames::SHOW_OLV_POPUP, WebcastPeerNames::HIDE_OLV_POPUP});
+        facade->registerObserver(WebcastPeerNames::SHOW_WEB_VIEW, &webPages,
+                                 [this](const QString& page) { webPages << page; });
         host.resize(1280, 800);
         host.show();
     }
@@ -126,6 +128,8 @@ protected:
     }
 
     std::shared_ptr<AttendeeMainApplicationProxy> app;
+    // The pages the web view was asked to show, in order.
+    QStringList webPages;
     QWidget host;
     QPointer<WebcastModule> module;
     QString _key;
@@ -155,6 +159,7 @@ TEST_F(WebcastLayoutLoopback, TheTemplateFollowsTheTemplateIdAndTheWebcastState)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key.toStdString());
         notifications.clear();
+        webPages.clear();
         ASSERT_TRUE(enter(c.key, c.type, c.node));
         ASSERT_TRUE(layout());
         EXPECT_EQ(layout()->currentTemplate(), c.layout);
@@ -177,7 +182,8 @@ TEST_F(WebcastLayoutLoopback, TheTemplateFollowsTheTemplateIdAndTheWebcastState)
         } else if (c.layout == T::EXTERNAL_WEBCAST) {
             EXPECT_TRUE(dynamic_cast<ExternalWebcast*>(shown));
             ASSERT_EQ(count(WebcastPeerNames::SHOW_WEB_VIEW), 1);
-            const auto opened = notifications[notificationNames().indexOf(WebcastPeerNames::SHOW_WEB_VIEW)].bodyAs<QString>();
+            ASSERT_EQ(webPages.size(), 1);
+            const QString opened = webPages.first();
             EXPECT_TRUE(opened.startsWith(server.baseUrl())) << opened.toStdString();
             EXPECT_TRUE(opened.endsWith(QStringLiteral("/static/webcasts/external.html"))) << opened.toStdString();
             // Its text asks for the page again.
@@ -258,6 +264,7 @@ TEST_F(WebcastLayoutLoopback, FullScreenIsTheWindowsAndTogglesTheTemplate)
     for (int leaveBy = 0; leaveBy < 2; ++leaveBy) {
         SCOPED_TRACE(leaveBy == 0 ? "the attendee leaves the window's full screen" : "a request leaves full screen");
         notifications.clear();
+        webPages.clear();
         placements = 0;
         facade->sendNotification(Names::FULLSCREEN, true);
         EXPECT_EQ(layout()->currentTemplate(), T::SIDE_BY_SIDE_WIDE_SLIDE_FULLSCREEN);
@@ -357,6 +364,7 @@ TEST_F(WebcastLayoutLoopback, FullScreenBeforeTheWebcastKeepsThePreWebcastScreen
     ASSERT_TRUE(enter(QStringLiteral("LIVE_WEBCAST(1,9,348)"), QStringLiteral("LIVE_WEBCAST"), 9));
     BaseWebcastTemplate* pre = view()->templateSkin();
     notifications.clear();
+    webPages.clear();
     facade->sendNotification(Names::FULLSCREEN, true);
     EXPECT_EQ(view()->templateSkin(), pre);
     EXPECT_EQ(layout()->currentTemplate(), T::PRE_WEBCAST);
@@ -392,6 +400,7 @@ TEST_F(WebcastLayoutLoopback, PanelsFollowTheNotifications)
     QWidget* qnaHolder = shown->payload().qnaHolder;
     ASSERT_TRUE(qnaHolder);
     notifications.clear();
+    webPages.clear();
 
     facade->sendNotification(WebcastQnaNotificationNames::SHOW_QNA);
     EXPECT_TRUE(qnaHolder->isVisibleTo(shown));
@@ -492,15 +501,13 @@ TEST_F(WebcastLayoutLoopback, TheExternalAddressIsDecodedOnceAndGated)
         for (const Case& c : cases) {
             SCOPED_TRACE((phone ? "phone " : "tablet ") + c.stored.toStdString());
             notifications.clear();
+            webPages.clear();
             browser.opened.clear();
             info->externalEventUrl = c.stored;
             platform::runtime::RunningDevice::setIsPhone(phone);
             view()->templateSkin()->dispatchEvent(ExternalWebcast::OPEN_EXTARNAL_LINK, true);
             const QStringList opened = [&] {
-                QStringList out;
-                for (const auto& n : notifications)
-                    if (n.getName() == WebcastPeerNames::SHOW_WEB_VIEW)
-                        out << n.bodyAs<QString>();
+                QStringList out = webPages;
                 for (const auto& o : browser.opened)
                     out << o.url;
                 return out;
