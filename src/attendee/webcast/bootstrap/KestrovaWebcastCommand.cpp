@@ -269,13 +269,16 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
                  std::dynamic_pointer_cast<flashproxy::FlashDTO>(message->flashDTO.record()));
          }},
         {WebcastPeerNames::SHOW_OLV_POPUP,
-         [locationKey](Self& self, const Notification&) {
-             const auto* viewer = self.facade()->retrieveProviderAs<infra::MediatorClass>(
-                 MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR);
-             if (viewer)
-                 self.createPopup(popup(locationKey(), *viewer, MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
-                                        QStringLiteral("Desktop share")));
-         }},
+         // The viewer reads its address from the webcast, not from the body.
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             WebcastPeerNames::SHOW_OLV_POPUP,
+             [locationKey](Self& self) {
+                 const auto* viewer = self.facade()->retrieveProviderAs<infra::MediatorClass>(
+                     MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR);
+                 if (viewer)
+                     self.createPopup(popup(locationKey(), *viewer, MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+                                            QStringLiteral("Desktop share")));
+             })},
         {Names::WEBCAST_ACTIVITY_NOT_COMPLETED,
          [](Self& self, const Notification&) {
              const auto webcast = self.model();

@@ -416,14 +416,14 @@ TEST_F(WebcastCoreLoopback, PopupsOpenWithTheClassesTheirFeaturesRegistered)
     enter(LIVE);
     ASSERT_TRUE(entered(LIVE));
     facade->sendNotification(Names::SHOW_QNA_POPUP);
-    facade->sendNotification(WebcastPeerNames::SHOW_OLV_POPUP);
+    facade->sendNotification(WebcastPeerNames::SHOW_OLV_POPUP, QStringLiteral("https://viewer.example/olv"));
     EXPECT_TRUE(popups.isEmpty());
     const auto none = [](const infra::EntityPK&, QWidget*, bool, const std::any&) { return std::shared_ptr<infra::PopableMediatorI>(); };
     facade->registerProvider(KestrovaWebcastMediatorNames::QNA_VIEW_MEDIATOR, infra::MediatorClass(QStringLiteral("test.Questions"), none));
     facade->registerProvider(KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
                              infra::MediatorClass(QStringLiteral("test.Viewer"), none));
     facade->sendNotification(Names::SHOW_QNA_POPUP);
-    facade->sendNotification(WebcastPeerNames::SHOW_OLV_POPUP);
+    facade->sendNotification(WebcastPeerNames::SHOW_OLV_POPUP, QStringLiteral("https://viewer.example/olv"));
     ASSERT_EQ(popups.size(), 2);
     EXPECT_EQ(popups[0]->mediatorClass.name(), QStringLiteral("test.Questions"));
     EXPECT_EQ(popups[0]->mediatorClassName, KestrovaWebcastMediatorNames::QNA_VIEW_MEDIATOR);

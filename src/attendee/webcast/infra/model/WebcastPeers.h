@@ -45,9 +45,9 @@ public:
     // Documents: a rated FileFDTO.
     static inline const auto& FILE_RATING_UPDATED = files::FilesNotificationNames::FILE_RATING_UPDATED;
     // Desktop-sharing viewer popup; carries the viewer address.
-    static inline const QString& SHOW_OLV_POPUP = mobile::MobileOLVDesktopSharingNotificationNames::SHOW_OLV_POPUP;
+    static inline const auto& SHOW_OLV_POPUP = mobile::MobileOLVDesktopSharingNotificationNames::SHOW_OLV_POPUP;
     // Closes it; no body.
-    static inline const QString& HIDE_OLV_POPUP = mobile::MobileOLVDesktopSharingNotificationNames::HIDE_OLV_POPUP;
+    static inline const auto& HIDE_OLV_POPUP = mobile::MobileOLVDesktopSharingNotificationNames::HIDE_OLV_POPUP;
     // In-app web view; carries the address.
     static inline const auto& SHOW_WEB_VIEW = common::mobileStageWebView::MobileStageWebviewNotificationNames::SHOW_WEB_VIEW;
     // Lucky-draw presentation; carries a LuckyDrawPresentationPayload.
