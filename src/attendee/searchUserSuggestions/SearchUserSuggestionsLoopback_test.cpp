@@ -58,9 +58,8 @@ protected:
         if (HasFatalFailure())
             return;
         facade()->registerObserver(TypeAheadNames::SHOW_USER_SEARCH_SUGGESTIONS, this,
-                                   [this](const platform::mvc::Notification&) { ++shows; });
-        facade()->registerObserver(TypeAheadNames::CLOSE_USER_SEARCH_SUGGESTIONS, this,
-                                   [this](const platform::mvc::Notification&) { ++closes; });
+                                   [this](const std::shared_ptr<SearchUserSuggestionsPayload>&) { ++shows; });
+        facade()->registerObserver(TypeAheadNames::CLOSE_USER_SEARCH_SUGGESTIONS, this, [this] { ++closes; });
         server.clearLog();
     }
     void TearDown() override

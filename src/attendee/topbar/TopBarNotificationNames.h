@@ -34,7 +34,7 @@ struct TopBarFeatureRequests {
     static inline const QString& SHOW_MONITORING_POPUP = monitoring::MonitoringNotificationNames::SHOW_MONITORING_POPUP;
     // Body: QList<HelpScreenItemData>.
     static inline const QString& SHOW_HELP_SCREEN = common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN;
-    static inline const QString& CLOSE_USER_SEARCH_SUGGESTIONS =
+    static inline const auto& CLOSE_USER_SEARCH_SUGGESTIONS =
         searchUserSuggestions::SearchUserSuggestionsNotificationNames::CLOSE_USER_SEARCH_SUGGESTIONS;
     // Body: the search text (QString).
     static inline const QString& SEARCH_VISITORS = networking::NetworkingNotificationNames::SEARCH_VISITORS;

@@ -42,11 +42,8 @@ const platform::mvc::NotificationTable<SearchUserSuggestionsCommand>& SearchUser
     return table;
 }
 
-void SearchUserSuggestionsCommand::showSuggestions(const platform::mvc::Notification& notification)
+void SearchUserSuggestionsCommand::showSuggestions(const std::shared_ptr<SearchUserSuggestionsPayload>& body)
 {
-    if (!notification.bodyIs<std::shared_ptr<SearchUserSuggestionsPayload>>())
-        return;
-    const auto body = notification.bodyAs<std::shared_ptr<SearchUserSuggestionsPayload>>();
     if (!body)
         return;
     auto payload = std::make_shared<infra::PopupNotificationPayload>();

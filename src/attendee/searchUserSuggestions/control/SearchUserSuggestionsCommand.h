@@ -3,11 +3,15 @@
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
+#include <memory>
+
 namespace vx::platform::mvc {
 class ClientContext;
 }
 
 namespace vx::attendee::searchUserSuggestions {
+
+struct SearchUserSuggestionsPayload;
 
 // Keeps the one type-ahead of the run and opens its popup when an answer
 // holds people; the popup is unique, so while it is open it only shows the
@@ -23,7 +27,7 @@ private:
     friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<SearchUserSuggestionsCommand>& notifications();
-    void showSuggestions(const platform::mvc::Notification& notification);
+    void showSuggestions(const std::shared_ptr<SearchUserSuggestionsPayload>& body);
 };
 
 // Registers the type-ahead once, with its user service, when none is.

@@ -53,7 +53,7 @@ using Share = ShareEventConstants;
 namespace {
 
 // The people type-ahead's own name.
-const QString& CLOSE_USER_SEARCH_SUGGESTIONS =
+const auto& CLOSE_USER_SEARCH_SUGGESTIONS =
     searchUserSuggestions::SearchUserSuggestionsNotificationNames::CLOSE_USER_SEARCH_SUGGESTIONS;
 
 } // namespace
