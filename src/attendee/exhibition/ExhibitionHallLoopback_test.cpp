@@ -63,7 +63,9 @@ protected:
                 visits << p;
         });
         facade()->registerObserver(MobileSponsorsNotificationNames::SHOW_SPONSORS, this,
-                                   [this](const Notification&) { order << QStringLiteral("sponsors"); });
+                                   [this](const QList<std::shared_ptr<flashproxy::location::SponsorFDTO>>&) {
+                                       order << QStringLiteral("sponsors");
+                                   });
         facade()->registerObserver(Names::LOCATION_CHANGED, this,
                                    [this](const Notification&) { order << QStringLiteral("changed"); });
         facade()->registerObserver(Names::LOCATION_ERROR, this, [this](const Notification&) { ++errors; });

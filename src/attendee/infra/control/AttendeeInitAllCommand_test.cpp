@@ -321,7 +321,7 @@ TEST(AttendeeNames, ValuesAreDistinctAndFollowTheNamingRule)
     EXPECT_EQ(N::FULL_WINDOW, "fullWindow" + N::POSTFIX);
     EXPECT_EQ(N::SHOW_HELP, "SHOW_HELP" + N::POSTFIX);
     EXPECT_EQ(N::CHANGE_LOCATION, "change_location" + N::POSTFIX);
-    EXPECT_EQ(MobileSponsorsNotificationNames::SHOW_SPONSORS,
+    EXPECT_EQ(MobileSponsorsNotificationNames::SHOW_SPONSORS.name(),
               "SHOW_SPONSORScom.kestrova.attendee.infra.mobileNotificationNames.MobileSponsorsNotificationNames");
     EXPECT_EQ(AttendeeMediatorNames::EXHIBITITORS_LIST_MEDIATOR,
               "com.kestrova.attendee.exhibition.view.mediators.ExhibitorsListViewMediator");

@@ -75,17 +75,12 @@ void MobileSponsorsComponentMediator::clearStrip()
     sponsorsComponent()->clearSponsors();
 }
 
-void MobileSponsorsComponentMediator::showSponsors(const platform::mvc::Notification& notification)
+void MobileSponsorsComponentMediator::showSponsors(const QList<SponsorPtr>& sponsors)
 {
     SponsorsComponent* strip = sponsorsComponent();
     strip->clearSponsors();
-    // A body that holds no list leaves the strip hidden.
-    const std::any& body = notification.getBody();
-    const auto* sponsors = std::any_cast<QList<SponsorPtr>>(&body);
-    if (!sponsors)
-        return;
     const auto vars = facade()->retrieveProxyAs<infra::FlashVarsProxyI>(infra::InfraModelProxiesNames::FLASH_VARS_PROXY);
-    strip->setLogos(*sponsors, vars ? vars->kestrovaStaticURL() : QString(),
+    strip->setLogos(sponsors, vars ? vars->kestrovaStaticURL() : QString(),
                     vars ? vars->kestrovaDynamicURL() : QString());
 }
 

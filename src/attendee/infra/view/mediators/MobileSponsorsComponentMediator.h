@@ -4,6 +4,13 @@
 #include "common/infra/view/popup/BaseMediator.h"
 #include "platform/mvc/NotificationTable.h"
 
+#include <QList>
+#include <memory>
+
+namespace vx::flashproxy::location {
+struct SponsorFDTO;
+}
+
 namespace vx::attendee {
 
 class SponsorsComponent;
@@ -38,7 +45,7 @@ private:
     // Each name the strip answers, with its answer; the names are its interests.
     static const platform::mvc::NotificationTable<MobileSponsorsComponentMediator>& notifications();
     void clearStrip();
-    void showSponsors(const platform::mvc::Notification& notification);
+    void showSponsors(const QList<std::shared_ptr<flashproxy::location::SponsorFDTO>>& sponsors);
     void sponsorClicked(platform::ui::Event& event);
 };
 

@@ -148,8 +148,13 @@ TEST_F(SponsorsStrip, MediatorFillsEmptiesAndFollowsPresses)
     EXPECT_EQ(changes[0]->nodeId, 6);
     EXPECT_TRUE(strip->tiles().isEmpty()) << "its own location change empties the strip";
     facade->sendNotification(MobileSponsorsNotificationNames::SHOW_SPONSORS, sponsors);
-    facade->sendNotification(MobileSponsorsNotificationNames::SHOW_SPONSORS, std::any());
-    EXPECT_FALSE(strip->isVisibleTo(&parent)) << "a body without a list hides the strip";
+    ASSERT_EQ(strip->tiles().size(), 3);
+    // Sent by its plain name without the list, it is refused before the strip
+    // is touched: the strip keeps its sponsors.
+    EXPECT_THROW(facade->sendNotification(MobileSponsorsNotificationNames::SHOW_SPONSORS.name(), std::any()),
+                 platform::mvc::BodyTypeError);
+    EXPECT_EQ(strip->tiles().size(), 3);
+    EXPECT_TRUE(strip->isVisibleTo(&parent));
 }
 
 } // namespace
