@@ -323,9 +323,10 @@ TEST(AttendeeNames, ValuesAreDistinctAndFollowTheNamingRule)
     EXPECT_EQ(N::CHANGE_LOCATION, "change_location" + N::POSTFIX);
     EXPECT_EQ(MobileSponsorsNotificationNames::SHOW_SPONSORS.name(),
               "SHOW_SPONSORScom.kestrova.attendee.infra.mobileNotificationNames.MobileSponsorsNotificationNames");
-    EXPECT_EQ(AttendeeMediatorNames::EXHIBITITORS_LIST_MEDIATOR,
+    EXPECT_EQ(AttendeeMediatorNames::EXHIBITITORS_LIST_MEDIATOR.name(),
               "com.kestrova.attendee.exhibition.view.mediators.ExhibitorsListViewMediator");
-    EXPECT_NE(AttendeeMediatorNames::SPONSORS_COMPONENT_MEDIATOR, AttendeeMediatorNames::MOBILE_SPONSORS_COMPONENT_MEDIATOR);
+    EXPECT_NE(AttendeeMediatorNames::SPONSORS_COMPONENT_MEDIATOR.name(),
+              AttendeeMediatorNames::MOBILE_SPONSORS_COMPONENT_MEDIATOR.name());
 }
 
 } // namespace
