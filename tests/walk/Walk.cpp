@@ -448,10 +448,9 @@ bool Walk::ownsLocation(const QString& pk) const
         if (!matches)
             return false;
     }
-    // The first part has the first location and the frame, whose windows
-    // make the longest walk of all; the other parts share the first level
-    // of the tree in turn, each location with what lies under it (whose
-    // directory rows show once it is entered).
+    // The parts share the first level of the tree in turn, each location
+    // with what lies under it (whose directory rows show once it is
+    // entered); the first part has the first location and the frame.
     int branch = -1;
     for (int i = 0; i < _venue.size(); ++i) {
         if (_venue[i].depth == 1)
@@ -460,9 +459,7 @@ bool Walk::ownsLocation(const QString& pk) const
             continue;
         if (i == 0)
             return _part.index == 1;
-        if (_part.count == 1)
-            return true;
-        return qMax(branch, 0) % (_part.count - 1) == _part.index - 2;
+        return (branch + 1) % _part.count == _part.index - 1;
     }
     // Reached only by a link: the parts share these in turn by their key,
     // wherever they reach them from.
