@@ -1189,12 +1189,22 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
     const QPointer<platform::ui::ToggleButton> tick = qobject_cast<platform::ui::ToggleButton*>(control.widget.data());
     const bool tickBefore = tick && tick->isSelected();
     const QList<QWidget*> windowsBeforeTick = tick ? _driver.windows() : QList<QWidget*>();
-    // A window's own choice (a button of its bar) that opens another window
-    // has done the window's job: the window must be gone, not left beneath.
+    // A window that offers ways on (a booth's welcome: its chat or a rep)
+    // has done its job once one of them opened another window: it must be
+    // gone, not left beneath. A window with one button of its own (a
+    // message's Reply) stays under what it opens.
     QPointer<infra::TitleWindowAttendee> chooser;
     for (QWidget* w = control.widget; w && !chooser; w = w->parentWidget()) {
         auto* window = qobject_cast<infra::TitleWindowAttendee*>(w);
-        if (window && window->buttons().contains(control.widget.data()))
+        if (!window || !window->buttons().contains(control.widget.data()))
+            continue;
+        static const QRegularExpression closes(QStringLiteral("close|cancel"), Option::CaseInsensitiveOption);
+        const QList<QWidget*> buttons = window->buttons();
+        const auto ways = std::count_if(buttons.cbegin(), buttons.cend(), [](const QWidget* b) {
+            const auto* button = qobject_cast<const platform::ui::Button*>(b);
+            return button && button->isVisible() && !button->label().isEmpty() && !closes.match(button->label()).hasMatch();
+        });
+        if (ways >= 2)
             chooser = window;
     }
     const QList<QWidget*> openBeforeChoice = chooser ? _driver.popups() + _driver.windows() : QList<QWidget*>();
