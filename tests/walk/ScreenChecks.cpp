@@ -86,26 +86,6 @@ struct DrawnText {
     std::optional<QFont> font;  // what it was painted in, when not the widget's
 };
 
-std::optional<DrawnText> drawnText(const QWidget* w);
-
-// What a widget draws as text: a label's or a button's, or what a view
-// that paints its own drew in its last paint.
-QList<DrawnText> drawnTexts(const QWidget* w)
-{
-    if (const auto* painter = dynamic_cast<const platform::ui::PaintsTexts*>(w)) {
-        QList<DrawnText> out;
-        for (const platform::ui::PaintedText& t : painter->paintedTexts()) {
-            if (t.drawn.trimmed().isEmpty() && t.whole.trimmed().isEmpty())
-                continue;
-            out.append({t.drawn, t.box, QFontMetrics(t.font).boundingRect(t.box, t.flags, t.drawn), t.whole, t.font});
-        }
-        return out;
-    }
-    if (const auto text = drawnText(w))
-        return {*text};
-    return {};
-}
-
 std::optional<DrawnText> drawnText(const QWidget* w)
 {
     if (const auto* skin = qobject_cast<const platform::ui::LabelSkin*>(w)) {
@@ -136,6 +116,24 @@ std::optional<DrawnText> drawnText(const QWidget* w)
         return DrawnText{button->text(), box, needed};
     }
     return std::nullopt;
+}
+
+// What a widget draws as text: a label's or a button's, or what a view
+// that paints its own drew in its last paint.
+QList<DrawnText> drawnTexts(const QWidget* w)
+{
+    if (const auto* painter = dynamic_cast<const platform::ui::PaintsTexts*>(w)) {
+        QList<DrawnText> out;
+        for (const platform::ui::PaintedText& t : painter->paintedTexts()) {
+            if (t.drawn.trimmed().isEmpty() && t.whole.trimmed().isEmpty())
+                continue;
+            out.append({t.drawn, t.box, QFontMetrics(t.font).boundingRect(t.box, t.flags, t.drawn), t.whole, t.font});
+        }
+        return out;
+    }
+    if (const auto text = drawnText(w))
+        return {*text};
+    return {};
 }
 
 // A control that turns on and off: its state, or -1.
@@ -389,13 +387,12 @@ bool fadingPart(const QWidget* root)
 namespace {
 
 // One text's ink against what lies behind it, and its box.
-void readText(const Surface& surface, const QImage& picture, const QRect& window, QWidget* w, const DrawnText& drawn,
+void readText(const Surface& surface, const QImage& picture, const QRect& window, QWidget* w, const DrawnText& text,
               QList<TextFault>& out)
 {
-    const DrawnText* text = &drawn;
     const QRectF shown = shownPart(surface, w);
     // Where the text lies, as far as the window and the ancestors show it.
-    const QRectF local = QRectF(text->needed & text->box).adjusted(-2, -2, 2, 2);
+    const QRectF local = QRectF(text.needed & text.box).adjusted(-2, -2, 2, 2);
     const QRectF whole = surface.toWindow(w, local);
     const QRect area = (whole & shown).toAlignedRect() & window;
     // A line the list's edge cuts through is read once scrolled to.
@@ -421,18 +418,18 @@ void readText(const Surface& surface, const QImage& picture, const QRect& window
     }
     const double best = contrast(background, ink);
     if (best < LEAST_TEXT_CONTRAST)
-        out.append({w, text->text,
+        out.append({w, text.text,
                     QStringLiteral("is drawn in nearly its background's colour (contrast %1:1)").arg(best, 0, 'f', 2)});
     // Text wider or taller than its box by more than a pixel is cut (a
     // wrapped text's box grows with it: only its width can cut it).
-    const bool wraps = text->needed.height() > QFontMetrics(text->font ? *text->font : w->font()).height() * 1.5;
-    if (text->needed.width() > text->box.width() + 1 || (!wraps && text->needed.height() > text->box.height() + 2))
-        out.append({w, text->text,
+    const bool wraps = text.needed.height() > QFontMetrics(text.font ? *text.font : w->font()).height() * 1.5;
+    if (text.needed.width() > text.box.width() + 1 || (!wraps && text.needed.height() > text.box.height() + 2))
+        out.append({w, text.text,
                     QStringLiteral("is cut by its box (needs %1x%2, has %3x%4)")
-                        .arg(text->needed.width())
-                        .arg(text->needed.height())
-                        .arg(text->box.width())
-                        .arg(text->box.height())});
+                        .arg(text.needed.width())
+                        .arg(text.needed.height())
+                        .arg(text.box.width())
+                        .arg(text.box.height())});
 }
 
 } // namespace
@@ -465,7 +462,6 @@ QList<TextFault> unreadableTexts(const Surface& surface, const QImage& picture, 
     }
     return out;
 }
-
 
 QImage ownPicture(QWidget* widget)
 {

@@ -62,16 +62,11 @@ void InformationTabBar::setDataProvider(const QList<std::shared_ptr<const LabelI
     update();
 }
 
-QString InformationTabBar::tabLabel(int index) const
-{
-    return index >= 0 && index < count() && _list->at(index) ? _list->at(index)->label : QString();
-}
-
 QStringList InformationTabBar::textsToShow() const
 {
     QStringList names;
     for (int i = 0; i < count(); ++i)
-        names << tabLabel(i);
+        names << (_list->at(i) ? _list->at(i)->label : QString());
     return names;
 }
 

@@ -137,8 +137,6 @@ public:
     bool hasDataProvider() const { return _list != nullptr; }
     // The entries it shows: none until it is given the list.
     int count() const { return _list ? int(_list->size()) : 0; }
-    // The name an entry's tab shows.
-    QString tabLabel(int index) const;
     int selectedIndex() const { return _selected; }
     // Sets the selection from code: no change is reported.
     void setSelectedIndex(int index);
