@@ -1172,6 +1172,17 @@ QString Walk::pressWatched(const QString& screen, const Control& aimedAt)
         waitForFades();
     }
     ignoreMovingPictures();
+    // A move made as the walk aimed closes the tablet's directory a moment
+    // later: a control of it gone by then is pressed on its screen brought
+    // back, as a person presses it once it shows again.
+    _wentBeforePress = false;
+    if (_driver.awaitDirectoryClose() && control.widget) {
+        const QWidget* hit = _driver.widgetAt(control.point);
+        if (hit != control.widget && !control.widget->isAncestorOf(hit)) {
+            _wentBeforePress = true;
+            return {};
+        }
+    }
     _watch.before(control.widget, control.shown);
     // The other controls beneath the pressed one now: a release that reaches
     // one of them passed through the pressed one. One that a rebuilt list
@@ -1579,12 +1590,17 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             chosenMeanwhile = before && before->chosen;
         }
         QString effect = pressWatched(screen, *now);
-        if (effect.isEmpty() && _pressMetFade && !now->field) {
+        if (!_wentBeforePress && effect.isEmpty() && _pressMetFade && !now->field) {
             // A part that turns by itself (the related events, every few
             // seconds) began a fade as it was pressed, and ignores presses
             // while it fades: a person presses again once it stands.
             waitForFades();
             effect = pressWatched(screen, *now);
+        }
+        if (_wentBeforePress) {
+            _pressed.remove(key);
+            _pressedPaths.remove(pathOf(c, locationPK));
+            return Step::Went;
         }
         if (effect.isEmpty() && shownKeys() != keysBefore)
             effect = QStringLiteral("controls came or went");

@@ -241,6 +241,8 @@ private:
     int _presses = 0;
     // Whether a part was fading just as the last press was made.
     bool _pressMetFade = false;
+    // The last control aimed at went before its press.
+    bool _wentBeforePress = false;
     int _seeks = 0;
     QList<QPointer<platform::media::MediaPlayer>> _seekCounted;
     QString _noiseAt;

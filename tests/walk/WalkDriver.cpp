@@ -2,9 +2,13 @@
 
 #include "WalkReport.h"
 
+#include "attendee/directory/view/components/DirectoryView.h"
+#include "attendee/directory/view/mediators/DirectoryViewMediator.h"
 #include "attendee/information/view/components/InformationPanel.h"
+#include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/renderers/ContentListRow.h"
 #include "attendee/networking/view/components/search/PeopleGrid.h"
+#include "common/infra/ApplicationFacade.h"
 #include "common/infra/view/components/FlatTreeArrayList.h"
 #include "common/infra/view/components/TreeList.h"
 #include "common/infra/view/windows/AlertWindow.h"
@@ -27,6 +31,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAbstractScrollArea>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
@@ -44,6 +49,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+
+#include <utility>
 
 namespace vx::walk {
 
@@ -313,13 +320,64 @@ private:
     QString _wentPast;
 };
 
+// When the tablet's directory will have closed itself: its mediator starts a
+// timer on each location change, and each cancelled one, that finds it open.
+// Watched on the client's facade, which a sign-out makes anew.
+class DirectoryCloseWatch {
+public:
+    explicit DirectoryCloseWatch(const QWidget& client) : _client(client) {}
+    ~DirectoryCloseWatch()
+    {
+        if (const auto facade = _facade.lock()) {
+            for (const QString& name : names())
+                facade->removeObserver(name, this);
+        }
+    }
+    // The time by which the last close due has run; 0 when none is due.
+    qint64 takeDue()
+    {
+        watch();
+        return std::exchange(_due, 0);
+    }
+    const attendee::directory::DirectoryViewInterface* view() const
+    {
+        return _client.findChild<const attendee::directory::DirectoryViewInterface*>();
+    }
+
+private:
+    static QStringList names()
+    {
+        using Names = attendee::AttendeeNotificationNames;
+        return {QString(Names::LOCATION_CHANGED), QString(Names::CHANGE_LOCATION_CANCELLED)};
+    }
+    void watch()
+    {
+        const auto facade = infra::ApplicationFacade::getInstance();
+        if (_facade.lock() == facade)
+            return;
+        _facade = facade;
+        for (const QString& name : names()) {
+            facade->registerObserver(name, this, [this](const platform::mvc::Notification&) {
+                const auto* panel = view();
+                if (panel && panel->currentState() == attendee::directory::DirectoryViewInterface::TABLET_NORMAL)
+                    _due = QDateTime::currentMSecsSinceEpoch() + attendee::directory::DirectoryViewMediator::CLOSE_DELAY_MS;
+            });
+        }
+    }
+
+    const QWidget& _client;
+    std::weak_ptr<infra::ApplicationFacade> _facade;
+    qint64 _due = 0;
+};
+
 WalkDriver::~WalkDriver() = default;
 
 WalkDriver::WalkDriver(mobile::MobileAttendee& client, platform::ui::StageHost& host, WalkReport& report,
                        QString galleryDirectory)
     : _client(client), _host(host), _report(report), _gallery(std::move(galleryDirectory)), _surface(host, client),
-      _releases(std::make_unique<ReleaseWatch>())
+      _releases(std::make_unique<ReleaseWatch>()), _directoryCloses(std::make_unique<DirectoryCloseWatch>(client))
 {
+    _directoryCloses->takeDue();
     // The pictures of an earlier run go; nothing else in the directory.
     QDir().mkpath(_gallery);
     QDir dir(_gallery);
@@ -791,10 +849,32 @@ bool WalkDriver::settle(const QString& screen, const QString& control)
 {
     // What a press starts (a slide, a fade, a call) has begun by now.
     pause(350);
-    if (waitUntil([&] { return veil().isEmpty(); }, VEIL_BOUND_MS))
+    if (waitUntil([&] { return veil().isEmpty(); }, VEIL_BOUND_MS)) {
+        awaitDirectoryClose();
         return true;
+    }
     _report.fail(screen, control, QStringLiteral("%1 is still up after %2 s").arg(veil()).arg(VEIL_BOUND_MS / 1000));
     return false;
+}
+
+bool WalkDriver::awaitDirectoryClose()
+{
+    using Panel = attendee::directory::DirectoryViewInterface;
+    bool waited = false;
+    // A move made meanwhile may set off another.
+    for (qint64 due = _directoryCloses->takeDue(); due; due = _directoryCloses->takeDue()) {
+        waited = true;
+        if (const qint64 left = due - QDateTime::currentMSecsSinceEpoch(); left > 0)
+            pause(int(left));
+        // Its timer runs late on a loaded machine; then the panel slides up
+        // and hides.
+        const auto closed = [this] {
+            const Panel* panel = _directoryCloses->view();
+            return !panel || (panel->currentState() != Panel::TABLET_NORMAL && !panel->isVisible());
+        };
+        waitUntil(closed, attendee::directory::DirectoryView::SLIDE_MS + 2000);
+    }
+    return waited;
 }
 
 // An information opens in a window that leaves the screen usable (not

@@ -37,6 +37,7 @@ namespace vx::walk {
 
 class WalkReport;
 class ReleaseWatch;
+class DirectoryCloseWatch;
 
 // A control on screen.
 struct Control {
@@ -133,8 +134,14 @@ public:
 
     // The veil or busy indicator that shows now, or empty.
     QString veil() const;
-    // Waits for the veil to go; a failure after the bound.
+    // Waits for the veil to go, and for the tablet's directory to close
+    // where a move set that off; a failure after the veil's bound.
     bool settle(const QString& screen, const QString& control);
+    // The tablet's directory closes itself a moment after a location change
+    // (or a refused one) that found it open, even when opened again since:
+    // waits until it has. True when a close was due, so that what was read
+    // of the screen before may be gone.
+    bool awaitDirectoryClose();
     // Fails on every error alert shown, and closes it as every information.
     void checkAlerts(const QString& screen, const QString& control);
     // An alert in a window that is not modal: an information (a success
@@ -179,6 +186,7 @@ private:
     int _shots = 0;
     StageSurface _surface;
     std::unique_ptr<ReleaseWatch> _releases;
+    std::unique_ptr<DirectoryCloseWatch> _directoryCloses;
 };
 
 } // namespace vx::walk
