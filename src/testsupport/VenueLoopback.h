@@ -206,9 +206,10 @@ protected:
         events.post(platform::runtime::LaunchEvent{{launchLink()}});
         application->show();
         ASSERT_TRUE(pump([&] { return access().appRunning(); }));
-        facade()->registerObserver(Names::LOCATION_CHANGED, this, [this](const platform::mvc::Notification& n) {
-            changed << (n.hasBody() ? n.bodyAs<std::shared_ptr<attendee::MobileLocationChangedPayload>>() : nullptr);
-        });
+        facade()->registerObserver(Names::LOCATION_CHANGED, this,
+                                   [this](const std::shared_ptr<attendee::MobileLocationChangedPayload>& payload) {
+                                       changed << payload;
+                                   });
         ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }))
             << qPrintable(operations().join(QLatin1Char(' ')));
     }

@@ -67,7 +67,10 @@ protected:
         command->registerProxies();
         command->registerCommands();
         observe({AttendeeNotificationNames::CHANGE_LOCATION, infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW});
+        hear(AttendeeNotificationNames::CHANGE_LOCATION, moves);
     }
+    // The locations asked for, in order.
+    QList<std::shared_ptr<infra::ChangeLocationPayload>> moves;
     // Opens the popup and waits for the item list.
     std::shared_ptr<AgendaViewMediator> open()
     {
@@ -249,7 +252,8 @@ TEST_F(AgendaTest, ReminderAndGoingToTheItem)
     EXPECT_TRUE(notifications.isEmpty()) << "buttons and More Details do not move the attendee";
     tap(rows(m)[3]);
     ASSERT_EQ(notificationNames(), QStringList{AttendeeNotificationNames::CHANGE_LOCATION});
-    const auto payload = notifications[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+    ASSERT_EQ(moves.size(), 1);
+    const auto payload = moves[0];
     EXPECT_EQ(payload->locationPK, QStringLiteral("LOC_CONF_HALL_1"));
     EXPECT_EQ(payload->locationType, QStringLiteral("CONFERENCE_HALL"));
     EXPECT_EQ(payload->nodeId, 2);
@@ -298,7 +302,7 @@ TEST_F(AgendaTest, EnteringARowsLocationClosesThePopup)
         }
         if (c.refused)
             facade->sendNotification(AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED);
-        facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+        facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
         frames();
         EXPECT_EQ(m->isClosed(), c.closes);
         if (!m->isClosed())

@@ -390,9 +390,9 @@ TEST_F(ConferenceHallLoopback, RefusedHallShowsTheAlertAndEndsTheSwitch)
     open();
     int errors = 0;
     int alerts = 0;
-    facade()->registerObserver(Names::LOCATION_ERROR, this, [&](const platform::mvc::Notification&) { ++errors; });
+    facade()->registerObserver(Names::LOCATION_ERROR, this, [&] { ++errors; });
     facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this,
-                               [&](const platform::mvc::Notification&) { ++alerts; });
+                               [&](const auto&) { ++alerts; });
     refuse(QStringLiteral("goToConferenceHall"));
     const int announced = changed.size();
     go(QStringLiteral("LOC_CONF_HALL_1"), QStringLiteral("CONFERENCE_HALL"), 2);

@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         if (facade())
-            for (const QString& name : {infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+            for (const QString& name : QStringList{infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW,
                                         infra::InfraControlNotificationNames::OPEN_INFO_WINDOW, Names::CHANGE_LOCATION})
                 facade()->removeObserver(name, this);
         VenueLoopback::TearDown();
@@ -79,9 +79,10 @@ protected:
                                    [this](const platform::mvc::Notification& n) {
                                        infos << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
                                    });
-        facade()->registerObserver(Names::CHANGE_LOCATION, this, [this](const platform::mvc::Notification& n) {
-            moves << n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
-        });
+        facade()->registerObserver(Names::CHANGE_LOCATION, this,
+                                   [this](const std::shared_ptr<infra::ChangeLocationPayload>& change) {
+                                       moves << change;
+                                   });
     }
     // Until the network has been idle for a few frames: every answer in.
     void quiet()

@@ -80,12 +80,15 @@ protected:
         live->registerProxies();
         live->registerCommands();
         observe({AttendeeNotificationNames::CHANGE_LOCATION});
+        hear(AttendeeNotificationNames::CHANGE_LOCATION, moves);
     }
     void TearDown() override
     {
         StubTest::TearDown();
     }
     std::shared_ptr<AttendeeMainApplicationProxy> main;
+    // The locations asked for, in order.
+    QList<std::shared_ptr<infra::ChangeLocationPayload>> moves;
 };
 
 TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
@@ -126,7 +129,8 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
 
     tapRow(*view, webcast);
     ASSERT_EQ(notifications.size(), 1);
-    const auto move = notifications[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+    ASSERT_EQ(moves.size(), 1);
+    const auto move = moves[0];
     EXPECT_EQ(move->locationPK, QStringLiteral("LIVE_WEBCAST(1,5,345)"));
     EXPECT_EQ(move->locationType, QStringLiteral("LIVE_WEBCAST"));
     EXPECT_EQ(move->nodeId, 5);
@@ -160,7 +164,8 @@ TEST_F(DirectoryLoopbackTest, FailedRelatedEventsLeaveTheTreeWorking)
     ASSERT_GE(webcast, 0);
     tapRow(*view, webcast);
     ASSERT_EQ(notifications.size(), 1);
-    EXPECT_EQ(notifications[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>()->locationPK,
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves[0]->locationPK,
               QStringLiteral("LIVE_WEBCAST(1,5,345)"));
     facade->removeMediator(mediator->getMediatorName());
     delete view;

@@ -72,8 +72,7 @@ protected:
         nowLive->getVenueStructureHandleReturn(venueTree());
         nowLive->getLiveLocationsHandleReturn(liveList(std::move(liveWebcasts), {}));
         facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this,
-                                 [this](const vx::platform::mvc::Notification& n) {
-                                     const auto p = n.bodyAs<std::shared_ptr<vx::infra::ChangeLocationPayload>>();
+                                 [this](const std::shared_ptr<vx::infra::ChangeLocationPayload>& p) {
                                      moves << QStringLiteral("%1 %2 %3%4")
                                                   .arg(p->locationPK, p->locationType)
                                                   .arg(p->nodeId)
@@ -253,7 +252,7 @@ TEST_F(DirectoryTest, FoldsTheBranchesOfAnEarlierLocation)
     const auto moveTo = [&](const char* key, double nodeId) {
         main->setLocationPK(QString::fromLatin1(key));
         main->setNodeId(nodeId);
-        send(AttendeeNotificationNames::LOCATION_CHANGED);
+        send(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<vx::attendee::MobileLocationChangedPayload>());
         frames();
     };
     moveTo("B1", 101);
@@ -293,7 +292,7 @@ TEST_F(DirectoryTest, PrunesTheTreeAndClearsTheSelectionOnPhones)
     EXPECT_EQ(view->tree()->selectedItem(), nullptr);
     main->setLocationPK(QStringLiteral("RC"));
     main->setNodeId(4);
-    send(AttendeeNotificationNames::LOCATION_CHANGED);
+    send(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<vx::attendee::MobileLocationChangedPayload>());
     frames();
     EXPECT_EQ(rows(), (QStringList{"0 MAIN -h", "20 CONF -", "40 W1 iL", "20 RC i*"}));
 }
@@ -322,11 +321,11 @@ TEST_F(DirectoryTest, OpensAndClosesTheTabletPanel)
     mainReady();
     answer();
     EXPECT_EQ(view->currentState(), DirectoryViewInterface::TABLET_MINIMIZED);
-    send(AttendeeNotificationNames::LOCATION_CHANGED);
+    send(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<vx::attendee::MobileLocationChangedPayload>());
     send(AttendeeNotificationNames::OPEN_CLOSE_DIRECTORY);
     clock.advance(DirectoryViewMediator::CLOSE_DELAY_MS);
     EXPECT_EQ(view->currentState(), DirectoryViewInterface::TABLET_NORMAL);
-    send(AttendeeNotificationNames::LOCATION_CHANGED);
+    send(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<vx::attendee::MobileLocationChangedPayload>());
     send(AttendeeNotificationNames::OPEN_CLOSE_DIRECTORY);
     send(AttendeeNotificationNames::OPEN_CLOSE_DIRECTORY);
     clock.advance(DirectoryViewMediator::CLOSE_DELAY_MS - 1);
@@ -351,7 +350,7 @@ TEST_F(DirectoryTest, APressWhileThePanelSlidesMovesNobody)
     // Where the conference hall's row shows while the panel is open.
     const QPoint where = viewport->mapTo(&frame, rowRect(QStringLiteral("CONF")).center());
     const int conference = view->tree()->view()->indexAt(viewport->mapFrom(&frame, where)).row();
-    send(AttendeeNotificationNames::LOCATION_CHANGED);
+    send(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<vx::attendee::MobileLocationChangedPayload>());
     clock.advance(DirectoryViewMediator::CLOSE_DELAY_MS);
     // Sliding: another row has come under the pointer.
     int under = conference;

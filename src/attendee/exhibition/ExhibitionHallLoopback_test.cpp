@@ -57,18 +57,18 @@ protected:
     void SetUp() override
     {
         VenueLoopback::SetUp();
-        facade()->registerObserver(Names::CHANGE_LOCATION, this, [this](const Notification& n) {
-            const auto p = n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
-            if (p && p->locationType == QLatin1String("BOOTH"))
-                visits << p;
-        });
+        facade()->registerObserver(Names::CHANGE_LOCATION, this,
+                                   [this](const std::shared_ptr<infra::ChangeLocationPayload>& p) {
+                                       if (p && p->locationType == QLatin1String("BOOTH"))
+                                           visits << p;
+                                   });
         facade()->registerObserver(MobileSponsorsNotificationNames::SHOW_SPONSORS, this,
                                    [this](const QList<std::shared_ptr<flashproxy::location::SponsorFDTO>>&) {
                                        order << QStringLiteral("sponsors");
                                    });
         facade()->registerObserver(Names::LOCATION_CHANGED, this,
-                                   [this](const Notification&) { order << QStringLiteral("changed"); });
-        facade()->registerObserver(Names::LOCATION_ERROR, this, [this](const Notification&) { ++errors; });
+                                   [this](const auto&) { order << QStringLiteral("changed"); });
+        facade()->registerObserver(Names::LOCATION_ERROR, this, [this] { ++errors; });
     }
 
     std::shared_ptr<ExhibitionHallModuleMediator> mediator() const
@@ -495,7 +495,7 @@ TEST_F(ExhibitionHallLoopback, HallsWithoutTheirPictureEndTheSwitch)
 
     refuse(QStringLiteral("goToExhibitionHall"));
     int alerts = 0;
-    facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this, [&](const Notification&) { ++alerts; });
+    facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this, [&](const auto&) { ++alerts; });
     go(QStringLiteral("EXHIBITION_HALL(1,3,9)"), QStringLiteral("EXHIBITION_HALL"), 3);
     ASSERT_TRUE(pump([&] { return errors == 2; })) << qPrintable(operations().join(' '));
     EXPECT_EQ(alerts, 1);
@@ -525,7 +525,7 @@ TEST_F(ExhibitionHallLoopback, StripPagesWithArrowsAndDots)
     EXPECT_TRUE(module->prevBtn()->isEnabled());
     EXPECT_EQ(module->scrollTarget(), strip->layout()->customPageSize());
     pump([&] { return strip->horizontalScrollPosition() > 0; });
-    facade()->sendNotification(Names::NETWORKING_POSITION_CHANGED, 0);
+    facade()->sendNotification(Names::NETWORKING_POSITION_CHANGED, QPoint());
     EXPECT_EQ(module->currentPage, 0);
     EXPECT_EQ(module->navigationButtonsList()->selectedIndex(), 0);
     EXPECT_EQ(module->scrollTarget(), 0);

@@ -90,9 +90,10 @@ protected:
                                    [this](const platform::mvc::Notification& n) {
                                        asked << QStringLiteral("browser ") + n.bodyAs<QString>();
                                    });
-        facade()->registerObserver(Names::CHANGE_LOCATION, this, [this](const platform::mvc::Notification& n) {
-            asked << QStringLiteral("location ") + n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>()->locationPK;
-        });
+        facade()->registerObserver(Names::CHANGE_LOCATION, this,
+                                   [this](const std::shared_ptr<infra::ChangeLocationPayload>& change) {
+                                       asked << QStringLiteral("location ") + change->locationPK;
+                                   });
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, this,
                                    [this](const platform::mvc::Notification& n) {
                                        confirmation = n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
@@ -101,7 +102,7 @@ protected:
     }
     void stopListening()
     {
-        for (const QString& name : {infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, Names::CHANGE_LOCATION,
+        for (const QString& name : QStringList{infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, Names::CHANGE_LOCATION,
                                     infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW})
             facade()->removeObserver(name, this);
     }
@@ -233,12 +234,12 @@ TEST_F(FilesLoopback, TheFilmPlaysInTheVideoPopup)
     openFiles();
     ASSERT_TRUE(popup());
     QStringList heard;
-    for (const QString& name : {Names::SHOW_BACKGROUND_SHADOW, Names::HIDE_BACKGROUND_SHADOW})
+    for (const QString& name : QStringList{Names::SHOW_BACKGROUND_SHADOW, Names::HIDE_BACKGROUND_SHADOW})
         facade()->registerObserver(name, this, [&heard, name](const platform::mvc::Notification&) {
             heard << (name == Names::SHOW_BACKGROUND_SHADOW ? QStringLiteral("shadow") : QStringLiteral("no shadow"));
         });
-    facade()->registerObserver(Names::MUTE_BACKGROUND_VIDEO, this, [&heard](const platform::mvc::Notification& n) {
-        heard << (n.bodyAs<bool>() ? QStringLiteral("mute") : QStringLiteral("unmute"));
+    facade()->registerObserver(Names::MUTE_BACKGROUND_VIDEO, this, [&heard](bool on) {
+        heard << (on ? QStringLiteral("mute") : QStringLiteral("unmute"));
     });
     const auto video = [&] {
         return std::dynamic_pointer_cast<VideoItemDisplayMediator>(
@@ -275,7 +276,7 @@ TEST_F(FilesLoopback, TheFilmPlaysInTheVideoPopup)
     ASSERT_TRUE(pump([&] { return video() == nullptr; }));
     EXPECT_EQ(heard, (QStringList{QStringLiteral("unmute"), QStringLiteral("no shadow")}));
     EXPECT_TRUE(popup());
-    for (const QString& name : {Names::SHOW_BACKGROUND_SHADOW, Names::HIDE_BACKGROUND_SHADOW, Names::MUTE_BACKGROUND_VIDEO})
+    for (const QString& name : QStringList{Names::SHOW_BACKGROUND_SHADOW, Names::HIDE_BACKGROUND_SHADOW, Names::MUTE_BACKGROUND_VIDEO})
         facade()->removeObserver(name, this);
 }
 

@@ -73,7 +73,7 @@ protected:
                                        forum = payload;
                                    });
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
-                                   [this](const Notification&) { ++effectsEnded; });
+                                   [this] { ++effectsEnded; });
     }
 
     std::shared_ptr<LoungeModuleMediator> mediator() const
@@ -456,8 +456,8 @@ TEST_F(LoungeLoopback, RefusedLoungeShowsTheAlertAndEndsTheSwitch)
     open();
     int errors = 0;
     int alerts = 0;
-    facade()->registerObserver(Names::LOCATION_ERROR, this, [&](const Notification&) { ++errors; });
-    facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this, [&](const Notification&) { ++alerts; });
+    facade()->registerObserver(Names::LOCATION_ERROR, this, [&] { ++errors; });
+    facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this, [&](const auto&) { ++alerts; });
     refuse(QStringLiteral("goToLounge"));
     const int announced = int(changed.size());
     go(SAMPLE_LOUNGE, QStringLiteral("LOUNGE"), 4);
@@ -588,7 +588,7 @@ TEST_F(LoungeLoopback, TemplatePictureThatFailsEndsTheSwitch)
 {
     open();
     int errors = 0;
-    facade()->registerObserver(Names::LOCATION_ERROR, this, [&](const Notification&) { ++errors; });
+    facade()->registerObserver(Names::LOCATION_ERROR, this, [&] { ++errors; });
     auto data = lounge({"no picture", false, -1, -1, {}});
     // The layout record is there; read as a picture it is none.
     data->loungeDesign->boothTemplate->mobileTemplateUrl = QStringLiteral("templates/lounge1.txt");

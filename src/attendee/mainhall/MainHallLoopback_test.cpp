@@ -275,9 +275,9 @@ TEST_F(MainHallLoopback, RefusedHallShowsTheAlertAndEndsTheSwitch)
     openHall();
     int errors = 0;
     int alerts = 0;
-    facade()->registerObserver(Names::LOCATION_ERROR, this, [&](const platform::mvc::Notification&) { ++errors; });
+    facade()->registerObserver(Names::LOCATION_ERROR, this, [&] { ++errors; });
     facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this,
-                             [&](const platform::mvc::Notification&) { ++alerts; });
+                             [&](const auto&) { ++alerts; });
     refuse(QStringLiteral("goToMainHall"));
     const int announced = changed.size();
     go(QStringLiteral("LOC_MAIN_HALL_WALL"), QStringLiteral("MAIN_HALL"), 13);
@@ -406,9 +406,9 @@ TEST_F(MainHallLoopback, GreetingAndJumbotronStartAfterTheSwitch)
 {
     openHall();
     QList<std::pair<QString, bool>> slides;
-    for (const QString& name : {Names::GREETING_EFFECT_START, Names::GREETING_EFFECT_END})
-        facade()->registerObserver(name, this, [&slides, name](const platform::mvc::Notification& n) {
-            slides << std::make_pair(name, n.bodyAs<bool>());
+    for (const auto* message : {&Names::GREETING_EFFECT_START, &Names::GREETING_EFFECT_END})
+        facade()->registerObserver(*message, this, [&slides, name = message->name()](bool closing) {
+            slides << std::make_pair(name, closing);
         });
     go(QStringLiteral("LOC_MAIN_HALL_GREETING"), QStringLiteral("MAIN_HALL"), 1);
     ASSERT_TRUE(pump([&] {
@@ -431,16 +431,16 @@ TEST_F(MainHallLoopback, GreetingAndJumbotronStartAfterTheSwitch)
     EXPECT_EQ(greeting->parentWidget(), module);
     EXPECT_EQ(greeting->imageSource, vars->kestrovaStaticURL() + QStringLiteral("/halls/tile2.png"));
     ASSERT_TRUE(pump([&] { return slides.size() >= 2; }));
-    EXPECT_EQ(slides.mid(0, 2), (QList<std::pair<QString, bool>>{{Names::GREETING_EFFECT_START, false},
-                                                                 {Names::GREETING_EFFECT_END, false}}));
+    EXPECT_EQ(slides.mid(0, 2), (QList<std::pair<QString, bool>>{{Names::GREETING_EFFECT_START.name(), false},
+                                                                 {Names::GREETING_EFFECT_END.name(), false}}));
 
     // Closed, the header's Play Intro reaches it through the template's adapter.
     greeting->closeGreeting();
     ASSERT_TRUE(pump([&] { return !greeting->isOpen && slides.size() >= 4; }));
-    EXPECT_EQ(slides.last(), std::make_pair(Names::GREETING_EFFECT_END, true));
+    EXPECT_EQ(slides.last(), std::make_pair(Names::GREETING_EFFECT_END.name(), true));
     facade()->sendNotification(Names::PLAY_INTROE);
     ASSERT_TRUE(pump([&] { return greeting->isOpen && slides.size() >= 6; }));
-    EXPECT_EQ(slides.last(), std::make_pair(Names::GREETING_EFFECT_END, false));
+    EXPECT_EQ(slides.last(), std::make_pair(Names::GREETING_EFFECT_END.name(), false));
     shoot(module, QStringLiteral("mainhall-greeting.png"));
 }
 

@@ -189,9 +189,10 @@ protected:
                                    [this](const platform::mvc::Notification& n) {
                                        asked << QStringLiteral("browser ") + n.bodyAs<QString>();
                                    });
-        facade()->registerObserver(Names::CHANGE_LOCATION, this, [this](const platform::mvc::Notification& n) {
-            asked << QStringLiteral("location ") + n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>()->locationPK;
-        });
+        facade()->registerObserver(Names::CHANGE_LOCATION, this,
+                                   [this](const std::shared_ptr<infra::ChangeLocationPayload>& change) {
+                                       asked << QStringLiteral("location ") + change->locationPK;
+                                   });
     }
     void stopListeningToLinks()
     {

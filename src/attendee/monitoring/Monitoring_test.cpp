@@ -93,8 +93,8 @@ protected:
         command->registerProxies();
         command->registerCommands();
         facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this,
-                                 [this](const vx::platform::mvc::Notification& n) {
-                                     moves << n.bodyAs<std::shared_ptr<vx::infra::ChangeLocationPayload>>()->locationPK;
+                                 [this](const std::shared_ptr<vx::infra::ChangeLocationPayload>& change) {
+                                     moves << change->locationPK;
                                  });
         record_(vx::attendee::networking::NetworkingNotificationNames::OPEN_PRIVILEGED_NETWORKING);
         facade->registerObserver(vx::infra::InfraControlNotificationNames::OPEN_POPUP, this,

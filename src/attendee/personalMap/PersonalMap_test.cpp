@@ -101,8 +101,8 @@ protected:
         command->registerProxies();
         command->registerCommands();
         facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this,
-                                 [this](const vx::platform::mvc::Notification& n) {
-                                     moves << n.bodyAs<std::shared_ptr<vx::infra::ChangeLocationPayload>>()->locationPK;
+                                 [this](const std::shared_ptr<vx::infra::ChangeLocationPayload>& change) {
+                                     moves << change->locationPK;
                                  });
         facade->registerObserver(vx::infra::InfraControlNotificationNames::OPEN_POPUP, this,
                                  [this](const vx::platform::mvc::Notification& n) {

@@ -114,9 +114,13 @@ protected:
         facade->registerProxy(std::make_shared<infra::FlashVarsProxy>(record));
         main = std::make_shared<AttendeeMainApplicationProxy>();
         facade->registerProxy(main);
-        for (const QString& name : {AttendeeNotificationNames::CHANGE_LOCATION,
-                                    infra::InfraControlNotificationNames::OPEN_BROWSER_LINK})
-            facade->registerObserver(name, this, [this](const Notification& n) { sent << n; });
+        facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this,
+                                 [this](const std::shared_ptr<ChangeLocationPayload>& change) {
+                                     sent << Notification(AttendeeNotificationNames::CHANGE_LOCATION, change);
+                                     changes << change;
+                                 });
+        facade->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, this,
+                                 [this](const Notification& n) { sent << n; });
     }
     void TearDown() override
     {
@@ -176,6 +180,8 @@ protected:
     std::shared_ptr<PromotionViewMediator> mediator;
     PromotionView* board = nullptr;
     QList<Notification> sent;
+    // The locations asked for, in order.
+    QList<std::shared_ptr<ChangeLocationPayload>> changes;
 };
 
 // The adverts follow each other at their durations; the pointer feedback and
@@ -217,7 +223,8 @@ TEST_F(Promotion, PressesFollowTheAdvertOnScreen)
     press();
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].getName(), AttendeeNotificationNames::CHANGE_LOCATION);
-    const auto change = sent[0].bodyAs<std::shared_ptr<ChangeLocationPayload>>();
+    ASSERT_EQ(changes.size(), 1);
+    const auto change = changes[0];
     ASSERT_TRUE(change);
     EXPECT_EQ(change->locationPK, "HALL");
     EXPECT_EQ(change->locationType, "MAIN_HALL");

@@ -91,6 +91,14 @@ protected:
         facade()->registerObserver(name, &out, [&out](const platform::mvc::Notification& n) { out << n; });
         return out;
     }
+    // A typed message is heard by its body type.
+    template <typename Body>
+    QList<Body> heard(const platform::mvc::Message<Body>& message)
+    {
+        QList<Body> out;
+        facade()->registerObserver(message, &out, [&out](const Body& body) { out << body; });
+        return out;
+    }
 };
 
 // Entered from the phone: the go-to, then the resources, the title, both
@@ -152,8 +160,7 @@ TEST_F(PhoneCentreLoopback, ThePhoneScreenListsOpensAndLeaves)
     ASSERT_EQ(videos.size(), 2);
     EXPECT_TRUE(callsTo(QStringLiteral("viewFile")).isEmpty());
     QStringList played;
-    for (const auto& n : videos) {
-        const auto payload = n.bodyAs<std::shared_ptr<ShowVideoItemNotificationPayload>>();
+    for (const auto& payload : videos) {
         played << payload->video->title->displayName;
         EXPECT_EQ(payload->parentContainer.data(), screen);
     }

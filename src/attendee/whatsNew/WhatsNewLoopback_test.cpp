@@ -425,9 +425,10 @@ TEST_F(WhatsNewLoopback, ACourseEnteredFromTheListClosesTheWindow)
     EXPECT_TRUE(model->flags(model->index(1, 0)) & Qt::ItemIsEnabled) << "its course";
 
     QList<std::shared_ptr<infra::ChangeLocationPayload>> moves;
-    facade()->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this, [&](const platform::mvc::Notification& n) {
-        moves << n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
-    });
+    facade()->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this,
+                               [&](const std::shared_ptr<infra::ChangeLocationPayload>& change) {
+                                   moves << change;
+                               });
     for (const bool refused : {true, false}) {
         SCOPED_TRACE(refused ? "refused" : "entered");
         moves.clear();
@@ -439,7 +440,7 @@ TEST_F(WhatsNewLoopback, ACourseEnteredFromTheListClosesTheWindow)
             facade()->sendNotification(AttendeeNotificationNames::CHANGE_LOCATION_CANCELLED);
         else
             main()->setLocationPK(moves[0]->locationPK); // where the course's entry leaves the attendee
-        facade()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+        facade()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
         settle();
         EXPECT_EQ(window() == nullptr, !refused);
     }

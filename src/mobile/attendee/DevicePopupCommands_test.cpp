@@ -164,7 +164,7 @@ TEST_F(TabletCommandFixture, FullWindowPopupCoversMostOfTheApplication)
     record(AttendeeNotificationNames::SHOW_BACKGROUND_SHADOW);
     QList<bool> fullWindowBodies;
     facade->registerObserver(AttendeeNotificationNames::FULL_WINDOW, &frame,
-                             [&](const vx::platform::mvc::Notification& n) { fullWindowBodies << n.bodyAs<bool>(); });
+                             [&](bool on) { fullWindowBodies << on; });
     auto payload = payloadFor(QStringLiteral("quiz"));
     payload->isFullWindow = true;
     send(Names::OPEN_POPUP, payload);

@@ -804,7 +804,7 @@ TEST_P(MobileAttendeeTest, InactivityAlertThenLogOffOnTheVirtualClock)
     facade = infra::ApplicationFacade::getInstance();
     int alerts = 0;
     facade->registerObserver(attendee::AttendeeNotificationNames::SHOW_INACTIVITY_ALERT, this,
-                             [&](const platform::mvc::Notification&) { ++alerts; });
+                             [&] { ++alerts; });
     auto inactivityAlert = [&]() -> infra::AlertWindow* {
         for (auto* alert : application->findChildren<infra::AlertWindow*>()) {
             if (alert->isVisibleTo(application.get())
@@ -980,9 +980,10 @@ TEST_P(MobileAttendeeTest, PhoneMenuRowOfTheCurrentLocationClosesTheMenu)
     ASSERT_TRUE(directory);
     ASSERT_TRUE(pump([&] { return directory->flatList() && directory->tree()->selectedItem(); })) << qPrintable(calls());
     QStringList moves;
-    facade->registerObserver(attendee::AttendeeNotificationNames::CHANGE_LOCATION, this, [&](const platform::mvc::Notification& n) {
-        moves << std::any_cast<std::shared_ptr<infra::ChangeLocationPayload>>(n.getBody())->locationPK;
-    });
+    facade->registerObserver(attendee::AttendeeNotificationNames::CHANGE_LOCATION, this,
+                             [&](const std::shared_ptr<infra::ChangeLocationPayload>& change) {
+                                 moves << change->locationPK;
+                             });
     QListView* rows = directory->tree()->view();
     const auto tapRow = [&](int row) {
         frame->showMenu();

@@ -96,8 +96,8 @@ protected:
     {
         VenueLoopback::SetUp();
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
-                                   [this](const Notification&) { ++effectsEnded; });
-        facade()->registerObserver(Names::LOCATION_ERROR, this, [this](const Notification&) { ++errors; });
+                                   [this] { ++effectsEnded; });
+        facade()->registerObserver(Names::LOCATION_ERROR, this, [this] { ++errors; });
     }
 
     std::shared_ptr<BoothFullyCustomizedModuleMediator> mediator() const
@@ -326,7 +326,7 @@ TEST_F(BoothFullyCustomizedLoopback, RefusedBoothEndsTheSwitch)
 {
     open();
     int alerts = 0;
-    facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this, [&](const Notification&) { ++alerts; });
+    facade()->registerObserver(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, this, [&](const auto&) { ++alerts; });
     refuse(QStringLiteral("goToBooth"));
     const int announced = int(changed.size());
     go(STUDIO, QStringLiteral("BOOTH"), 12);

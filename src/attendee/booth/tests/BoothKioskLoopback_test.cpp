@@ -46,7 +46,7 @@ protected:
             InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL, this,
             [this](const std::shared_ptr<ShowInformationPanelNotificationPayload>& payload) { attached << payload; });
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
-                                   [this](const Notification&) { ++effectsEnded; });
+                                   [this] { ++effectsEnded; });
     }
     std::shared_ptr<BoothModuleMediator> mediator() const
     {

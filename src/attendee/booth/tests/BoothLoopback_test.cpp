@@ -96,7 +96,7 @@ protected:
                 attached << payload;
             });
         facade()->registerObserver(Names::CHANGE_LOCATION_EFFECT_ENDED, this,
-                                   [this](const Notification&) { ++effectsEnded; });
+                                   [this] { ++effectsEnded; });
     }
 
     std::shared_ptr<BoothModuleMediator> mediator() const

@@ -86,11 +86,9 @@ void HeaderComponentMediator::init(Event*)
     initDone();
 }
 
-void HeaderComponentMediator::locationChanged(const Notification& notification)
+void HeaderComponentMediator::locationChanged(const std::shared_ptr<MobileLocationChangedPayload>& payload)
 {
-    const std::any& body = notification.getBody();
-    const auto* payload = std::any_cast<std::shared_ptr<MobileLocationChangedPayload>>(&body);
-    _payload = payload ? *payload : nullptr;
+    _payload = payload;
     setPlayIntroButtonState();
     const auto main = mainApplicationProxy();
     const auto last = main ? main->lastLocation() : nullptr;

@@ -46,7 +46,7 @@ private:
     friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<HeaderComponentMediator>& notifications();
 
-    void locationChanged(const platform::mvc::Notification& notification);
+    void locationChanged(const std::shared_ptr<MobileLocationChangedPayload>& payload);
     void setPlayIntroButtonState();
     void greetingEffectStart();
     void greetingEffectEnd(bool closed);

@@ -46,13 +46,12 @@ protected:
         facade->registerProxy(main);
         // The main command keeps the visited stack before the header looks at it.
         facade->registerCommand(Names::LOCATION_CHANGED, platform::mvc::CommandClass::of<MainAttendeeCommand>());
-        for (const QString& name : {Names::CHANGE_LOCATION, Names::OPEN_CLOSE_DIRECTORY, Names::PLAY_INTROE}) {
-            facade->registerObserver(name, this, [this](const Notification& n) {
-                sent << n.getName();
-                if (n.getName() == Names::CHANGE_LOCATION)
-                    changes << n.bodyAs<std::shared_ptr<ChangeLocationPayload>>();
-            });
-        }
+        facade->registerObserver(Names::CHANGE_LOCATION, this, [this](const std::shared_ptr<ChangeLocationPayload>& change) {
+            sent << Names::CHANGE_LOCATION.name();
+            changes << change;
+        });
+        for (const QString& name : QStringList{Names::OPEN_CLOSE_DIRECTORY, Names::PLAY_INTROE})
+            facade->registerObserver(name, this, [this](const Notification& n) { sent << n.getName(); });
     }
     void TearDown() override
     {
@@ -80,7 +79,7 @@ protected:
     }
     // What the navigation does: store the change as pending, then the
     // location reports itself shown.
-    void enter(const QString& pk, bool back = false, std::any body = {})
+    void enter(const QString& pk, bool back = false, std::shared_ptr<MobileLocationChangedPayload> body = nullptr)
     {
         auto change = std::make_shared<ChangeLocationPayload>(pk, LocationTypeConstants::MAIN_HALL, 3);
         change->isBackRequest = back;
@@ -159,7 +158,7 @@ TEST_F(Header, IntroControlsFollowTheGreeting)
     enter(QStringLiteral("HALL"), false, greeting);
     EXPECT_EQ(shown(), std::tuple(true, false, QStringLiteral("Play Intro")));
 
-    facade->sendNotification(Names::GREETING_EFFECT_START);
+    facade->sendNotification(Names::GREETING_EFFECT_START, false);
     EXPECT_FALSE(header->playIntro()->isEnabled());
     EXPECT_FALSE(header->stopIntro()->isEnabled());
     EXPECT_EQ(shown(), std::tuple(true, false, QStringLiteral("Play Intro")));

@@ -316,11 +316,11 @@ TEST(AttendeeNames, ValuesAreDistinctAndFollowTheNamingRule)
         EXPECT_TRUE(name.endsWith(N::POSTFIX)) << name.toStdString();
 
     // The irregular short names.
-    EXPECT_EQ(N::PLAY_INTROE, "play_intro" + N::POSTFIX);
-    EXPECT_EQ(N::SHOW_VIDEO_ITEM, "showVideoItem" + N::POSTFIX);
-    EXPECT_EQ(N::FULL_WINDOW, "fullWindow" + N::POSTFIX);
-    EXPECT_EQ(N::SHOW_HELP, "SHOW_HELP" + N::POSTFIX);
-    EXPECT_EQ(N::CHANGE_LOCATION, "change_location" + N::POSTFIX);
+    EXPECT_EQ(N::PLAY_INTROE.name(), "play_intro" + N::POSTFIX);
+    EXPECT_EQ(N::SHOW_VIDEO_ITEM.name(), "showVideoItem" + N::POSTFIX);
+    EXPECT_EQ(N::FULL_WINDOW.name(), "fullWindow" + N::POSTFIX);
+    EXPECT_EQ(N::SHOW_HELP.name(), "SHOW_HELP" + N::POSTFIX);
+    EXPECT_EQ(N::CHANGE_LOCATION.name(), "change_location" + N::POSTFIX);
     EXPECT_EQ(MobileSponsorsNotificationNames::SHOW_SPONSORS.name(),
               "SHOW_SPONSORScom.kestrova.attendee.infra.mobileNotificationNames.MobileSponsorsNotificationNames");
     EXPECT_EQ(AttendeeMediatorNames::EXHIBITITORS_LIST_MEDIATOR.name(),

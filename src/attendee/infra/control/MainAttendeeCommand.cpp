@@ -163,9 +163,8 @@ const platform::mvc::NotificationTable<MainAttendeeCommand>& MainAttendeeCommand
     return table;
 }
 
-void MainAttendeeCommand::showWebcastMoreDetails(const Notification& notification)
+void MainAttendeeCommand::showWebcastMoreDetails(const WebcastMoreDetailsMediator::Webcast& webcast)
 {
-    const auto webcast = notification.hasBody() ? notification.bodyAs<WebcastMoreDetailsMediator::Webcast>() : nullptr;
     if (!webcast)
         return;
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
@@ -180,21 +179,17 @@ void MainAttendeeCommand::showWebcastMoreDetails(const Notification& notificatio
     createPopup(payload);
 }
 
-void MainAttendeeCommand::showCourseMoreDetails(const Notification& notification)
+void MainAttendeeCommand::showCourseMoreDetails(const std::shared_ptr<flashproxy::location::CourseHallLinkFDTO>& course)
 {
-    using Course = std::shared_ptr<flashproxy::location::CourseHallLinkFDTO>;
-    const Course course = notification.bodyIs<Course>() ? notification.bodyAs<Course>() : nullptr;
     if (const auto payload = coursesHall::CourseMoreDetailsViewMediator::popupPayload(course))
         createPopup(payload);
 }
 
-void MainAttendeeCommand::showMultiCreditsPopup(const Notification& notification)
+void MainAttendeeCommand::showMultiCreditsPopup(const coursesHall::CreditTypes& creditTypes)
 {
     using coursesHall::CourseMultiCreditsPopupViewMediator;
     using coursesHall::CreditTypes;
-    // A body that is not a list of credit types opens an empty list.
-    const auto types = notification.bodyIs<CreditTypes>() ? std::make_shared<CreditTypes>(notification.bodyAs<CreditTypes>())
-                                                          : nullptr;
+    const auto types = std::make_shared<CreditTypes>(creditTypes);
     const auto main = mainApplicationProxy();
     const QString locationPK = main ? main->locationPK() : QString();
     // One popup per location: one already open shows the course asked for now.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeePayloads.h"
 #include "common/infra/control/BaseSimpleCommand.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
 
@@ -13,8 +14,6 @@ class NotificationTable;
 }
 
 namespace vx::attendee {
-
-struct ShowVideoItemNotificationPayload;
 
 // The shell's own feature command: registers the stubs the whole client needs
 // first and the main application proxy, starts the venue initialisation, and
@@ -34,9 +33,9 @@ public:
     void trackSocialMediaHandleReturn() override {}
 
 private:
-    void showWebcastMoreDetails(const platform::mvc::Notification& notification);
-    void showCourseMoreDetails(const platform::mvc::Notification& notification);
-    void showMultiCreditsPopup(const platform::mvc::Notification& notification);
+    void showWebcastMoreDetails(const std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>& webcast);
+    void showCourseMoreDetails(const std::shared_ptr<flashproxy::location::CourseHallLinkFDTO>& course);
+    void showMultiCreditsPopup(const QList<std::shared_ptr<flashproxy::course::CourseCreditTypeFDTO>>& creditTypes);
     void showVideoItem(const std::shared_ptr<ShowVideoItemNotificationPayload>& payload);
     void openVideo(const std::shared_ptr<ShowVideoItemNotificationPayload>& payload, const QString& address);
     // The ten notifications bound to this command, in the order they are bound.

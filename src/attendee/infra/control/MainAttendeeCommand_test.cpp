@@ -50,7 +50,7 @@ protected:
         auto change = std::make_shared<ChangeLocationPayload>(pk, type, nodeId);
         change->isBackRequest = back;
         proxy->setPendingChangeLocation(change);
-        facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+        facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     }
     void goBack()
     {
@@ -101,7 +101,7 @@ TEST_F(LocationBookkeeping, CopiesTheChangeAndUnregistersCourseDataOnLeavingCour
     course->activityId = 9;
     course->subLocationPK = QStringLiteral("W");
     proxy->setPendingChangeLocation(course);
-    facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+    facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     EXPECT_EQ(proxy->activityId(), 9);
     EXPECT_EQ(proxy->subLocationPK(), QStringLiteral("W"));
 
@@ -115,7 +115,7 @@ TEST_F(LocationBookkeeping, CopiesTheChangeAndUnregistersCourseDataOnLeavingCour
 TEST_F(LocationBookkeeping, ArrivalWithoutPendingChangeOnlyPushes)
 {
     arrive(QStringLiteral("A"), LocationTypeConstants::MAIN_HALL, 1);
-    facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+    facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     EXPECT_EQ(proxy->locationPK(), QStringLiteral("A"));
     EXPECT_EQ(drainStack(), (QStringList{QString(), QStringLiteral("A")}));
 }
@@ -134,9 +134,10 @@ TEST_F(LocationBookkeeping, InactivityAlertOpensAnAlert)
 TEST_F(LocationBookkeeping, DetailsPopupTitleIsTheEscapedName)
 {
     std::shared_ptr<infra::PopupNotificationPayload> opened;
-    facade->registerObserver(infra::InfraControlNotificationNames::OPEN_POPUP, this, [&](const platform::mvc::Notification& n) {
-        opened = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
-    });
+    facade->registerObserver(infra::InfraControlNotificationNames::OPEN_POPUP, this,
+                             [&](const platform::mvc::Notification& n) {
+                                 opened = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+                             });
     auto webcast = std::make_shared<flashproxy::webcastsummary::WebcastHallLinkFDTO>();
     webcast->webcastPK = QStringLiteral("W1");
     webcast->name = std::make_shared<flashproxy::MultilingualTextFDTO>();

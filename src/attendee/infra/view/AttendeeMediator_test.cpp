@@ -207,7 +207,7 @@ protected:
         facade->registerProxy(venue);
         facade->registerCommand(Names::LOCATION_CHANGED, platform::mvc::CommandClass::of<MainAttendeeCommand>());
         for (const QString& name :
-             {Names::LOCATION_CHANGE_PENDING, Names::CHANGE_LOCATION_EFFECT_ENDED, Names::SHOW_INACTIVITY_ALERT,
+             QStringList{Names::LOCATION_CHANGE_PENDING, Names::CHANGE_LOCATION_EFFECT_ENDED, Names::SHOW_INACTIVITY_ALERT,
               Names::SHOW_HELP, Names::SHOW_LOCATION_NO_ALLOWED_ALERT, Names::CHANGE_LOCATION_CANCELLED,
               InfraControlNotificationNames::USER_INACTIVE, InfraControlNotificationNames::OPEN_ALERT_WINDOW,
               InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW,
@@ -280,7 +280,7 @@ TEST_F(Navigation, TabletOpensTheInitialLocationWhenTheVenueDataArrives)
     EXPECT_EQ(count(InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS), 1);
 
     // The module reports its location shown: it becomes current and the effect ends the change.
-    facade->sendNotification(Names::LOCATION_CHANGED);
+    facade->sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
     EXPECT_EQ(count(Names::CHANGE_LOCATION_EFFECT_ENDED), 1);
     EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);
@@ -291,7 +291,7 @@ TEST_F(Navigation, ChangeLocationSwapsModulesBehindAGhost)
 {
     start(false);
     enterFirstLocation();
-    facade->sendNotification(Names::LOCATION_CHANGED);
+    facade->sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     ASSERT_EQ(main->locationPK(), QStringLiteral("HALL"));
     sent.clear();
 
@@ -319,7 +319,7 @@ TEST_F(Navigation, BackRequestReturnsToThePreviousLocation)
 {
     start(false);
     enterFirstLocation();
-    facade->sendNotification(Names::LOCATION_CHANGED);
+    facade->sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     changeTo(QStringLiteral("LOUNGE1"), LocationTypeConstants::LOUNGE);
     answerDesign();
     clock.runPending();
@@ -331,7 +331,7 @@ TEST_F(Navigation, BackRequestReturnsToThePreviousLocation)
     facade->sendNotification(Names::CHANGE_LOCATION, back);
     answerDesign();
     EXPECT_TRUE(dynamic_cast<FakeModule*>(frame->locationLoader()->module()));
-    facade->sendNotification(Names::LOCATION_CHANGED);
+    facade->sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
     // The hall was popped off the visited stack, not the lounge pushed on it.
     const auto last = main->lastLocation();
@@ -398,7 +398,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
         facade->context().get<mobile::ShellScreens>().setBusyIndicator({});
         start(false);
         enterFirstLocation();
-        facade->sendNotification(Names::LOCATION_CHANGED);
+        facade->sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
         ASSERT_EQ(main->locationPK(), QStringLiteral("HALL"));
         const auto history = main->lastLocation();
         clock.advance(1000);
@@ -435,7 +435,7 @@ TEST_F(Navigation, FailedSwitchEndsTheVeilAndGoesBack)
             ASSERT_EQ(locations->requests.size(), asked + 1);
             EXPECT_EQ(locations->requests.last(), QStringLiteral("HALL"));
             answerDesign();
-            facade->sendNotification(Names::LOCATION_CHANGED);
+            facade->sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
             EXPECT_EQ(main->locationPK(), QStringLiteral("HALL"));
         }
         EXPECT_FALSE(platform::runtime::BusyIndicator::instance().shown());
@@ -455,7 +455,7 @@ TEST_F(Navigation, FailedWayBackDoesNotGoBackAgain)
     registerFake(LocationTypeConstants::LOUNGE);
     start(false);
     enterFirstLocation();
-    facade->sendNotification(Names::LOCATION_CHANGED);
+    facade->sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     changeTo(QStringLiteral("LOUNGE1"), LocationTypeConstants::LOUNGE);
     answerDesign();
     facade->sendNotification(Names::LOCATION_ERROR);
@@ -593,8 +593,8 @@ TEST_F(Navigation, RefusedDesignFallsBackOrAlerts)
 {
     start(false);
     QList<std::shared_ptr<ChangeLocationPayload>> changes;
-    facade->registerObserver(Names::CHANGE_LOCATION, this, [&changes](const Notification& n) {
-        changes << n.bodyAs<std::shared_ptr<ChangeLocationPayload>>();
+    facade->registerObserver(Names::CHANGE_LOCATION, this, [&changes](const std::shared_ptr<ChangeLocationPayload>& change) {
+        changes << change;
     });
     venueDataArrives();
     auto refusal = std::make_shared<flashproxy::AccessNotAllowedException>();
@@ -618,9 +618,10 @@ TEST_F(Navigation, LeavingACourseAsksOnce)
     main->setLocationType(LocationTypeConstants::COURSE);
     main->setIsLeavingCourseWarningNeeded(true);
     std::shared_ptr<infra::ConfirmationWindowNotificationPayload> question;
-    facade->registerObserver(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, this, [&question](const Notification& n) {
-        question = n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
-    });
+    facade->registerObserver(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, this,
+                             [&question](const Notification& n) {
+                                 question = n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+                             });
     auto activity = std::make_shared<ChangeLocationPayload>(QStringLiteral("C1"), LocationTypeConstants::COURSE, 2);
     activity->subLocationPK = QStringLiteral("W1");
     facade->sendNotification(Names::CHANGE_LOCATION, activity);
@@ -633,8 +634,10 @@ TEST_F(Navigation, LeavingACourseAsksOnce)
     EXPECT_EQ(locations->requests.size(), 2);
     question->denyFunctionHandler();
     EXPECT_EQ(count(Names::CHANGE_LOCATION_CANCELLED), 1);
-    facade->sendNotification(Names::CHANGE_LOCATION_AFTER_CONFIRMATION,
-                             question->forwardNotification.bodyAs<std::shared_ptr<ChangeLocationPayload>>());
+    // The confirmation's own answer, forwarded as its window forwards it.
+    const Notification& forward = question->forwardNotification;
+    EXPECT_EQ(forward.getName(), Names::CHANGE_LOCATION_AFTER_CONFIRMATION.name());
+    facade->sendNotification(forward.getName(), forward.getBody(), forward.getType());
     EXPECT_FALSE(main->isLeavingCourseWarningNeeded());
     EXPECT_EQ(locations->requests.last(), QStringLiteral("L"));
 }
@@ -831,7 +834,7 @@ TEST_F(Navigation, NetworkingBarMovesAreReportedOnce)
     frame->show(); // a hidden widget's moves are not reported until it shows
     QList<QPoint> positions;
     facade->registerObserver(Names::NETWORKING_POSITION_CHANGED, this,
-                             [&positions](const Notification& n) { positions << n.bodyAs<QPoint>(); });
+                             [&positions](const QPoint& position) { positions << position; });
     frame->networkingView()->move(40, 30);
     frame->bar()->move(5, 5);
     EXPECT_TRUE(positions.isEmpty());

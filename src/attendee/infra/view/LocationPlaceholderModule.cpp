@@ -25,7 +25,8 @@ LocationPlaceholderModule::LocationPlaceholderModule(QWidget* parent) : Componen
         QStringLiteral("This location is not available in this version: {0}"), {location});
     // Shown as soon as it is on screen: nothing is loaded for it.
     callLater([] {
-        infra::ApplicationFacade::getInstance()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+        infra::ApplicationFacade::getInstance()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED,
+                                                                  std::shared_ptr<MobileLocationChangedPayload>());
     });
 }
 

@@ -123,7 +123,15 @@ protected:
         facade()->registerObserver(name, this, [this](const platform::mvc::Notification& n) { sent << n; });
     }
 
+    // The shares reported, by their kind.
+    void recordTracks()
+    {
+        facade()->registerObserver(AttendeeNotificationNames::TRACK_SOCIAL_MEDIA, this,
+                                   [this](const QString& type) { tracked << type; });
+    }
+
     QList<platform::mvc::Notification> sent;
+    QStringList tracked;
 };
 
 // The frame holds one networking area; the bar shows the sample's counts
@@ -193,7 +201,7 @@ TEST_F(NetworkingLoopback, RepsAtABooth)
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("BOOTH(1,6,601)"); }));
     // What the booth's mediator sends when its data arrives, before its LOCATION_CHANGED.
     facade()->sendNotification(NetworkingNotificationNames::REPS_ENABLED, true);
-    facade()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+    facade()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     ASSERT_TRUE(pump([&] { return view()->attendeeBar()->repsButton()->isVisibleTo(view()); }))
         << qPrintable(operations().join(QLatin1Char(' ')));
     view()->attendeeBar()->repsButton()->click();
@@ -359,7 +367,7 @@ TEST_F(NetworkingLoopback, LeavingTheLocationClosesTheArea)
     server.clearLog();
     go(QStringLiteral("BOOTH(1,6,601)"), QStringLiteral("BOOTH"), 6);
     ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("BOOTH(1,6,601)"); }));
-    facade()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+    facade()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     ASSERT_TRUE(pump([&] { return view()->currentState() == V::NETWORKING_STATE_CLOSED && !view()->isTransitioning(); }));
     EXPECT_EQ(repository()->usersCount(), 0);
     EXPECT_FALSE(sent.isEmpty());
@@ -414,7 +422,7 @@ TEST_F(NetworkingLoopback, SharePagesOpenThroughTheGate)
 {
     openBar();
     ASSERT_FALSE(HasFatalFailure());
-    record(AttendeeNotificationNames::TRACK_SOCIAL_MEDIA);
+    recordTracks();
     record(NetworkingNotificationNames::SHOW_INVITE_FRIEND);
     auto urls = std::make_shared<flashproxy::exhibition::SocialNetworkUrlsFDTO>();
     urls->twitterSocialData = std::make_shared<flashproxy::exhibition::TwitterSocialDataFDTO>();
@@ -447,11 +455,9 @@ TEST_F(NetworkingLoopback, SharePagesOpenThroughTheGate)
     EXPECT_EQ(browser.opened[1].url, hosts.facebook
                                          + "/dialog/share?app_id=42&display=popup&href=https%3A%2F%2Fevent.example%2F%3Fa%3D1%26b%3D601"
                                            "&redirect_uri=https%3A%2F%2Fevent.example%2Fdone");
-    QStringList names;
-    for (const auto& n : sent)
-        names << (n.getName() == AttendeeNotificationNames::TRACK_SOCIAL_MEDIA ? n.bodyAs<QString>() : n.getName());
-    EXPECT_EQ(names, (QStringList{"ORGANIZER_TWITTER_SITE", "ORGANIZER_FACEBOOK_SITE", "ORGANIZER_LINKEDIN_SITE",
-                                  NetworkingNotificationNames::SHOW_INVITE_FRIEND}));
+    EXPECT_EQ(tracked, (QStringList{"ORGANIZER_TWITTER_SITE", "ORGANIZER_FACEBOOK_SITE", "ORGANIZER_LINKEDIN_SITE"}));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].getName(), NetworkingNotificationNames::SHOW_INVITE_FRIEND);
     // Each share is reported to the server.
     EXPECT_TRUE(pump([&] { return callsTo(QStringLiteral("trackSocialMedia")).size() == 3; }));
     EXPECT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
@@ -470,7 +476,7 @@ TEST_F(NetworkingLoopback, AShareRowPressedOverAWindowSharesAndPressesNothingBen
     platform::ui::StageHost host(application.get(), application->size());
     host.window()->resize(application->size() / 2);
     host.window()->show();
-    record(AttendeeNotificationNames::TRACK_SOCIAL_MEDIA);
+    recordTracks();
     auto anna = std::make_shared<flashproxy::visit::UserSessionFDTO>();
     anna->userPk = QStringLiteral("USR_ANNA");
     anna->sessionSuffix = 9101;
@@ -527,7 +533,7 @@ TEST_F(NetworkingLoopback, AShareRowPressedOverAWindowSharesAndPressesNothingBen
         ASSERT_TRUE(vx::test::widgetAt(row) == row || row->isAncestorOf(vx::test::widgetAt(row)))
             << "the share row lies on top";
         browser.opened.clear();
-        sent.clear();
+        tracked.clear();
         server.clearLog();
 
         vx::test::tapOnStage(host, row);
@@ -537,8 +543,7 @@ TEST_F(NetworkingLoopback, AShareRowPressedOverAWindowSharesAndPressesNothingBen
         ASSERT_TRUE(pump([&] { return platform::remoting::test::networkIdle(); }));
         ASSERT_EQ(browser.opened.size(), 1);
         EXPECT_TRUE(browser.opened[0].url.startsWith(addressHosts[i] + c.opens)) << qPrintable(browser.opened[0].url);
-        ASSERT_EQ(sent.size(), 1);
-        EXPECT_EQ(sent[0].bodyAs<QString>().toStdString(), c.tracked);
+        EXPECT_EQ(tracked, QStringList{QString::fromLatin1(c.tracked)});
         EXPECT_EQ(callsTo(QStringLiteral("trackSocialMedia")).size(), 1);
         EXPECT_TRUE(view()->sharePopup()->isDisplayed());
         EXPECT_TRUE(shareButton->isSelected());

@@ -50,8 +50,8 @@ protected:
         main->setLocationType("LIVE_WEBCAST");
         main->setNodeId(2);
         facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this,
-                                 [this](const vx::platform::mvc::Notification& n) {
-                                     moves << n.bodyAs<std::shared_ptr<vx::infra::ChangeLocationPayload>>();
+                                 [this](const std::shared_ptr<vx::infra::ChangeLocationPayload>& change) {
+                                     moves << change;
                                  });
         record(NowLiveAttendeeViewMediator::SHOW_WHATS_NEW_WINDOW);
     }

@@ -129,7 +129,7 @@ void ResourceJobCenterModuleMediator::complete(const std::shared_ptr<flashproxy:
         result->boothResourcesConfiguration, QString(), false, false, false, QString(), module->informationPanel());
     sendNotification(information::InformationPanelNotificationNames::ATTACH_INFORMATION_PANEL, payload);
     initDone();
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
 }
 
 int ResourceJobCenterModuleMediator::windowX(int moduleWidth, int applicationWidth)

@@ -43,15 +43,10 @@ SearchUserSuggestionsViewMediator::notifications()
                     self.closePopupHandler();
                 })
             .on(AttendeeNotificationNames::STAGE_CLICK,
-                [](Self& self, const Notification& n) {
-                    if (!n.bodyIs<StageClickEvent>()) {
-                        self.PopupMediator::execute(n);
-                        return;
-                    }
+                [](Self& self, const StageClickEvent& click) {
                     // A click beside the popup closes it; one back into the
                     // field typed into keeps it, for typing on.
                     SearchUserSuggestionsView* view = self.suggestionsView();
-                    const auto click = n.bodyAs<StageClickEvent>();
                     if (!view || view->isFieldPress(click.target))
                         return;
                     if (!QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(click.globalPosition))

@@ -89,7 +89,7 @@ protected:
                                                    return standIn(name, key, view.component());
                                                }));
         facade->registerObserver(AttendeeNotificationNames::LOCATION_CHANGED, this,
-                                 [this](const platform::mvc::Notification&) { created << QStringLiteral("lifecycle"); });
+                                 [this](const auto&) { created << QStringLiteral("lifecycle"); });
         facade->registerObserver(InfraControlNotificationNames::CHANGE_POLLING_INTERVAL, this,
                                  [this](const platform::mvc::Notification& n) { intervals << n.bodyAs<double>(); });
         observe({InfraControlNotificationNames::STOP_INACTIVITY_TIMER, Names::SET_INITIAL_TEMPLATE, Names::START_WEBCAST,
@@ -232,6 +232,9 @@ TEST_F(WebcastCoreLoopback, PushedCuePointsOfASlidesOnlyWebcast)
     enter(SLIDES_ONLY, QStringLiteral("LIVE_WEBCAST"), 8);
     ASSERT_TRUE(entered(SLIDES_ONLY));
     notifications.clear();
+    QList<std::shared_ptr<infra::ChangeLocationPayload>> moves;
+    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, &moves,
+                             [&moves](const std::shared_ptr<infra::ChangeLocationPayload>& move) { moves << move; });
 
     ASSERT_EQ(server.pushNamed(QStringLiteral("slidesOnlySlideCuePoint")), 1);
     ASSERT_TRUE(pump([&] { return count(WebcastPeerNames::LOAD_SLIDE) == 1; }));
@@ -260,9 +263,10 @@ TEST_F(WebcastCoreLoopback, PushedCuePointsOfASlidesOnlyWebcast)
     server.setAnswer(QStringLiteral("WebLinksServiceInterface"), QStringLiteral("getRuntimeWebLink"), platform::amf::Value(link));
     ASSERT_EQ(server.pushNamed(QStringLiteral("slidesOnlyWebLinkCuePoint")), 1);
     ASSERT_TRUE(pump([&] { return count(AttendeeNotificationNames::CHANGE_LOCATION) == 1; }));
-    const auto change = notifications.last().bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
-    EXPECT_EQ(change->locationPK, "BOOTH(1,3,200)");
-    EXPECT_EQ(change->locationType, "BOOTH");
+    facade->removeObserver(AttendeeNotificationNames::CHANGE_LOCATION, &moves);
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves[0]->locationPK, "BOOTH(1,3,200)");
+    EXPECT_EQ(moves[0]->locationType, "BOOTH");
 }
 
 // A webcast that has not started shows its pre-webcast template and goes

@@ -8,6 +8,7 @@
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelNotificationNames.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/view/components/BaseHTMLText.h"
@@ -302,7 +303,9 @@ TEST_F(PollsTest, ClosePollClosesEveryPopupOfThePoll)
     EXPECT_TRUE(second->isClosed());
     EXPECT_FALSE(results->isClosed());
     EXPECT_FALSE(other->isClosed());
-    facade->sendNotification(attendee::AttendeeNotificationNames::CHANGE_LOCATION);
+    facade->sendNotification(attendee::AttendeeNotificationNames::CHANGE_LOCATION,
+                             std::make_shared<infra::ChangeLocationPayload>(QStringLiteral("LOUNGE(1,4,1)"),
+                                                                            QStringLiteral("LOUNGE"), 4));
     EXPECT_TRUE(results->isClosed());
     EXPECT_TRUE(other->isClosed());
 }

@@ -213,7 +213,7 @@ void PhoneResourceCenterMediator::getBoothResourcesHandleReturn(
     showPart(screen->videoDatagroup(), withVideos);
     lowerBusy();
     sendNotification(Names::HIDE_MENU);
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<attendee::MobileLocationChangedPayload>());
     sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
     initDone();
 }

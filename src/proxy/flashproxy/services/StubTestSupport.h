@@ -106,6 +106,12 @@ protected:
         for (const QString& name : names)
             facade->registerObserver(name, this, [this](const Notification& n) { notifications.append(n); });
     }
+    // Records the bodies of a typed message, in order, by its body type.
+    template <typename Body>
+    void hear(const platform::mvc::Message<Body>& message, QList<Body>& into)
+    {
+        facade->registerObserver(message, this, [&into](const Body& body) { into << body; });
+    }
     QStringList notificationNames() const
     {
         QStringList names;

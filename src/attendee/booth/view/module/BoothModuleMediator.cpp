@@ -173,7 +173,7 @@ void BoothModuleMediator::finishPlain()
     QWidget* player = module->jumbotronPlayer();
     if (!design || !design->jumbotron || design->jumbotron->url.isEmpty())
         player->move(-player->width(), player->y());
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     initDone();
 }
 

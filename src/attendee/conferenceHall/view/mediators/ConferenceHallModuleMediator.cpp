@@ -133,10 +133,7 @@ const platform::mvc::NotificationTable<ConferenceHallModuleMediator>& Conference
                                                 message->flashDTO.record()),
                                             true);
                 })
-            .on(Names::UPDATE_WEBCAST_DATA, [](Self& self, const Notification& n) {
-                if (n.hasBody())
-                    self.webcastChanged(n.bodyAs<Webcast>(), false);
-            });
+            .on(Names::UPDATE_WEBCAST_DATA, [](Self& self, const Webcast& webcast) { self.webcastChanged(webcast, false); });
     return table;
 }
 
@@ -226,7 +223,7 @@ void ConferenceHallModuleMediator::goToConferenceHallHandleReturn(
     applyFilter();
     listen();
     initDone();
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
 }
 
 void ConferenceHallModuleMediator::listen()

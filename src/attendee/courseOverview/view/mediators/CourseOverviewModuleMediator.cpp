@@ -206,7 +206,7 @@ void CourseOverviewModuleMediator::goToCourseHandleReturn(const std::shared_ptr<
         _activities->handleNextActivity();
     page->detailsView()->updateViewAfterDataSet();
     _filling->showSocialFeed(page, *init);
-    sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+    sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     _pageEvents->listen();
     _isStartDone = true;
     const auto state = courseStateRecord();

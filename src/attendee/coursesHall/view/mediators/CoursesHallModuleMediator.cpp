@@ -62,11 +62,13 @@ const platform::mvc::NotificationTable<CoursesHallModuleMediator>& CoursesHallMo
 {
     using Self = CoursesHallModuleMediator;
     // The list's room changes once the location has settled and when the networking bar moves.
-    static const auto table = platform::mvc::NotificationTable<Self>().on(
-        {Names::CHANGE_LOCATION_EFFECT_ENDED, Names::NETWORKING_POSITION_CHANGED}, [](Self& self) {
-            if (CoursesHallModule* hall = self.coursesHallModule())
-                hall->validateNow();
-        });
+    const auto validate = [](Self& self) {
+        if (CoursesHallModule* hall = self.coursesHallModule())
+            hall->validateNow();
+    };
+    static const auto table = platform::mvc::NotificationTable<Self>()
+                                  .on(Names::CHANGE_LOCATION_EFFECT_ENDED, validate)
+                                  .on(Names::NETWORKING_POSITION_CHANGED, validate);
     return table;
 }
 
@@ -136,7 +138,7 @@ void CoursesHallModuleMediator::goToCoursesHallHandleReturn(
         sendNotification(MobileSponsorsNotificationNames::SHOW_SPONSORS, design->sponsors);
     hall->sponsorsWrapper()->hide();
 
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     // Once: a later answer refills the list without listening twice.
     if (!_filled) {
         _filled = true;

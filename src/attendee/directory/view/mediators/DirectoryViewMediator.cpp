@@ -530,12 +530,11 @@ void DirectoryViewMediator::openCloseDirectory()
                                                                                     : DirectoryViewInterface::TABLET_MINIMIZED);
 }
 
-void DirectoryViewMediator::stageClicked(const Notification& notification)
+void DirectoryViewMediator::stageClicked(const StageClickEvent& click)
 {
     DirectoryViewInterface* view = directoryView();
     if (!view || isPhone() || view->currentState() != DirectoryViewInterface::TABLET_NORMAL)
         return;
-    const auto& click = notification.bodyAs<StageClickEvent>();
     // The header's Directory button toggles the panel itself; its tap is no outside tap.
     for (QWidget* w = click.target; w; w = w->parentWidget()) {
         if (w->objectName() == QLatin1String("_directory") || w == view)

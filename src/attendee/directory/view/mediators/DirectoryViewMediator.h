@@ -17,6 +17,10 @@ namespace vx::platform::runtime {
 class Timer;
 }
 
+namespace vx::attendee {
+struct StageClickEvent;
+}
+
 namespace vx::attendee::directory {
 
 class DirectoryViewInterface;
@@ -87,7 +91,7 @@ private:
     void rowSelected();
     void locationChanged();
     void openCloseDirectory();
-    void stageClicked(const platform::mvc::Notification& notification);
+    void stageClicked(const StageClickEvent& click);
     void setPanelState(const QString& state);
     void personalMapClicked();
     // The carousel's steps.

@@ -120,7 +120,7 @@ void ExhibitionHallModuleMediator::showMediaWall()
     wall->playGreetingBtn()->setVisible(false);
     loadTemplate();
     _isComplete = true;
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     hall->backgroundImageLoader()->show();
     initDone();
 }
@@ -190,7 +190,7 @@ void ExhibitionHallModuleMediator::finishHallForm()
     hall->exhibitorsListSponsorsGroup()->setVisible(true);
     hall->showExhibitorsWindow(height);
     hall->titleGroup()->hide();
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     initDone();
 }
 

@@ -489,6 +489,9 @@ TEST_F(AspectTest, JobForumAndBoothRows)
     EXPECT_EQ(booth->logo->url, STATIC + QStringLiteral("/logos/n.png"));
     EXPECT_EQ(forums->records<ForumWrapperData>()[0]->label, QStringLiteral("Ask us"));
     show({jobs, forums, booths});
+    QList<std::shared_ptr<infra::ChangeLocationPayload>> moves;
+    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, &moves,
+                             [&moves](const std::shared_ptr<infra::ChangeLocationPayload>& move) { moves << move; });
     QStringList forumKeys;
     facade->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, &forumKeys,
                              [&forumKeys](const std::shared_ptr<common::forum::ForumPreloadingPayload>& payload) {
@@ -503,7 +506,9 @@ TEST_F(AspectTest, JobForumAndBoothRows)
     EXPECT_TRUE(notifications[0].bodyAs<std::shared_ptr<ShowJobViewNotificationPayload>>()->isBriefcaseEnabled);
     EXPECT_EQ(forumKeys, QStringList{QStringLiteral("FORUM_1")});
     facade->removeObserver(common::forum::ForumNotificationNames::SHOW_FORUM, &forumKeys);
-    const auto move = notifications[2].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+    facade->removeObserver(AttendeeNotificationNames::CHANGE_LOCATION, &moves);
+    ASSERT_EQ(moves.size(), 1);
+    const auto move = moves[0];
     EXPECT_EQ(move->locationPK, QStringLiteral("BOOTH(1,6,601)"));
     EXPECT_EQ(move->nodeId, 6);
 

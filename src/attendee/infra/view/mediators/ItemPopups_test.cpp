@@ -113,18 +113,18 @@ protected:
              QStringList{briefcase::BriefcaseNotificationNames::ADD_JOB_TO_BRIEFCASE, InfraControlNotificationNames::OPEN_BROWSER_LINK,
               infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR,
               courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY,
-              AttendeeNotificationNames::SHOW_BACKGROUND_SHADOW, AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW,
-              AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO})
+              AttendeeNotificationNames::SHOW_BACKGROUND_SHADOW, AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW})
             facade->registerObserver(name, this, [this, name](const platform::mvc::Notification& n) {
                 QString line = name.left(name.indexOf(QLatin1String("_com.")));
                 if (n.hasBody() && n.bodyIs<QString>())
                     line += QLatin1Char(' ') + n.bodyAs<QString>();
-                else if (n.hasBody() && n.bodyIs<bool>())
-                    line += n.bodyAs<bool>() ? QStringLiteral(" true") : QStringLiteral(" false");
                 else if (n.hasBody() && n.bodyIs<double>())
                     line += QLatin1Char(' ') + QString::number(n.bodyAs<double>());
                 heard << line;
             });
+        facade->registerObserver(AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO, this, [this](bool mute) {
+            heard << (mute ? QStringLiteral("mute_background_video true") : QStringLiteral("mute_background_video false"));
+        });
     }
     ~ItemPopups() override
     {

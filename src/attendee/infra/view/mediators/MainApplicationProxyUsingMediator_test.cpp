@@ -102,10 +102,11 @@ TEST_F(VenueDataMediator, LocationErrorGoesBack)
     auto probe = make();
     int changes = 0;
     std::shared_ptr<infra::ChangeLocationPayload> sent;
-    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this, [&](const platform::mvc::Notification& n) {
-        ++changes;
-        sent = n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
-    });
+    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this,
+                             [&](const std::shared_ptr<infra::ChangeLocationPayload>& change) {
+                                 ++changes;
+                                 sent = change;
+                             });
     platform::ui::Event error(MainApplicationProxyUsingMediator::MOBILE_LOCATION_ERROR);
     view->dispatchEvent(error);
     EXPECT_EQ(changes, 0);

@@ -10,6 +10,7 @@
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "proxy/flashproxy/features/event/impl/EventServiceProxy.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
@@ -59,14 +60,34 @@ public:
         return {Names::UPDATE_WEBCAST_DATA, Names::CHANGE_LOCATION, WebcastMoreDetailsMediator::SHOW_SPEAKER,
                 WebcastMoreDetailsMediator::CLOSE_SPEAKER, infra::InfraControlNotificationNames::REMOVE_POPUP};
     }
-    void handleNotification(const platform::mvc::Notification& n) override { heard << n; }
+    void handleNotification(const platform::mvc::Notification& n) override
+    {
+        heard << n;
+        bodies().dispatch(*this, n);
+    }
     QList<platform::mvc::Notification> heard;
+    // The bodies of the typed names, by their types.
+    QList<std::shared_ptr<WebcastHallLinkFDTO>> updated;
+    QList<std::shared_ptr<infra::ChangeLocationPayload>> changes;
     QStringList names() const
     {
         QStringList out;
         for (const auto& n : heard)
             out << n.getName();
         return out;
+    }
+
+private:
+    static const platform::mvc::NotificationTable<Listener>& bodies()
+    {
+        static const auto table =
+            platform::mvc::NotificationTable<Listener>()
+                .on(Names::UPDATE_WEBCAST_DATA,
+                    [](Listener& self, const std::shared_ptr<WebcastHallLinkFDTO>& webcast) { self.updated << webcast; })
+                .on(Names::CHANGE_LOCATION, [](Listener& self, const std::shared_ptr<infra::ChangeLocationPayload>& change) {
+                    self.changes << change;
+                });
+        return table;
     }
 };
 
@@ -147,7 +168,7 @@ TEST_F(DetailsPopup, VoteAndAnswer)
     EXPECT_EQ(webcast->ratingInfo, answer);
     EXPECT_EQ(details()->webcastRating()->actualRating(), 3.5);
     ASSERT_EQ(listener->names(), QStringList{Names::UPDATE_WEBCAST_DATA});
-    EXPECT_EQ(listener->heard[0].bodyAs<std::shared_ptr<WebcastHallLinkFDTO>>(), webcast);
+    EXPECT_EQ(listener->updated, QList<std::shared_ptr<WebcastHallLinkFDTO>>{webcast});
 
     // After the popup is gone the record still takes the answer, and nothing goes out.
     const auto handler = summary->lastHandler;
@@ -192,7 +213,8 @@ TEST_F(DetailsPopup, PodcastPlayAndSpeaker)
     listener->heard.clear();
     details()->dispatchEvent(WebcastMoreDetails::PLAY_WEBCAST);
     ASSERT_EQ(listener->names(), (QStringList{Names::CHANGE_LOCATION, infra::InfraControlNotificationNames::REMOVE_POPUP}));
-    const auto& payload = listener->heard[0].bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
+    ASSERT_EQ(listener->changes.size(), 1);
+    const auto& payload = listener->changes[0];
     EXPECT_EQ(payload->locationPK, "WC-1");
     EXPECT_EQ(payload->locationType, "ON_DEMAND_WEBCAST");
     EXPECT_EQ(payload->nodeId, 12);

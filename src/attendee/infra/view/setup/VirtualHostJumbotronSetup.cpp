@@ -86,10 +86,7 @@ const platform::mvc::NotificationTable<VirtualHostJumbotronSetup>& VirtualHostJu
     using HelpScreen = common::helpScreen::HelpScreenNotificationNames;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO,
-                [](Self& self, const platform::mvc::Notification& n) {
-                    self.mutePlayers(std::any_cast<bool>(n.getBody()));
-                })
+            .on(AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO, [](Self& self, bool mute) { self.mutePlayers(mute); })
             .on({HelpScreen::HELP_SCREEN_HIDDEN, HelpScreen::SHOW_HELP_SCREEN}, &Self::calculateVideoVisibility);
     return table;
 }

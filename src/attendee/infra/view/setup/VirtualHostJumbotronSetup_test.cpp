@@ -132,7 +132,10 @@ struct Hosted : ::testing::Test {
         facade->resetFacade();
         LocalStore::setStorageDirectory({});
     }
-    void arrive() { facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED); }
+    void arrive()
+    {
+        facade->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
+    }
 };
 
 TEST_F(Hosted, HostStartsOnTheFirstVisitOnlyAndHidesAfterItsRun)
@@ -175,12 +178,13 @@ TEST_F(Hosted, JumbotronLinkChangesLocationOrOpensTheAddress)
 {
     QStringList sent;
     std::shared_ptr<infra::ChangeLocationPayload> change;
-    for (const QString& name : {AttendeeNotificationNames::CHANGE_LOCATION, infra::InfraControlNotificationNames::OPEN_BROWSER_LINK})
-        facade->registerObserver(name, &frame, [&](const platform::mvc::Notification& n) {
-            sent << n.getName();
-            if (n.getName() == AttendeeNotificationNames::CHANGE_LOCATION)
-                change = n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
-        });
+    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, &frame,
+                             [&](const std::shared_ptr<infra::ChangeLocationPayload>& changed) {
+                                 sent << AttendeeNotificationNames::CHANGE_LOCATION.name();
+                                 change = changed;
+                             });
+    facade->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, &frame,
+                             [&](const platform::mvc::Notification& n) { sent << n.getName(); });
     design->locationGreeting = nullptr;
     auto jumbotron = std::make_shared<flashproxy::location::JumbotronFDTO>();
     jumbotron->type = QStringLiteral("IMAGE");

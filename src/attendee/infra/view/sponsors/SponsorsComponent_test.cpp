@@ -127,9 +127,10 @@ TEST_F(SponsorsStrip, MediatorFillsEmptiesAndFollowsPresses)
     facade->registerProxy(std::make_shared<infra::FlashVarsProxy>(session));
     QList<std::shared_ptr<infra::ChangeLocationPayload>> changes;
     QStringList opened;
-    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this, [&](const platform::mvc::Notification& n) {
-        changes << n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
-    });
+    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this,
+                             [&](const std::shared_ptr<infra::ChangeLocationPayload>& change) {
+                                 changes << change;
+                             });
     facade->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, this,
                              [&](const platform::mvc::Notification& n) { opened << n.bodyAs<QString>(); });
     strip->initialize();

@@ -123,7 +123,7 @@ void LoungeModuleMediator::templateComplete()
     _complete = true;
     module->backgroundLoader()->show();
     _adapter = std::make_unique<LoungeAdapter>(qobject_cast<TemplateLayer*>(module->loungeLoader()->movieClip()));
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     const auto& design = _loungeInitData->loungeDesign;
     _adapter->setBrandingColors(design ? design->primaryColor : QString(), design ? design->secondaryColor : QString());
     LoungeForumsAndChatsList* list = module->forumsAndChatsList();

@@ -178,7 +178,7 @@ void MainHallMediator::backgroundComplete()
     else
         player->show();
     module->backgroundLoader()->show();
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     finish(*module);
 }
 

@@ -423,7 +423,7 @@ void ModeratedChatModuleMediator::getAttendeeViewListHandleReturn(
     applyStatus(_lectureInit && _lectureInit->runtimeState ? _lectureInit->runtimeState->webcastStatus : QString());
     room->mainTitleWindow()->show();
     initDone();
-    sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+    sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
 }
 
 void ModeratedChatModuleMediator::applyStatus(const QString& status)

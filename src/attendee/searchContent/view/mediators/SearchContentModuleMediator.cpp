@@ -272,11 +272,8 @@ void SearchContentModuleMediator::execute(const platform::mvc::Notification& not
 // results opened is what the attendee asked to see: once it is there, the
 // window closes instead of covering it. A location that cannot be entered
 // leaves the window as it was.
-void SearchContentModuleMediator::locationAsked(const platform::mvc::Notification& notification)
+void SearchContentModuleMediator::locationAsked(const std::shared_ptr<infra::ChangeLocationPayload>& payload)
 {
-    const auto payload = notification.bodyIs<std::shared_ptr<infra::ChangeLocationPayload>>()
-                             ? notification.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>()
-                             : nullptr;
     _resultLocation = payload && isResultLocation(payload->locationPK) ? payload->locationPK : QString();
 }
 

@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace vx::infra {
+struct ChangeLocationPayload;
+}
+
 namespace vx::attendee::searchContent {
 
 // The text the window was opened with.
@@ -84,7 +88,7 @@ protected:
 private:
     static const platform::mvc::NotificationTable<SearchContentModuleMediator>& ownNotifications();
     // A result's location asked for, and reached: the window makes way.
-    void locationAsked(const platform::mvc::Notification& notification);
+    void locationAsked(const std::shared_ptr<infra::ChangeLocationPayload>& payload);
     void locationChanged();
     bool isResultLocation(const QString& locationPK) const;
     void start();

@@ -19,7 +19,7 @@ class MobileTextAreaForChatMediator
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
     // The attendee's location change, as the navigation names it.
-    static inline const QString& CHANGE_LOCATION = attendee::AttendeeNotificationNames::CHANGE_LOCATION;
+    static inline const auto& CHANGE_LOCATION = attendee::AttendeeNotificationNames::CHANGE_LOCATION;
     using PopupMediator::PopupMediator;
 
     MobileTextAreaForChat* mobileTextAreaForChat() const { return typedView(); }

@@ -16,10 +16,10 @@ using vx::attendee::AttendeeNotificationNames;
 
 // Notifications that the navigation mediator answers or sends. References
 // to the attendee layer's constants: header-only, so no link dependency.
-inline const QString& FULL_WINDOW = AttendeeNotificationNames::FULL_WINDOW;
-inline const QString& HIDE_BACKGROUND_SHADOW = AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW;
-// Body: the networking bar's position in stage coordinates, QPoint.
-inline const QString& NETWORKING_POSITION_CHANGED = AttendeeNotificationNames::NETWORKING_POSITION_CHANGED;
+inline const auto& FULL_WINDOW = AttendeeNotificationNames::FULL_WINDOW;
+inline const auto& HIDE_BACKGROUND_SHADOW = AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW;
+// The networking bar's position in stage coordinates.
+inline const auto& NETWORKING_POSITION_CHANGED = AttendeeNotificationNames::NETWORKING_POSITION_CHANGED;
 
 // Events a title window dispatches on its content before it contracts or enlarges.
 inline const QString CONTRACT_EVENT = QStringLiteral("contract" VX_ATTENDEE_CONSTANTS_POSTFIX);

@@ -345,11 +345,10 @@ const platform::mvc::NotificationTable<BaseMediator>& BaseMediator::popupNotific
                     if (self._isDominant)
                         self.closePopupHandler();
                 })
-            .on(attendee::NETWORKING_POSITION_CHANGED, [](BaseMediator& self, const Notification& notification) {
+            .on(attendee::NETWORKING_POSITION_CHANGED, [](BaseMediator& self, const QPoint& at) {
                 if (!self._isDominant)
                     return;
                 if (BaseTitleWindowI* window = self.findWindow()) {
-                    const QPoint at = notification.bodyAs<QPoint>();
                     window->widget()->move(at.x() + PopupPlacementStyle::standard().besideNetworkingBar, window->widget()->y());
                 }
             });

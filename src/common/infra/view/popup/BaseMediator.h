@@ -4,6 +4,7 @@
 #include "common/infra/model/EntityPK.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/logging/Log.h"
+#include "platform/mvc/Message.h"
 
 #include <QPointer>
 #include <functional>
@@ -92,6 +93,17 @@ protected:
                                  std::optional<BaseConfirmationWindowData> viewData = std::nullopt,
                                  std::function<void()> denyHandler = {}, bool closeAfterConfirm = true,
                                  bool showCloseIcon = true, bool showMinimizeIcon = false, bool useCloseEffect = true);
+    // A typed message as the confirmation's answer: its body, of exactly its type.
+    template <typename Body, typename Arg>
+    void sendConfirmNotification(const platform::mvc::Message<Body>& message, Arg&& body, const QString& type = {},
+                                 std::optional<BaseConfirmationWindowData> viewData = std::nullopt,
+                                 std::function<void()> denyHandler = {}, bool closeAfterConfirm = true,
+                                 bool showCloseIcon = true, bool showMinimizeIcon = false, bool useCloseEffect = true)
+    {
+        static_assert(platform::mvc::sendable<platform::mvc::Message<Body>, Arg>, "the body is not the message's body type");
+        sendConfirmNotification(message.name(), std::any(std::forward<Arg>(body)), type, std::move(viewData),
+                                std::move(denyHandler), closeAfterConfirm, showCloseIcon, showMinimizeIcon, useCloseEffect);
+    }
 
     const platform::logging::Logger& logger() const;
 

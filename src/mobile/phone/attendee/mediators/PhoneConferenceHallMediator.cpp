@@ -88,10 +88,7 @@ const platform::mvc::NotificationTable<PhoneConferenceHallMediator>& PhoneConfer
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::UPDATE_WEBCAST_DATA,
-                [](Self& self, const Notification& n) {
-                    if (n.hasBody())
-                        self.webcastChanged(n.bodyAs<Webcast>(), false);
-                })
+                [](Self& self, const Webcast& webcast) { self.webcastChanged(webcast, false); })
             .on(flashproxy::event::EventServiceInterfaceConstants::WebcastHallLinkChangedNotification,
                 [](Self& self, const Notification& n) {
                     const auto message = n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>() : nullptr;
@@ -143,7 +140,7 @@ void PhoneConferenceHallMediator::goToConferenceHallHandleReturn(
         result->hallLinks, [this](const QString& address) { return addStaticUrl(address); }, false, false, false);
     applyFilter();
     sendNotification(Names::HIDE_MENU);
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<attendee::MobileLocationChangedPayload>());
     sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
     platform::runtime::BusyIndicator::instance().removeBusyCursor(true);
     initDone();

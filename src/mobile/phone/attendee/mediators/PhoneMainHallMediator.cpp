@@ -107,7 +107,7 @@ void PhoneMainHallMediator::goToMainHallHandleReturn(
     }
     platform::runtime::BusyIndicator::instance().removeBusyCursor(true);
     sendNotification(Names::HIDE_MENU);
-    sendNotification(Names::LOCATION_CHANGED);
+    sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<attendee::MobileLocationChangedPayload>());
     sendNotification(Names::PHONE_HIDE_BACKGROUND_SHADOW);
     initDone();
 }

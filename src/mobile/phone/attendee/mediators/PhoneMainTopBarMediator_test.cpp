@@ -40,7 +40,7 @@ protected:
         DeviceFacts::setIsPhone(true);
         facade = infra::ApplicationFacade::getInstance();
         facade->registerCommand(Names::LOCATION_CHANGED, platform::mvc::CommandClass::of<attendee::MainAttendeeCommand>());
-        for (const QString& name : {Names::CHANGE_LOCATION, Names::OPEN_PHONE_SETTINGS, Names::PHONE_MENU_BUTTON_CLICK,
+        for (const QString& name : QStringList{Names::CHANGE_LOCATION, Names::OPEN_PHONE_SETTINGS, Names::PHONE_MENU_BUTTON_CLICK,
                                     infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW})
             facade->registerObserver(name, this, [this](const Notification& n) { sent << n.getName(); });
     }
@@ -92,7 +92,7 @@ protected:
         auto change = std::make_shared<infra::ChangeLocationPayload>(pk, type, 3);
         change->isBackRequest = back;
         main->setPendingChangeLocation(change);
-        facade->sendNotification(Names::LOCATION_CHANGED);
+        facade->sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<attendee::MobileLocationChangedPayload>());
     }
     bool shown(QWidget* w) const { return w->isVisibleTo(bar); }
 

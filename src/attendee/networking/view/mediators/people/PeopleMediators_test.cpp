@@ -165,7 +165,7 @@ TEST_F(UserCardTest, OneCardPerPersonAndClosedOnMoving)
     show(101);
     show(101);
     EXPECT_EQ(windows().size(), 1);
-    send(AttendeeNotificationNames::LOCATION_CHANGED);
+    send(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<vx::attendee::MobileLocationChangedPayload>());
     frames();
     EXPECT_FALSE(card(101));
     EXPECT_TRUE(windows().isEmpty());

@@ -150,8 +150,7 @@ const platform::mvc::NotificationTable<ControlsBarMediator>& ControlsBarMediator
             .on(Names::DISABLE_SUBS, [](Self& self, const Notification&) { self.cancelSubtitles(false); })
             .on(Names::UPDATE_ACTIVITY_DISPLAY,
                 [](Self& self, const Notification&) { self._bar->progressBar()->setIsLimited(false); })
-            .on(AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO,
-                [](Self& self, const Notification&) { self.muteBackgroundVideo(); })
+            .on(AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO, [](Self& self) { self.muteBackgroundVideo(); })
             .otherwise([](Self&, const Notification&) {});
     return table;
 }

@@ -190,7 +190,7 @@ void KestrovaWebcastMainMediator::init(platform::ui::Event*)
 void KestrovaWebcastMainMediator::setupUnprivileged()
 {
     _started = true;
-    sendNotification(AttendeeNotificationNames::LOCATION_CHANGED);
+    sendNotification(AttendeeNotificationNames::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
     auto& access = mobile::MobileAccessLayer::manager();
     if (access.isPhone()) {
         // Nothing of the way in stays over the webcast: the busy indicator,

@@ -315,10 +315,11 @@ TEST_F(LifecycleTest, CourseActivityButtonsFollowTheActivityState)
 {
     int fullWindows = 0;
     QList<std::shared_ptr<infra::ChangeLocationPayload>> changes;
-    facade->registerObserver(AttendeeNotificationNames::FULL_WINDOW, this, [&](const platform::mvc::Notification&) { ++fullWindows; });
-    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this, [&](const platform::mvc::Notification& n) {
-        changes << n.bodyAs<std::shared_ptr<infra::ChangeLocationPayload>>();
-    });
+    facade->registerObserver(AttendeeNotificationNames::FULL_WINDOW, this, [&](const auto&) { ++fullWindows; });
+    facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this,
+                             [&](const std::shared_ptr<infra::ChangeLocationPayload>& change) {
+                                 changes << change;
+                             });
     auto activity = std::make_shared<flashproxy::course::WebcastActivityFDTO>();
     activity->activityId = 14;
     activity->studentCourseActivityStateObj = std::make_shared<flashproxy::course::StudentActivityStateFDTO>();
