@@ -22,7 +22,7 @@ const QList<KnownFault>& knownFaults()
     // why; a line goes when its fault is mended.
     static const QList<KnownFault> known = {
         // The phone's side menu.
-        fault(R"(^\[phone\] screen .*: no directory row on screen enters)", "the phone's side menu keeps the branch of the hall the attendee is in folded, so a webcast under it has no row until that branch is opened (met walking one webcast alone)"),
+        fault(R"(^\[phone\] screen .*: no directory row on screen enters LIVE_WEBCAST\(1,(5,345|9,348)\) )", "the phone's side menu keeps the branch of the hall the attendee is in folded, so a webcast under it has no row until that branch is opened (met walking one webcast alone)"),
         // The tablet's directory, met since the walk enters a location's
         // parent when its row is missing.
         fault(R"(^\[tablet\] screen 'Main Hall': no directory row on screen enters (LIVE_WEBCAST\(1,(5,345|9,348)\)|BOOTH\(1,6,601\)) )", "standing at a location that only a link reaches (the slides webcast, a booth of the hall's map), the tablet's directory opens with no row of another branch, its parent's neither"),
