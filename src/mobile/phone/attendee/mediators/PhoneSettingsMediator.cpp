@@ -94,7 +94,7 @@ void PhoneSettingsMediator::on(const QString& event, std::function<void()> react
 
 void PhoneSettingsMediator::setup()
 {
-    const auto send = [this](const QString& name) { return [this, name] { sendNotification(name); }; };
+    const auto send = [this](const auto& name) { return [this, name] { sendNotification(name); }; };
     on(View::PHONE_OPEN_ANNOUNCEMENTS__EVENT,
        send(common::announcements::AnnouncementNotificationNames::SHOW_ANNOUNCEMENTS_WINDOW));
     on(View::PHONE_OPEN_CHANGE_LANGUAGES_EVENT,
