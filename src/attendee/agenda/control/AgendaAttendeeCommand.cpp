@@ -21,8 +21,7 @@ const platform::mvc::NotificationTable<AgendaAttendeeCommand>& AgendaAttendeeCom
         platform::mvc::NotificationTable<Self>()
             .on(AgendaNotificationNames::SHOW_AGENDA_WINDOW, &Self::showAgendaWindow)
             .on(AgendaNotificationNames::GET_AGENDA_FAILED,
-                [](Self& self, const Notification& n) {
-                    const auto failure = n.bodyAs<std::shared_ptr<flashproxy::FailureException>>();
+                [](Self& self, const std::shared_ptr<flashproxy::FailureException>& failure) {
                     self.createAlertWindow(failure ? failure->message : QString());
                 })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });

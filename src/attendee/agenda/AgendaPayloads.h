@@ -1,0 +1,9 @@
+#pragma once
+
+// The records the agenda's notifications carry, declared for their names.
+
+#include <memory>
+
+namespace vx::flashproxy {
+struct FailureException;
+}
