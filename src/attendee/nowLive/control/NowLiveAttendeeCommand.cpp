@@ -53,9 +53,8 @@ void NowLiveAttendeeCommand::registerCommands()
     facade()->registerCommand(Constants::RemoveLiveLocationNotification, self);
 }
 
-void NowLiveAttendeeCommand::showNowLiveWindow(const Notification& notification)
+void NowLiveAttendeeCommand::showNowLiveWindow(const std::shared_ptr<NowLivePayload>& body)
 {
-    const auto body = notification.bodyAs<std::shared_ptr<NowLivePayload>>();
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
     payload->mediatorClass = infra::MediatorClass::of<NowLiveAttendeeViewMediator>();
     payload->mediatorClassName = AttendeeMediatorNames::NOW_LIVE_MEDIATOR;

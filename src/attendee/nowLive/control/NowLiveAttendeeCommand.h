@@ -1,6 +1,9 @@
 #pragma once
 
+#include "attendee/nowLive/NowLivePayloads.h"
 #include "common/infra/control/BaseSimpleCommand.h"
+
+#include <memory>
 
 namespace vx::attendee::nowLive {
 
@@ -20,7 +23,7 @@ public:
     void registerMediators(QWidget*) override {}
 
 private:
-    void showNowLiveWindow(const platform::mvc::Notification& notification);
+    void showNowLiveWindow(const std::shared_ptr<NowLivePayload>& body);
     void pushed(const platform::mvc::Notification& notification, bool added);
 };
 

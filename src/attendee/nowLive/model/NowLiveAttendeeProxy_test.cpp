@@ -29,7 +29,7 @@ protected:
     {
         facade = vx::infra::ApplicationFacade::getInstance();
         facade->registerObserver(NowLiveNotificationNames::NOW_LIVE_PROXY_INITIALIZED, this,
-                                 [this](const vx::platform::mvc::Notification&) { ++initializedSent; });
+                                 [this] { ++initializedSent; });
         model = std::make_shared<NowLiveAttendeeProxy>();
         facade->registerProxy(model);
     }
@@ -205,7 +205,7 @@ TEST_F(NowLiveModelTest, EarlyPushesWaitForBothAnswers)
     EXPECT_EQ(keys(*model->allLiveLocations()), QStringList({"W1", "B1"}));
     QStringList seenWhenAnnounced;
     facade->registerObserver(NowLiveNotificationNames::NOW_LIVE_PROXY_INITIALIZED, model.get(),
-                             [&](const vx::platform::mvc::Notification&) {
+                             [&] {
                                  seenWhenAnnounced = keys(*model->allLiveLocations());
                              });
     model->getVenueStructureHandleReturn(sampleVenue());

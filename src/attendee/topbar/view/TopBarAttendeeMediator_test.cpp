@@ -115,6 +115,8 @@ protected:
                 bodies << n.getBody();
             });
         }
+        facade->registerObserver(nowLive::NowLiveNotificationNames::SHOW_NOW_LIVE_WINDOW, &nowLives,
+                                 [this](const std::shared_ptr<nowLive::NowLivePayload>& p) { nowLives << p; });
     }
     void TearDown() override
     {
@@ -261,6 +263,7 @@ protected:
     TopBarAttendeeView* view = nullptr;
     QStringList sent;
     QList<std::any> bodies;
+    QList<std::shared_ptr<nowLive::NowLivePayload>> nowLives;
 };
 
 // The bar asks for the attendee only once the view, the venue data and the
@@ -346,6 +349,7 @@ TEST_F(TopBar, EventsOpenTheirFeaturesForAttendeesAndGuests)
             SCOPED_TRACE(qPrintable(c.event + (guest ? " guest" : "")));
             sent.clear();
             bodies.clear();
+            nowLives.clear();
             view->dispatchEvent(c.event);
             const QString expected = guest ? c.guest : c.registered;
             EXPECT_EQ(sent, expected.isEmpty() ? QStringList() : QStringList{expected});
@@ -353,7 +357,8 @@ TEST_F(TopBar, EventsOpenTheirFeaturesForAttendeesAndGuests)
                 EXPECT_EQ(std::any_cast<QString>(bodies.value(0)), QStringLiteral("Ada"));
             }
             if (c.event == Events::NOW_LIVE_EVENT) {
-                EXPECT_TRUE(std::any_cast<std::shared_ptr<nowLive::NowLivePayload>>(bodies.value(0))->isWhatsNewEnabled);
+                ASSERT_EQ(nowLives.size(), 1);
+                EXPECT_TRUE(nowLives[0]->isWhatsNewEnabled);
             }
             if (c.event == Events::ATTENDEE_GUIDE_EVENT) {
                 EXPECT_EQ(std::any_cast<common::helpScreen::HelpScreenPages>(bodies.value(0)).size(), 2);
