@@ -20,9 +20,9 @@ const platform::mvc::NotificationTable<CoursesHallAttendeeCommand>& CoursesHallA
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::SHOW_EXCEPTION_ALERT,
-                [](Self& self, const Notification& n) {
+                [](Self& self, const QString& message) {
                     // The server's message, with the alert icon and no title.
-                    self.createAlertWindow(n.bodyIs<QString>() ? n.bodyAs<QString>() : QString());
+                    self.createAlertWindow(message);
                 })
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     return table;
