@@ -50,7 +50,7 @@ void ExhibitionHallAttendeeCommand::unregister()
     f->removeCommand(Names::SHOW_EXHIBITORS_LIST);
 }
 
-void ExhibitionHallAttendeeCommand::showExhibitorsList(const platform::mvc::Notification& notification)
+void ExhibitionHallAttendeeCommand::showExhibitorsList(const std::shared_ptr<ExhibitorsListData>& list)
 {
     const auto main = facade()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
         infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
@@ -59,8 +59,8 @@ void ExhibitionHallAttendeeCommand::showExhibitorsList(const platform::mvc::Noti
     payload->mediatorClassName = AttendeeMediatorNames::EXHIBITITORS_LIST_MEDIATOR;
     payload->pk = infra::EntityPK(main ? main->locationPK() : QString());
     payload->title = infra::caption("exhibition.hall.booth.list.button.label", "Exhibitors List");
-    if (notification.bodyIs<std::shared_ptr<ExhibitorsListData>>())
-        payload->data = notification.bodyAs<std::shared_ptr<ExhibitorsListData>>();
+    if (list)
+        payload->data = list;
     createPopup(payload);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "attendee/exhibition/ExhibitionHallPayloads.h"
 #include "common/infra/control/NotificationTableCommand.h"
+
+#include <memory>
 
 namespace vx::attendee::exhibition {
 
@@ -17,7 +20,7 @@ public:
 private:
     friend NotificationTableCommand;
     static const platform::mvc::NotificationTable<ExhibitionHallAttendeeCommand>& notifications();
-    void showExhibitorsList(const platform::mvc::Notification& notification);
+    void showExhibitorsList(const std::shared_ptr<ExhibitorsListData>& list);
 };
 
 } // namespace vx::attendee::exhibition

@@ -1,0 +1,9 @@
+#pragma once
+
+// What the exhibition hall's notifications carry, declared for their names.
+
+#include <memory>
+
+namespace vx::attendee::exhibition {
+struct ExhibitorsListData;
+}
