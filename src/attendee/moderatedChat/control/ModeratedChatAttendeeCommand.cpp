@@ -55,15 +55,14 @@ void ModeratedChatAttendeeCommand::execute(const Notification& notification)
     using Self = ModeratedChatAttendeeCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Names::SHOW_SUMMARY, [](Self& self, const Notification& n) { self.showSummary(n); })
+            .on(Names::SHOW_SUMMARY, &Self::showSummary)
             .on(common::chat::ChatNotificationNames::SHOW_TEXT_AREA_FOR_MOBILE, &Self::showTextArea)
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
 
-void ModeratedChatAttendeeCommand::showSummary(const Notification& notification)
+void ModeratedChatAttendeeCommand::showSummary(const std::shared_ptr<flashproxy::webcastsummary::WebcastSummaryFDTO>& summary)
 {
-    using Summary = std::shared_ptr<flashproxy::webcastsummary::WebcastSummaryFDTO>;
     const auto main = mainApplication(*facade());
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
     payload->pk = infra::EntityPK(main ? main->locationPK() : QString());
@@ -71,7 +70,7 @@ void ModeratedChatAttendeeCommand::showSummary(const Notification& notification)
     payload->mediatorClassName = webcast::KestrovaWebcastMediatorNames::WEBCAST_SUMMARY_MEDIATOR;
     payload->title = infra::CaptionDictionary::instance().translate(
         QStringLiteral("attendee.moderatedChat.summary.title"), QStringLiteral("Moderated Chat Summary"));
-    payload->data = notification.hasBody() ? notification.bodyAs<Summary>() : Summary();
+    payload->data = summary;
     createPopup(payload);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "attendee/moderatedChat/ModeratedChatPayloads.h"
 #include "common/infra/control/ModuleCommand.h"
+
+#include <memory>
 
 namespace vx::attendee::moderatedChat {
 
@@ -18,7 +21,7 @@ public:
 
 private:
     // The summary's text in a popup of the current location.
-    void showSummary(const platform::mvc::Notification& notification);
+    void showSummary(const std::shared_ptr<flashproxy::webcastsummary::WebcastSummaryFDTO>& summary);
     // The mobile text input under the opener's key.
     void showTextArea(const QString& openerKey);
 };
