@@ -85,11 +85,9 @@ void ConferenceHallAttendeeCommand::unregister()
         facade()->removeCommand(name);
 }
 
-void ConferenceHallAttendeeCommand::showReminder(const Notification& notification)
+void ConferenceHallAttendeeCommand::showReminder(
+    const std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>& webcast)
 {
-    const auto webcast = notification.hasBody()
-                             ? notification.bodyAs<std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>>()
-                             : nullptr;
     if (!webcast)
         return;
     auto payload = std::make_shared<infra::PopupNotificationPayload>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/AttendeePayloads.h"
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
 
@@ -21,7 +22,7 @@ private:
     friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<ConferenceHallAttendeeCommand>& notifications();
-    void showReminder(const platform::mvc::Notification& notification);
+    void showReminder(const std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>& webcast);
 };
 
 } // namespace vx::attendee::conferenceHall
