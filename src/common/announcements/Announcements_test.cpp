@@ -73,9 +73,8 @@ protected:
         command->registerProxies();
         command->registerCommands();
         command->registerMediators(&frame);
-        facade->registerObserver(Names::ANNOUNCEMENT_POSITION, this, [this](const vx::platform::mvc::Notification& n) {
-            positions << n.bodyAs<std::shared_ptr<ShowAnnouncementNotificationPayload>>();
-        });
+        facade->registerObserver(Names::ANNOUNCEMENT_POSITION, this,
+                                 [this](const std::shared_ptr<ShowAnnouncementNotificationPayload>& p) { positions << p; });
         record(Names::REMOVE_ANNOUNCEMENT);
         record(InfraControlNotificationNames::OPEN_BROWSER_LINK);
         record(vx::attendee::AttendeeNotificationNames::CHANGE_LOCATION);

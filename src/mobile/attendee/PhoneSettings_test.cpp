@@ -54,8 +54,8 @@ protected:
                                 vx::platform::mvc::CommandClass::of<vx::attendee::MainAttendeeCommand>());
         frame.resize(720, 1280);
         layer()->resize(720, 1280);
-        for (const QString& n : {Names::DISCONNECT, Requests::SHOW_HELP_SCREEN,
-                                 vx::common::announcements::AnnouncementNotificationNames::SHOW_ANNOUNCEMENTS_WINDOW})
+        for (const QString& n : QStringList{Names::DISCONNECT, Requests::SHOW_HELP_SCREEN,
+                                            vx::common::announcements::AnnouncementNotificationNames::SHOW_ANNOUNCEMENTS_WINDOW})
             record(n);
     }
     ~PhoneSettings() override

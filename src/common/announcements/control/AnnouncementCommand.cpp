@@ -65,9 +65,8 @@ void AnnouncementCommand::registerMediators(QWidget* applicationFrame)
     AnnouncementsManagementMediator::createUsingComponent(infra::EntityPK(globalPK()), applicationFrame);
 }
 
-void AnnouncementCommand::openAnnouncement(const Notification& notification)
+void AnnouncementCommand::openAnnouncement(const std::shared_ptr<ShowAnnouncementNotificationPayload>& body)
 {
-    const auto body = notification.bodyAs<std::shared_ptr<ShowAnnouncementNotificationPayload>>();
     if (!body || !body->announcement)
         return;
     const Announcement& announcement = body->announcement;
@@ -102,9 +101,8 @@ void AnnouncementCommand::openList()
     createPopup(payload);
 }
 
-void AnnouncementCommand::visit(const Notification& notification)
+void AnnouncementCommand::visit(const std::shared_ptr<flashproxy::LinkFDTO>& link)
 {
-    const auto link = notification.bodyAs<std::shared_ptr<flashproxy::LinkFDTO>>();
     if (!link)
         return;
     if (link->linkType == flashproxy::LinkTypeConstants::EXTERNAL) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/announcements/AnnouncementPayloads.h"
 #include "common/infra/control/BaseSimpleCommand.h"
 
 namespace vx::common::announcements {
@@ -21,8 +22,8 @@ public:
     void registerMediators(QWidget* applicationFrame) override;
 
 private:
-    void openAnnouncement(const platform::mvc::Notification& notification);
-    void visit(const platform::mvc::Notification& notification);
+    void openAnnouncement(const std::shared_ptr<ShowAnnouncementNotificationPayload>& body);
+    void visit(const std::shared_ptr<flashproxy::LinkFDTO>& link);
     void openList();
 };
 
