@@ -851,6 +851,22 @@ bool SampleServer::loadEvent(const QString& directory, QString* error)
                 return kept->locale.isEmpty() ? captions(args) : captionsOf({Value(kept->locale)});
             });
     }
+    // A sign-in opens a new session, whose queue a client numbers from its
+    // first message: the pushes to its destination count from 0 again. A
+    // reconnection keeps its session, and the numbers go on.
+    if (hasHandler(connection, signIn)) {
+        const OperationHandler answerSignIn = handlerOf(connection, signIn);
+        setHandler(connection, signIn, [this, answerSignIn](const QList<Value>& args) {
+            Answer answer = answerSignIn(args);
+            if (const auto* result = std::get_if<Value>(&answer)) {
+                const QString destination =
+                    memberOf(memberOf(*result, QStringLiteral("initInfo")), QStringLiteral("destinationName")).toString();
+                if (!destination.isEmpty())
+                    _pushSequence.remove(destination);
+            }
+            return answer;
+        });
+    }
     keepSettings();
     keepForumPosts();
     keepPushedHallLinks();

@@ -918,6 +918,40 @@ QStringList messageTexts(const Value& list)
     return texts;
 }
 
+// A sign-in opens a new session, whose client counts its queue from the
+// first message: the pushes to its destination are numbered from 0 again.
+// A reconnection keeps its session, and the numbers go on.
+TEST_F(SampleServerTest, ASignInNumbersItsQueueAnewAndAReconnectionGoesOn)
+{
+    QString error;
+    ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << error.toStdString();
+    const QString queue = QStringLiteral("queue-9001");
+    const QString client = subscribedClient(server, queue);
+    ASSERT_FALSE(client.isEmpty());
+    const auto nextNumber = [&] {
+        if (server.pushNamed(QStringLiteral("keynoteHallLinkChanged"), queue) <= 0)
+            return -1.0;
+        QList<Value> pushed;
+        if (!vx::test::spinUntil([&] {
+                pushed += polled(server, client);
+                return !pushed.isEmpty();
+            }) || !pushed[0].object())
+            return -1.0;
+        return pushed[0].object()->member(QStringLiteral("eventId")).toDouble();
+    };
+    const auto signIn = [&] {
+        return callAnswer(server, "FlashClientConnectionInterface", "initMobileClientWithDetection",
+                          {Value("9001"), Value("LOC"), Value("SAMPLE-TICKET-0001")});
+    };
+    EXPECT_EQ(nextNumber(), 0);
+    EXPECT_EQ(nextNumber(), 1);
+    ASSERT_TRUE(signIn().object());
+    EXPECT_EQ(nextNumber(), 0) << "a new session's queue goes on from the last one's";
+    EXPECT_EQ(nextNumber(), 1);
+    callAnswer(server, "FlashClientConnectionInterface", "reconnect", {});
+    EXPECT_EQ(nextNumber(), 2) << "a reconnection starts its queue again";
+}
+
 // A reply posted to the lounge's forum is answered as stored, in its
 // parent's thread and by the sample's attendee; it is pushed to the queue
 // as the platform pushes a new message, and the forum lists it from then
