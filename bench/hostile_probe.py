@@ -460,7 +460,8 @@ def main_hall_probes(probe, push, click, both):
     # The tablet window (1280x800 at the display's corner), as a person
     # meets the probes: the first-visit help closed, two announcements,
     # the support window and its links, a hall link, the visitor lists.
-    probe("first-visit help closed", both(click(640, 400), click(640, 400)), 3)
+    # One press closes the help: a second one lands on the hall beneath.
+    probe("first-visit help closed", click(640, 400), 3)
     probe("announcement: 160 KB nested lists", push("announcementPlain"))
     probe("announcement: 40 KB of <a", push("announcementEventPage"))
     probe("announcement: Read more (rich text)", click(1085, 525))
