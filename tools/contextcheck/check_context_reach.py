@@ -14,11 +14,15 @@ text, and the check exits with 1:
   ApplicationFacade::getInstance()->context(), ...->sharedContext(),
   Facade::defaultInstance()->context(), whatever the spacing or line breaks;
 - in production files, the same through a name given that instance first:
-  const auto f = ApplicationFacade::getInstance(); ... f->context().
+  const auto f = ApplicationFacade::getInstance(); ... f->context();
+- the context read off the shell's access layer, the one object of the run:
+  MobileAccessLayer::manager().context(), directly or through a name given
+  the layer first (auto& m = MobileAccessLayer::manager(); ... m.context()).
 
-Tests are read too, except for the last form: a test's fixture holds the
-facade it drives, and its context is the test's. app/, where main() puts the
-context in place, is not read.
+Tests are read too, except for the third form: a test's fixture holds the
+facade it drives, and its context is the test's; the access layer is the
+run's in a test as well. app/, where main() puts the context in place, is
+not read. Each line found says how to reach the context instead.
 """
 
 import argparse
@@ -31,6 +35,8 @@ SOURCE_SUFFIXES = {".cpp", ".h"}
 
 # The static ways to the facade: its single instance and the default one.
 _STATIC_FACADE = r"(?:\bApplicationFacade\s*::\s*getInstance|\bFacade\s*::\s*defaultInstance)\s*\(\s*\)"
+# The shell's access layer, one object per run.
+_ACCESS_LAYER = r"\bMobileAccessLayer\s*::\s*manager\s*\(\s*\)"
 # What reads the context off a facade.
 _CONTEXT_READ = r"(?:->|\.)\s*(?:context|sharedContext)\s*\("
 
@@ -39,6 +45,14 @@ _READ_OFF_STATIC = re.compile(
     r"(?:\(\s*\*\s*" + _STATIC_FACADE + r"\s*\)|" + _STATIC_FACADE + r")\s*" + _CONTEXT_READ)
 # A name given the static facade: auto f = ...getInstance(); f(...getInstance()); f{...}
 _NAMED_STATIC = re.compile(r"\b(\w+)\s*(?:=|\(|\{)\s*(?:[\w:]+::)?" + _STATIC_FACADE)
+_READ_OFF_LAYER = re.compile(r"(?:\(\s*&\s*(?:[\w:]+::)?" + _ACCESS_LAYER + r"\s*\)|" + _ACCESS_LAYER + r")\s*" + _CONTEXT_READ)
+# A name given the layer, as a reference or its address: auto& m = ...manager(); auto* m = &...manager();
+_NAMED_LAYER = re.compile(r"\b(\w+)\s*(?:=|\(|\{)\s*&?\s*(?:[\w:]+::)?" + _ACCESS_LAYER)
+
+_FACADE_INSTEAD = ("use the facade you were handed (facade()->context()), "
+                   "or be handed the one entry you need by whoever makes you")
+_LAYER_INSTEAD = ("the access layer's context is the run's, not yours: use the facade you were handed "
+                  "(facade()->context()), or be handed the one entry you need by whoever makes you")
 
 
 def _strip(text):
@@ -48,18 +62,28 @@ def _strip(text):
     return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"', blank, text, flags=re.S)
 
 
+def _named_reads(code, named):
+    """Where a name given a static is read for the context."""
+    for name in set(named.findall(code)):
+        use = re.compile(r"(?<![\w.>:])" + re.escape(name) + r"\s*" + _CONTEXT_READ)
+        yield from (match.start() for match in use.finditer(code))
+
+
 def reaches(text, production=True):
-    """(line number, line) of each static reach for the context in a source text."""
+    """(line number, line, what to do instead) of each static reach for the context in a source text."""
     code = _strip(text)
-    starts = [match.start() for match in _READ_OFF_STATIC.finditer(code)]
-    starts += [match.start() for match in _CONTEXT_IN_USE.finditer(code)]
-    if production:
-        for name in set(_NAMED_STATIC.findall(code)):
-            use = re.compile(r"(?<![\w.>:])" + re.escape(name) + r"\s*" + _CONTEXT_READ)
-            starts += [match.start() for match in use.finditer(code)]
+    starts = {}
+    for start in [m.start() for m in _READ_OFF_STATIC.finditer(code)] + \
+            [m.start() for m in _CONTEXT_IN_USE.finditer(code)] + \
+            (list(_named_reads(code, _NAMED_STATIC)) if production else []):
+        starts[start] = _FACADE_INSTEAD
+    for start in [m.start() for m in _READ_OFF_LAYER.finditer(code)] + list(_named_reads(code, _NAMED_LAYER)):
+        starts[start] = _LAYER_INSTEAD
     lines = text.splitlines()
-    numbers = sorted({code.count("\n", 0, start) + 1 for start in starts})
-    return [(number, lines[number - 1].strip()) for number in numbers]
+    found = {}
+    for start, instead in sorted(starts.items()):
+        found.setdefault(code.count("\n", 0, start) + 1, instead)
+    return [(number, lines[number - 1].strip(), instead) for number, instead in sorted(found.items())]
 
 
 def is_test(path):
@@ -75,8 +99,8 @@ def scan(root):
                 continue
             rel = file.relative_to(root)
             text = file.read_text(encoding="utf-8", errors="replace")
-            problems.extend(f"{rel.as_posix()}:{number}: {line}"
-                            for number, line in reaches(text, production=not is_test(rel)))
+            problems.extend(f"{rel.as_posix()}:{number}: {line} -- {instead}"
+                            for number, line, instead in reaches(text, production=not is_test(rel)))
     return problems
 
 

@@ -29,6 +29,23 @@ class ReachesTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(len(check_context_reach.reaches(text)), 1)
 
+    def test_the_access_layers_context_is_found_in_production_and_tests(self):
+        rows = [
+            # read off the layer directly, as a reference or through its address
+            "const auto& shell = mobile::MobileAccessLayer::manager().context().get<ShellSettings>();\n",
+            "auto& c = (&vx::mobile::MobileAccessLayer::manager())->context();\n",
+            "const auto& keys = MobileAccessLayer::manager()\n    .context()\n    .get<ShellLaunchKeys>();\n",
+            # the layer named first
+            "auto& m = mobile::MobileAccessLayer::manager();\nm.reset();\nreturn m.context().get<A>();\n",
+            "auto* layer = &MobileAccessLayer::manager();\nuse(layer->context());\n",
+        ]
+        for text in rows:
+            for production in (True, False):
+                with self.subTest(text=text, production=production):
+                    found = check_context_reach.reaches(text, production=production)
+                    self.assertEqual(len(found), 1, found)
+                    self.assertIn("access layer", found[0][2])
+
     def test_legitimate_forms_pass(self):
         rows = [
             # a proxy's, mediator's or command's own facade
@@ -36,6 +53,9 @@ class ReachesTest(unittest.TestCase):
             "const auto& context = facade()->sharedContext();\n",
             # the single instance used for what is not the context
             "infra::ApplicationFacade::getInstance()->sendNotification(OPEN_ALERT_WINDOW, payload);\n",
+            # the access layer used for what is not the context, and its context handed in
+            "if (mobile::MobileAccessLayer::manager().isPhone())\n",
+            "auto& access = mobile::MobileAccessLayer::manager();\naccess.useContext(facade->sharedContext());\n",
             "const auto f = ApplicationFacade::getInstance();\nf->registerProxy(proxy);\n",
             # the context put in place, and a test's own
             "const auto previous = ApplicationFacade::useContext(_context);\n",
@@ -58,11 +78,12 @@ class ReachesTest(unittest.TestCase):
     def test_a_test_may_read_the_context_of_the_facade_it_holds(self):
         text = "const auto facade = infra::ApplicationFacade::getInstance();\nregisterSlides(facade->context());\n"
         self.assertEqual(check_context_reach.reaches(text, production=False), [])
-        self.assertEqual(check_context_reach.reaches(text, production=True), [(2, "registerSlides(facade->context());")])
+        self.assertEqual([found[:2] for found in check_context_reach.reaches(text, production=True)],
+                         [(2, "registerSlides(facade->context());")])
 
     def test_the_line_of_the_reach_is_named(self):
         text = "int a;\n\nauto& s = ApplicationFacade::getInstance()->context().get<S>();\n"
-        self.assertEqual(check_context_reach.reaches(text),
+        self.assertEqual([found[:2] for found in check_context_reach.reaches(text)],
                          [(3, "auto& s = ApplicationFacade::getInstance()->context().get<S>();")])
 
 
@@ -83,6 +104,14 @@ class TreeTest(unittest.TestCase):
                 failed = self.run_on({path: reach})
                 self.assertEqual(failed.returncode, 1)
                 self.assertIn(path + ":1: auto& s", failed.stdout)
+
+    def test_the_access_layers_context_fails_the_tree_with_the_way_instead(self):
+        failed = self.run_on({"src/attendee/a/A.cpp": "int a;\nauto& m = mobile::MobileAccessLayer::manager();\n"
+                                                      "auto& s = m.context().get<S>();\n"})
+        self.assertEqual(failed.returncode, 1)
+        self.assertIn("src/attendee/a/A.cpp:3: auto& s = m.context().get<S>(); -- the access layer's context",
+                      failed.stdout)
+        self.assertIn("facade()->context()", failed.stdout)
 
     def test_app_and_other_files_are_left_out(self):
         reach = "registerFeatures(*infra::ApplicationFacade::contextInUse());\n"
