@@ -11,8 +11,16 @@ its own to write into. A static setter of
 plain values (a flag, a text, a number) is a setting, not a registry, and is
 left alone, as are members that are not static.
 
+The same registry also shows as a public static data member that is not
+const and that others assign: one that holds a pointer (raw, shared, weak,
+QPointer), a model, repository or proxy, an address or a record's key (a
+QUrl, or a text named ...URL, ...Base, ...Address, ...Path, ...PK, ...Key),
+or a container of such. Whoever reads it is to be handed it instead. A const
+or constexpr member, and a private or protected one, which only its own
+class writes, are left alone.
+
 Reads the headers below the given folder (default: src), tests (`*_test*`)
-and the tests' own support (`src/testsupport`) left out. Comments and
+and the tests' own support (a `testsupport` folder, `*TestSupport.h`) left out. Comments and
 literals count for nothing. The names in ALLOWED (Class::name or name, with
 the reason) may stay; an entry that names nothing found fails too, so the
 list only shrinks.
@@ -44,6 +52,8 @@ ALLOWED = {
     # Tables that are no registries of features.
     "PhoneAssets::setEntry": "the phone's picture catalogue: a picture changed at run time, told to its views",
     "BaseMediator::registerWithFacade": "writes into the mediator's own facade, which it is handed with it",
+    # Static members that only their own class writes.
+    "ServerLoggingTarget::instance": "the run's server log target: only createInstance and resetInstance set it",
 }
 
 # The parameter types that are plain values: a setter of these alone is a
@@ -135,11 +145,121 @@ def registries(text):
     return found
 
 
+# What a static data member holds that makes it a registry: a pointer of any
+# kind, a model, repository or proxy, or (by its name) an address or a key.
+_POINTER = re.compile(r"\*|\b(?:std::)?(?:shared_ptr|weak_ptr|unique_ptr)\b|\bQ(?:Pointer|SharedPointer|WeakPointer)\b")
+_HOLDER = re.compile(r"\b\w*(?:Model|Repository|Proxy)(?:I|Interface)?\b")
+_ADDRESS_TYPE = re.compile(r"\bQUrl\b")
+_TEXT_TYPE = re.compile(r"\bQString(?:List)?\b")
+_ADDRESS_NAME = re.compile(r"(?:[Uu]rl|URL|[Bb]ase|[Aa]ddress|[Pp]ath|PK|Pk|Key)s?$")
+# What follows a brace that closes an initialiser rather than a body.
+_CONTINUED = re.compile(r"\s*[;=,]")
+_ACCESS = re.compile(r"(?<!:)\b(public|protected|private)\s*(?:slots\s*|Q_SLOTS\s*)?:(?!:)|\b(?:signals|Q_SIGNALS)\s*:")
+
+
+def _without_arguments(text):
+    """The text with template arguments and their brackets blanked, nested or not; offsets kept."""
+    out, depth = [], 0
+    for c in text:
+        if c == "<":
+            depth += 1
+        elif c == ">" and depth:
+            depth -= 1
+            out.append(" ")
+            continue
+        out.append(" " if depth else c)
+    return "".join(out)
+
+
+def _holds(type_, name):
+    """What a static member of the type and name holds that others must be handed, or None."""
+    if _POINTER.search(type_):
+        return "a pointer"
+    if _HOLDER.search(type_):
+        return "a model, repository or proxy"
+    if _ADDRESS_TYPE.search(type_) or (_TEXT_TYPE.search(type_) and _ADDRESS_NAME.search(name)):
+        return "an address or a key"
+    return None
+
+
+def _is_const(head):
+    """Whether the member declared by head (template arguments blanked) cannot be assigned."""
+    if re.search(r"\bconstexpr\b", head):
+        return True
+    if "*" in head:  # the pointer itself must be const, not only what it points to
+        return re.search(r"\*\s*const\b[^*]*$", head) is not None
+    return re.search(r"\bconst\b", head) is not None
+
+
+def _class_members(code, open_):
+    """(statement, its offset, the access in force) for each statement of the class body opening at open_."""
+    depth, start = 0, open_ + 1
+    head = code[:open_].rsplit(";", 1)[-1].rsplit("}", 1)[-1].rsplit("{", 1)[-1]
+    access = "private" if re.search(r"\bclass\b", head) else "public"
+    for i in range(open_ + 1, len(code)):
+        c = code[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            if depth == 0:
+                return  # the end of the class
+            depth -= 1
+            if c == "}" and depth == 0 and not _CONTINUED.match(code, i + 1):
+                text = code[start:i + 1]
+                access = yield from _labelled(text, start, access)
+                start = i + 1
+        elif c == ";" and depth == 0:
+            text = code[start:i]
+            access = yield from _labelled(text, start, access)
+            start = i + 1
+
+
+def _labelled(text, offset, access):
+    """Yields the statement past its access labels, and returns the access in force after it."""
+    labels = list(_ACCESS.finditer(text))
+    if labels:
+        access = labels[-1].group(1) or "public"
+        offset, text = offset + labels[-1].end(), text[labels[-1].end():]
+    yield text, offset, access
+    return access
+
+
+def static_members(text):
+    """(Class::name, line, what it holds) of each public static data member in text that others may assign."""
+    code = _code(text)
+    found = []
+    for open_, scope in _scopes(code).items():
+        if not scope:
+            continue
+        for statement, offset, access in _class_members(code, open_):
+            if access != "public":
+                continue
+            cut = re.search(r"[={]", statement)
+            head = _without_arguments(statement[:cut.start()] if cut else statement)
+            if not re.search(r"\bstatic\b", head) or "(" in head or re.search(r"\b(?:friend|using|typedef)\b", head):
+                continue
+            declarator = re.search(r"([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)?$", head)
+            if not declarator or _is_const(head):
+                continue
+            name = declarator.group(1)
+            type_ = (statement[:cut.start()] if cut else statement)[:declarator.start(1)]
+            holds = _holds(type_, name)
+            if holds:
+                at = offset + declarator.start(1)
+                found.append((f"{scope}::{name}", code.count("\n", 0, at) + 1, holds))
+    return found
+
+
+def _is_test(path):
+    stem = os.path.splitext(os.path.basename(path))[0]
+    return "_test" in stem or stem.endswith("TestSupport")
+
+
 def _headers(root):
     for folder, dirs, names in os.walk(root):
-        dirs[:] = sorted(d for d in dirs if os.path.join(folder, d) != os.path.join(root, "testsupport"))
+        dirs[:] = sorted(d for d in dirs if d != "testsupport")
         for name in sorted(names):
-            if name.endswith(".h") and "_test" not in name:
+            if name.endswith(".h") and not _is_test(name):
                 yield os.path.join(folder, name)
 
 
@@ -155,6 +275,12 @@ def findings(root, allowed):
                 continue
             out.append(f"{path}:{line}: {name} writes a process-wide table: make it an entry of a slot of the "
                        "client's context, written through the context its registration is handed")
+        for name, line, holds in static_members(text):
+            if name in allowed:
+                seen.add(name)
+                continue
+            out.append(f"{path}:{line}: {name} is a public static member holding {holds} that others assign: "
+                       "hand it to whoever reads it, or make it an entry of a slot of the client's context")
     for name in sorted(set(allowed) - seen):
         out.append(f"{name} is allowed but no longer found: take it off the allowed list")
     return out

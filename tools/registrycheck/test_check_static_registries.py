@@ -58,6 +58,52 @@ class RegistriesTest(unittest.TestCase):
                 self.assertEqual(check.registries(text), expected)
 
 
+class StaticMembersTest(unittest.TestCase):
+    def test_catches_a_public_static_that_others_assign_and_passes_the_rest(self):
+        cases = [
+            # Members that others assign.
+            ("a pointer", "class Row {\npublic:\n    static SomeRepository* visitors;\n};\n", [("Row::visitors", 3)]),
+            ("a weak pointer to a proxy, in a struct",
+             "struct Row {\n    static inline std::weak_ptr<NowLiveAttendeeProxyI> repository;\n};\n",
+             [("Row::repository", 2)]),
+            ("a pointer to const, itself assignable",
+             "class Row {\npublic:\n    static inline const MarksRepositoryI* marks = nullptr;\n};\n", [("Row::marks", 3)]),
+            ("a QString address", "class Tile {\npublic:\n    static QString staticBase;\n    static QString baseURL;\n};\n",
+             [("Tile::staticBase", 3), ("Tile::baseURL", 4)]),
+            ("a QString key and a QUrl", "struct Row {\n    static inline QString rootLocationPK;\n"
+             "    static QUrl home;\n};\n", [("Row::rootLocationPK", 2), ("Row::home", 3)]),
+            ("a model held by value", "struct Row {\n    static QStandardItemModel rows;\n};\n", [("Row::rows", 2)]),
+            ("a container of pointers", "struct Row {\n    static QList<QPointer<QWidget>> views;\n};\n",
+             [("Row::views", 2)]),
+            ("public again after private, over two lines",
+             "class Row {\n    int _a;\npublic:\n    static std::shared_ptr<Model>\n        shared;\n};\n",
+             [("Row::shared", 5)]),
+            ("a nested class's member", "namespace vx {\nclass A {\npublic:\n    struct B {\n"
+             "        static B* current;\n    };\n};\n}\n", [("B::current", 5)]),
+            # Members left alone.
+            ("const and constexpr members",
+             "class Row {\npublic:\n    static const QString BASE_URL;\n    static constexpr auto HOST_URL = \"h\";\n"
+             "    static inline const QString MORE_CLICKED = QStringLiteral(\"m\");\n    static Model* const fixed;\n"
+             "    static const char* const NAME_PATH;\n};\n", []),
+            ("a private static written only by its own class",
+             "class Target {\n    static Target* s_instance;\npublic:\n    static Target& instance();\n};\n"
+             "class W {\npublic:\n    void f();\nprivate:\n    static inline QPointer<QWidget> application;\n};\n", []),
+            ("a protected static", "struct Row {\nprotected:\n    static Repository* visitors;\n};\n", []),
+            ("plain values", "struct Row {\n    static inline bool isPrivileged = false;\n    static int maxElement;\n"
+             "    static QString nativeLog;\n};\n", []),
+            ("static functions and a static inside a body",
+             "class Row {\npublic:\n    static Row* instance();\n    static std::shared_ptr<Row> create(int a, Model* m);\n"
+             "    static Row& get() { static Row* row = nullptr; return *row; }\n};\n", []),
+            ("members of an instance", "class Row {\npublic:\n    Repository* _repository = nullptr;\n    QString baseURL;\n};\n",
+             []),
+            ("comments and literals",
+             "class Row {\npublic:\n    // static Repository* visitors;\n    const char* s = \"static QString baseURL;\";\n};\n", []),
+        ]
+        for label, text, expected in cases:
+            with self.subTest(label):
+                self.assertEqual([found[:2] for found in check.static_members(text)], expected)
+
+
 class TreeTest(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
@@ -79,11 +125,21 @@ class TreeTest(unittest.TestCase):
         self.write("feature/Maker_test.h", table)
         self.write("feature/Maker_test.cpp", table)
         self.write("testsupport/Fixture.h", table)
+        self.write("feature/FeatureTestSupport.h", table)
         self.write("other/Kept.h", "class K {\n    static void setHook(Hook h);\n};\n")
         out = check.findings(self.root, {"K::setHook": "a reason", "Gone::setFactory": "a reason"})
         self.assertEqual(len(out), 2, out)
         self.assertTrue(out[0].startswith(os.path.join(self.root, "feature/Maker.h") + ":2: T::setFactory"), out[0])
         self.assertTrue(out[1].startswith("Gone::setFactory is allowed but no longer found"), out[1])
+
+    def test_names_a_public_static_member_and_its_remedy(self):
+        self.write("phone/Rows.h", "namespace vx {\nclass Tile {\npublic:\n    static QString baseURL;\n};\n"
+                   "class Log {\npublic:\n    static std::shared_ptr<Log> instance;\n};\n}\n")
+        out = check.findings(self.root, {"Log::instance": "only its own class sets it"})
+        self.assertEqual(len(out), 1, out)
+        self.assertTrue(out[0].startswith(os.path.join(self.root, "phone/Rows.h") + ":4: Tile::baseURL"), out[0])
+        self.assertIn("hand it to whoever reads it", out[0])
+        self.assertIn("slot of the client's context", out[0])
 
     def test_exits_with_one_on_a_finding_and_zero_without(self):
         self.write("a/A.h", "class A {\n    static void setFactory(Factory f);\n};\n")
