@@ -366,13 +366,16 @@ QStringList TypeAheadLoopback::resultNames() const
     auto* area = frame ? qobject_cast<networking::NetworkingView*>(frame->networkingView()) : nullptr;
     networking::SearchVisitorsView* grid = area ? area->openComponent() : nullptr;
     networking::PeopleGrid* tiles = grid ? grid->list() : nullptr;
-    if (!tiles || !tiles->isVisible())
+    const auto renderer = tiles ? std::dynamic_pointer_cast<const networking::SearchVisitorsItemRenderer>(
+                                      tiles->itemRenderer())
+                                : nullptr;
+    if (!tiles || !tiles->isVisible() || !renderer)
         return out;
     QWidget* viewport = tiles->view()->viewport();
     const QPoint scrolled(tiles->horizontalScrollPosition(), 0);
     for (int i = 0; i < tiles->itemCount(); ++i) {
         const QRect at = tiles->tileRect(i).translated(-scrolled);
-        const auto tile = networking::SearchVisitorsItemRenderer::tileFor(tiles->itemAt(i));
+        const auto tile = renderer->tile(tiles->itemAt(i));
         if (!tile.found || !viewport->rect().contains(at))
             continue;
         QWidget* top = viewport->window();

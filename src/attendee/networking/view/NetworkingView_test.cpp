@@ -261,7 +261,7 @@ TEST_F(NetworkingViewTest, TheStripArrowsFollowTheScrollAndPage)
     view->setState(V::NETWORKING_STATE_BAR);
     settle();
     NetworkingBarList* strip = view->barList();
-    strip->setItemRenderer([](QWidget* parent) { return new ListBarItemRenderer(NetworkingViewStyle::standard(), parent); });
+    strip->setItemRenderer([](QWidget* parent) { return new ListBarItemRenderer({}, NetworkingViewStyle::standard(), parent); });
     infra::CheckArrayCollection list;
     strip->setDataProvider(&list);
     strip->resize(300, strip->height());
@@ -355,7 +355,6 @@ TEST_F(NetworkingViewTest, Gallery)
     repository->reps.value(9102)->summaryInfo->avatarUrl =
         vx::platform::ui::ImageLoader::ownFile(QStringLiteral(VX_SAMPLES_DIR "/event/static/avatars/usr_ben.png"));
     repository->repList.addItem(9102.0);
-    ListBarItemRenderer::repository = repository;
     bar()->setAmount(2);
     bar()->setTotal(6);
     view->setRepsButtonVisibility(true);
@@ -366,7 +365,9 @@ TEST_F(NetworkingViewTest, Gallery)
 
     tap(bar()->visitorsButton());
     NetworkingBarList* strip = view->barList();
-    strip->setItemRenderer([](QWidget* parent) { return new ListBarItemRenderer(NetworkingViewStyle::standard(), parent); });
+    strip->setItemRenderer([repository = std::weak_ptr(repository)](QWidget* parent) {
+        return new ListBarItemRenderer(repository, NetworkingViewStyle::standard(), parent);
+    });
     strip->setDataProvider(repository->onlineVisitorsDataProvider());
     view->resize(1600, view->sizeHint().height());
     renderToGallery(view, QStringLiteral("networking-bar-visitors"));
@@ -377,7 +378,6 @@ TEST_F(NetworkingViewTest, Gallery)
     view->resize(1600, view->sizeHint().height());
     renderToGallery(view, QStringLiteral("networking-bar-reps"));
     EXPECT_EQ(strip->length(), 1);
-    ListBarItemRenderer::repository.reset();
 }
 
 } // namespace

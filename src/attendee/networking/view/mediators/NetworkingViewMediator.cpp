@@ -175,8 +175,6 @@ void NetworkingViewMediator::init(Event*)
     if (!_view || _isInitDone)
         return;
     const auto repo = repository();
-    ListBarItemRenderer::repository = repo;
-    SearchVisitorsItemRenderer::repository = repo;
     SearchVisitorsItemRenderer::isPrivileged = false;
     _view->attendeeBar()->showCaptions();
     _view->attendeeBar()->setAmount(repo->numOfLocationVisitors());
@@ -249,8 +247,8 @@ void NetworkingViewMediator::transitionCompleteHandler()
         repo->addUsingComponent(_view);
         NetworkingBarList* strip = _view->barList();
         if (!strip->hasItemRenderer())
-            strip->setItemRenderer([](QWidget* parent) {
-                return new ListBarItemRenderer(NetworkingViewStyle::standard(), parent);
+            strip->setItemRenderer([repository = std::weak_ptr(repo)](QWidget* parent) {
+                return new ListBarItemRenderer(repository, NetworkingViewStyle::standard(), parent);
             });
         strip->setDataProvider(repo->onlineVisitorsDataProvider());
         if (!_stripHooked) {
@@ -272,8 +270,8 @@ void NetworkingViewMediator::transitionCompleteHandler()
         repo->removeUsingComponent(_view);
         NetworkingBarList* strip = _view->barList();
         if (!strip->hasItemRenderer())
-            strip->setItemRenderer([](QWidget* parent) {
-                return new ListBarItemRenderer(NetworkingViewStyle::standard(), parent);
+            strip->setItemRenderer([repository = std::weak_ptr(repo)](QWidget* parent) {
+                return new ListBarItemRenderer(repository, NetworkingViewStyle::standard(), parent);
             });
         strip->setDataProvider(repo->repsDataProvider());
     }
@@ -291,7 +289,7 @@ void NetworkingViewMediator::giveGridItsRenderer()
     if (!view)
         return;
     if (view->list() && !view->list()->itemRenderer())
-        view->setItemRenderer(std::make_shared<SearchVisitorsItemRenderer>());
+        view->setItemRenderer(std::make_shared<SearchVisitorsItemRenderer>(repository()));
     if (_gridHooked)
         return;
     _gridHooked = true;

@@ -13,16 +13,15 @@
 
 namespace vx::attendee::networking {
 
-std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> ListBarItemRenderer::repository;
-
 namespace {
 
 const QString LINKEDIN = QStringLiteral("LINKEDIN");
 
 } // namespace
 
-ListBarItemRenderer::ListBarItemRenderer(const NetworkingViewStyle& style, QWidget* parent)
-    : Component(parent), _st(style)
+ListBarItemRenderer::ListBarItemRenderer(std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> repository,
+                                         const NetworkingViewStyle& style, QWidget* parent)
+    : Component(parent), _repository(std::move(repository)), _st(style)
 {
     setAttribute(Qt::WA_Hover);
     setFixedSize(_st.tileSize);
@@ -75,7 +74,7 @@ void ListBarItemRenderer::apply()
         return;
     }
     setCursor(Qt::PointingHandCursor);
-    const auto repo = repository.lock();
+    const auto repo = _repository.lock();
     if (!repo)
         return;
     if (const auto visitor = repo->getVisitorBySessionSuffix(_data)) {

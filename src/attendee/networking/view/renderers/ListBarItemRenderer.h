@@ -28,10 +28,9 @@ public:
     static inline const QString ROLLED_OUT =
         QStringLiteral("rolled_out_com.kestrova.attendee.networking.view.renderers.ListBarItemRenderer");
 
-    // Where every row looks its person up; set by the networking mediator.
-    static std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> repository;
-
-    explicit ListBarItemRenderer(const NetworkingViewStyle& style = NetworkingViewStyle::standard(),
+    // The repository is where the row looks its person up; not owned.
+    explicit ListBarItemRenderer(std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> repository,
+                                 const NetworkingViewStyle& style = NetworkingViewStyle::standard(),
                                  QWidget* parent = nullptr);
     ~ListBarItemRenderer() override;
 
@@ -55,6 +54,7 @@ protected:
 private:
     void apply();
 
+    std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> _repository;
     NetworkingViewStyle _st;
     double _data = 0;
     infra::UserImageSmartLoader* _itemImage = nullptr;

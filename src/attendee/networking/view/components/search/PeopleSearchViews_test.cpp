@@ -35,7 +35,6 @@ protected:
     PeopleSearchTest()
     {
         repo = std::make_shared<FakeVisitorRepository>();
-        SearchVisitorsItemRenderer::repository = repo;
         SearchVisitorsItemRenderer::isPrivileged = false;
         const char* names[] = {"Ada Lovelace",  "Grace Hopper", "Alan Turing",   "Edsger Dijkstra", "Barbara Liskov",
                                "Donald Knuth",  "Frances Allen", "John Backus",  "Radia Perlman",   "Ken Thompson",
@@ -54,7 +53,6 @@ protected:
     }
     ~PeopleSearchTest() override
     {
-        SearchVisitorsItemRenderer::repository.reset();
         SearchVisitorsItemRenderer::isPrivileged = false;
         vx::platform::ui::Effect::finishAll();
     }
@@ -67,7 +65,7 @@ protected:
     SearchVisitorsView* makeView(int width = 1800, int height = 1000)
     {
         auto* view = new SearchVisitorsView(&window);
-        view->setItemRenderer(std::make_shared<SearchVisitorsItemRenderer>());
+        view->setItemRenderer(std::make_shared<SearchVisitorsItemRenderer>(repo));
         view->setGeometry(0, 0, width, height);
         view->initialize();
         window.resize(width, height);
@@ -126,7 +124,7 @@ TEST_F(PeopleSearchTest, TilesShowTheirPersonByItemKind)
         {QVariant(), true, false, Status::None, "", "", ""},
     };
     for (const Case& c : cases) {
-        const SearchVisitorsTile tile = SearchVisitorsItemRenderer::tileFor(c.item);
+        const SearchVisitorsTile tile = SearchVisitorsItemRenderer::tileFor(c.item, repo.get());
         EXPECT_EQ(tile.empty, c.empty) << c.name.toStdString();
         EXPECT_EQ(tile.found, c.found) << c.name.toStdString();
         EXPECT_EQ(tile.status, c.status) << c.name.toStdString();
@@ -136,29 +134,29 @@ TEST_F(PeopleSearchTest, TilesShowTheirPersonByItemKind)
     }
     // The same person as a suffix is on location only if the repository says so.
     record->userSession->sessionSuffix = 102;
-    EXPECT_EQ(SearchVisitorsItemRenderer::tileFor(vx::platform::collections::objectItem(record)).status,
+    EXPECT_EQ(SearchVisitorsItemRenderer::tileFor(vx::platform::collections::objectItem(record), repo.get()).status,
               Status::OnLocation);
-    EXPECT_EQ(SearchVisitorsItemRenderer::tileFor(QVariant(102.0)).status, Status::Online);
+    EXPECT_EQ(SearchVisitorsItemRenderer::tileFor(QVariant(102.0), repo.get()).status, Status::Online);
 }
 
 // E-mail addresses only for privileged viewers; the LinkedIn mark for a
 // member with an id, the badge only for a first-degree connection.
 TEST_F(PeopleSearchTest, PrivilegedEmailAndLinkedInMarks)
 {
-    EXPECT_TRUE(SearchVisitorsItemRenderer::tileFor(QVariant(100.0)).email.isEmpty());
+    EXPECT_TRUE(SearchVisitorsItemRenderer::tileFor(QVariant(100.0), repo.get()).email.isEmpty());
     SearchVisitorsItemRenderer::isPrivileged = true;
-    EXPECT_EQ(SearchVisitorsItemRenderer::tileFor(QVariant(100.0)).email, QStringLiteral("ada@example.com"));
+    EXPECT_EQ(SearchVisitorsItemRenderer::tileFor(QVariant(100.0), repo.get()).email, QStringLiteral("ada@example.com"));
     repo->visitors.value(104)->summaryInfo->email.clear();
-    EXPECT_TRUE(SearchVisitorsItemRenderer::tileFor(QVariant(104.0)).email.isEmpty());
+    EXPECT_TRUE(SearchVisitorsItemRenderer::tileFor(QVariant(104.0), repo.get()).email.isEmpty());
 
-    EXPECT_TRUE(SearchVisitorsItemRenderer::tileFor(QVariant(100.0)).linkedInMember);
-    EXPECT_TRUE(SearchVisitorsItemRenderer::tileFor(QVariant(100.0)).linkedInFirst);
+    EXPECT_TRUE(SearchVisitorsItemRenderer::tileFor(QVariant(100.0), repo.get()).linkedInMember);
+    EXPECT_TRUE(SearchVisitorsItemRenderer::tileFor(QVariant(100.0), repo.get()).linkedInFirst);
     auto noId = repo->visitors.value(105);
     noId->summaryInfo->socialNetworkType = QStringLiteral("LINKEDIN");
-    EXPECT_FALSE(SearchVisitorsItemRenderer::tileFor(QVariant(105.0)).linkedInMember);
+    EXPECT_FALSE(SearchVisitorsItemRenderer::tileFor(QVariant(105.0), repo.get()).linkedInMember);
     noId->summaryInfo->socialNetworkId = QStringLiteral("li-other");
-    EXPECT_TRUE(SearchVisitorsItemRenderer::tileFor(QVariant(105.0)).linkedInMember);
-    EXPECT_FALSE(SearchVisitorsItemRenderer::tileFor(QVariant(105.0)).linkedInFirst);
+    EXPECT_TRUE(SearchVisitorsItemRenderer::tileFor(QVariant(105.0), repo.get()).linkedInMember);
+    EXPECT_FALSE(SearchVisitorsItemRenderer::tileFor(QVariant(105.0), repo.get()).linkedInFirst);
 }
 
 // The grid holds whole pages of columns x 5 tiles; it pages sideways, and a

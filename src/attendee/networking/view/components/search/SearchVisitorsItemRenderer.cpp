@@ -93,9 +93,15 @@ std::shared_ptr<RuntimeOnlineVisitorFDTO> visitorFromQuickSearch(const UserQuick
     return visitor;
 }
 
-SearchVisitorsItemRenderer::SearchVisitorsItemRenderer(const SearchVisitorsItemRendererStyle& style) : _st(style) {}
+SearchVisitorsItemRenderer::SearchVisitorsItemRenderer(
+    std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> repository,
+    const SearchVisitorsItemRendererStyle& style)
+    : _repository(std::move(repository)), _st(style)
+{
+}
 
-SearchVisitorsTile SearchVisitorsItemRenderer::tileFor(const QVariant& item)
+SearchVisitorsTile SearchVisitorsItemRenderer::tileFor(const QVariant& item,
+                                                       const common::networking::NetworkingVisitorRepositoryI* repo)
 {
     SearchVisitorsTile tile;
     if (!item.isValid() || item.isNull())
@@ -104,7 +110,6 @@ SearchVisitorsTile SearchVisitorsItemRenderer::tileFor(const QVariant& item)
     std::shared_ptr<RuntimeOnlineVisitorFDTO> record = objectOf<RuntimeOnlineVisitorFDTO>(item);
     bool bySuffix = false;
     bool quickSearch = false;
-    const auto repo = repository.lock();
     if (!record) {
         if (const auto hit = objectOf<UserQuickSearchResultFDTO>(item)) {
             record = visitorFromQuickSearch(*hit);
@@ -151,7 +156,7 @@ SearchVisitorsTile SearchVisitorsItemRenderer::tileFor(const QVariant& item)
 void SearchVisitorsItemRenderer::paint(QPainter& p, const QRect& rect, const QVariant& item, bool selected,
                                        QWidget* surface) const
 {
-    const SearchVisitorsTile tile = tileFor(item);
+    const SearchVisitorsTile tile = this->tile(item);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -74,26 +74,31 @@ struct SearchVisitorsTile {
 
 // The tile of one person in a people grid. Its item is a visitor record (a
 // search result, picture address complete), a type-ahead hit (picture used
-// as it is, no status) or a session suffix looked up in the repository.
-// Its two settings are shared by every tile of every grid.
+// as it is, no status) or a session suffix looked up in the repository its
+// maker hands it. Whether the viewer is privileged is shared by every tile.
 class SearchVisitorsItemRenderer : public PeopleTileRenderer {
 public:
 
-    // Resolves session suffixes; not owned.
-    static inline std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> repository;
     // Privileged viewers see e-mail addresses.
     static inline bool isPrivileged = false;
 
-    explicit SearchVisitorsItemRenderer(const SearchVisitorsItemRendererStyle& style =
+    // The repository resolves session suffixes; not owned.
+    explicit SearchVisitorsItemRenderer(std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> repository,
+                                        const SearchVisitorsItemRendererStyle& style =
                                             SearchVisitorsItemRendererStyle::standard());
 
-    static SearchVisitorsTile tileFor(const QVariant& item);
+    // A session suffix finds no one without a repository.
+    static SearchVisitorsTile tileFor(const QVariant& item,
+                                      const common::networking::NetworkingVisitorRepositoryI* repository);
+    // What this renderer's tile shows for the item.
+    SearchVisitorsTile tile(const QVariant& item) const { return tileFor(item, _repository.lock().get()); }
     void paint(QPainter& painter, const QRect& rect, const QVariant& item, bool selected,
                QWidget* surface) const override;
 
     const SearchVisitorsItemRendererStyle& style() const { return _st; }
 
 private:
+    std::weak_ptr<common::networking::NetworkingVisitorRepositoryI> _repository;
     const SearchVisitorsItemRendererStyle& _st;
 };
 

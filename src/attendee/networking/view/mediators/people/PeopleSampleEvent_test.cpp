@@ -164,11 +164,10 @@ TEST_F(PeopleSampleTest, PeopleSearchPagesThroughTheSampleAnswer)
     EXPECT_EQ(ben->result->users[0]->summaryInfo->lastName, QStringLiteral("Carter"));
 
     auto repo = std::make_shared<vx::attendee::networking::test::FakeVisitorRepository>();
-    SearchVisitorsItemRenderer::repository = repo;
     QWidget window;
     window.resize(2400, 1000);
     auto* view = new SearchVisitorsView(&window);
-    view->setItemRenderer(std::make_shared<SearchVisitorsItemRenderer>());
+    view->setItemRenderer(std::make_shared<SearchVisitorsItemRenderer>(repo));
     view->setGeometry(window.rect());
     view->initialize();
     view->tileLayout()->requestedColumnCount = 1; // pages of five: fewer than the sample finds
@@ -186,10 +185,9 @@ TEST_F(PeopleSampleTest, PeopleSearchPagesThroughTheSampleAnswer)
         view->list()->pageForward();
     EXPECT_EQ(grid->horizontalScrollPosition(), grid->maxHorizontalScrollPosition());
     EXPECT_GT(grid->maxHorizontalScrollPosition(), 0);
-    const auto tile = SearchVisitorsItemRenderer::tileFor(grid->itemAt(0));
+    const auto tile = SearchVisitorsItemRenderer::tileFor(grid->itemAt(0), repo.get());
     EXPECT_EQ(tile.name, QStringLiteral("Anna Berg"));
     EXPECT_EQ(tile.status, SearchVisitorsTile::Status::Online);
-    SearchVisitorsItemRenderer::repository.reset();
 }
 
 // The venue's share records make share addresses the pages can read, and

@@ -81,7 +81,6 @@ void InviteOthersAttendeeViewMediator::start()
     _started = true;
     view->setLabel(infra::CaptionDictionary::instance().translate(QStringLiteral("common.chat.invite.others.title"),
                                                                   QStringLiteral("Invite Others")));
-    SearchVisitorsItemRenderer::repository = repository();
     if (view->searchTitle() && view->searchTitle()->searchComponent())
         view->searchTitle()->searchComponent()->setAdvancedSearchVisibility(false);
     buildList();
@@ -97,7 +96,7 @@ void InviteOthersAttendeeViewMediator::buildList()
     repo->addUsingComponent(view);
     repo->flushOfflines();
     repo->putAllOnLocationFirst();
-    view->setItemRenderer(std::make_shared<SearchVisitorsItemRenderer>());
+    view->setItemRenderer(std::make_shared<SearchVisitorsItemRenderer>(repo));
     show(repo->allVisitorsDataProvider());
 }
 
