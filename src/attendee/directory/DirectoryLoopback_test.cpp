@@ -109,7 +109,7 @@ TEST_F(DirectoryLoopbackTest, OpensTheLiveWebcastAndMovesOnARowTap)
             webcast = i;
         const auto node = std::dynamic_pointer_cast<personalMap::HierarchyEntryNode>(flat->nodeAt(i));
         ASSERT_TRUE(node);
-        labels << keys.last() + u' ' + DirectoryMobileItemRenderer::contentFor(node, *flat).name;
+        labels << keys.last() + u' ' + view->renderer()->content(node).name;
     }
     EXPECT_EQ(keys.first(), QStringLiteral("LOC_MAIN_HALL_1"));
     ASSERT_GE(webcast, 0) << qPrintable(keys.join(u','));

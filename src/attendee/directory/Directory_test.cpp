@@ -108,11 +108,10 @@ protected:
     {
         QStringList out;
         auto* flat = view->flatList();
-        const bool phone = vx::platform::runtime::RunningDevice::isPhone();
         const auto selected = view->tree()->selectedItem();
         for (int i = 0; flat && i < flat->length(); ++i) {
             auto n = std::dynamic_pointer_cast<HierarchyEntryNode>(flat->nodeAt(i));
-            const auto c = phone ? DirectoryMobilePhoneItemRenderer::contentFor(n, *flat) : Row::contentFor(n, *flat);
+            const auto c = view->renderer()->content(n);
             QString marks;
             if (c.toggle != Row::Toggle::None)
                 marks += c.toggle == Row::Toggle::Open ? u'-' : u'+';
@@ -170,8 +169,8 @@ protected:
         ASSERT_TRUE(r.isValid()) << key.toStdString();
         const auto node = std::dynamic_pointer_cast<HierarchyEntryNode>(
             view->flatList()->nodeAt(view->tree()->view()->indexAt(r.center()).row()));
-        const auto content = Row::contentFor(node, *view->flatList());
-        const QRect toggle = Row(view->flatList()).toggleRect(r, content);
+        const auto content = view->renderer()->content(node);
+        const QRect toggle = view->renderer()->toggleRect(r, content);
         QTest::mousePress(view->tree()->view()->viewport(), Qt::LeftButton, {}, toggle.center());
         QTest::mouseRelease(view->tree()->view()->viewport(), Qt::LeftButton, {}, toggle.center());
     }

@@ -119,9 +119,10 @@ void DirectoryView::createRelatedEvents()
     area.add(_relatedEventsRadioButtonsGroup);
 }
 
-std::shared_ptr<DirectoryMobileItemRenderer> DirectoryView::makeRenderer(infra::FlatTreeArrayList* list) const
+std::shared_ptr<DirectoryMobileItemRenderer> DirectoryView::makeRenderer(infra::FlatTreeArrayList* list,
+                                                                         const DirectoryRowSources& sources) const
 {
-    return std::make_shared<DirectoryMobileItemRenderer>(list);
+    return std::make_shared<DirectoryMobileItemRenderer>(list, sources);
 }
 
 void DirectoryView::resizeEvent(QResizeEvent* event)
@@ -264,11 +265,12 @@ void PhoneDirectoryView::createChildren()
     _title = title;
 }
 
-std::shared_ptr<DirectoryMobileItemRenderer> PhoneDirectoryView::makeRenderer(infra::FlatTreeArrayList* list) const
+std::shared_ptr<DirectoryMobileItemRenderer> PhoneDirectoryView::makeRenderer(infra::FlatTreeArrayList* list,
+                                                                              const DirectoryRowSources& sources) const
 {
     if (platform::runtime::RunningDevice::isPhone())
-        return std::make_shared<DirectoryMobilePhoneItemRenderer>(list);
-    return std::make_shared<DirectoryMobileItemRenderer>(list);
+        return std::make_shared<DirectoryMobilePhoneItemRenderer>(list, sources);
+    return std::make_shared<DirectoryMobileItemRenderer>(list, sources);
 }
 
 void PhoneDirectoryView::resizeEvent(QResizeEvent* event)

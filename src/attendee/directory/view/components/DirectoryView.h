@@ -45,7 +45,8 @@ public:
 
 protected:
     void createChildren() override;
-    std::shared_ptr<DirectoryMobileItemRenderer> makeRenderer(infra::FlatTreeArrayList* list) const override;
+    std::shared_ptr<DirectoryMobileItemRenderer> makeRenderer(infra::FlatTreeArrayList* list,
+                                                              const DirectoryRowSources& sources) const override;
     void resizeEvent(QResizeEvent* event) override;
     // A ground of its own: the panel lies over the location, whose picture
     // would show through under its related events.
@@ -88,7 +89,8 @@ public:
 
 protected:
     void createChildren() override;
-    std::shared_ptr<DirectoryMobileItemRenderer> makeRenderer(infra::FlatTreeArrayList* list) const override;
+    std::shared_ptr<DirectoryMobileItemRenderer> makeRenderer(infra::FlatTreeArrayList* list,
+                                                              const DirectoryRowSources& sources) const override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

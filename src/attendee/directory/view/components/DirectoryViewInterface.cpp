@@ -24,9 +24,9 @@ infra::FlatTreeArrayList* DirectoryViewInterface::flatList() const
     return _tree->dataProvider();
 }
 
-void DirectoryViewInterface::setFlatList(infra::FlatTreeArrayList* list)
+void DirectoryViewInterface::setFlatList(infra::FlatTreeArrayList* list, const DirectoryRowSources& sources)
 {
-    _renderer = makeRenderer(list);
+    _renderer = makeRenderer(list, sources);
     _tree->setItemRenderer(_renderer);
     _tree->setDataProvider(list);
 }

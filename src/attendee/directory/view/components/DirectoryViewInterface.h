@@ -15,6 +15,7 @@ class Label;
 namespace vx::attendee::directory {
 
 class DirectoryMobileItemRenderer;
+struct DirectoryRowSources;
 class RelatedEventsButtonsGroup;
 
 // What the directory's mediator drives: the venue list and, on tablets, the
@@ -33,8 +34,10 @@ public:
     infra::TreeList* tree() const { return _tree; }
     // The tree's data, or none before the venue arrived.
     infra::FlatTreeArrayList* flatList() const;
-    // Shows the list with the rows of the view's device kind.
-    void setFlatList(infra::FlatTreeArrayList* list);
+    // Shows the list with the rows of the view's device kind, which read the sources.
+    void setFlatList(infra::FlatTreeArrayList* list, const DirectoryRowSources& sources);
+    // The rows' renderer, or none before the venue arrived.
+    const std::shared_ptr<DirectoryMobileItemRenderer>& renderer() const { return _renderer; }
     bool dfs(const QVariant& value, const QString& key, const infra::TreeNodePtr& node,
              const infra::TreeNodePtr& parent, const infra::TreeList::DfsCallback& callback,
              bool callOnAncestors = false, bool visitAll = false) const
@@ -70,7 +73,8 @@ signals:
     void selectedRowTapped();
 
 protected:
-    virtual std::shared_ptr<DirectoryMobileItemRenderer> makeRenderer(infra::FlatTreeArrayList* list) const = 0;
+    virtual std::shared_ptr<DirectoryMobileItemRenderer> makeRenderer(infra::FlatTreeArrayList* list,
+                                                                      const DirectoryRowSources& sources) const = 0;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     infra::TreeList* _tree;

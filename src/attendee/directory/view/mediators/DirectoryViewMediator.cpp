@@ -402,21 +402,19 @@ void DirectoryViewMediator::getVenueStructureHandleReturn(const std::shared_ptr<
         return;
     }
     _root = result;
-    const auto live = facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
+    DirectoryRowSources sources;
+    sources.live = facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
     if (isPhone()) {
         removeUnsupportedLocations(*_root);
-        DirectoryMobilePhoneItemRenderer::repository = live;
         const auto main = mainApplicationProxy();
-        DirectoryMobilePhoneItemRenderer::rootLocationPK =
-            main && !main->isDefaultLocationSupported() ? _root->entryPK : QString();
-    } else {
-        DirectoryMobileItemRenderer::repository = live;
+        if (main && !main->isDefaultLocationSupported())
+            sources.homeRootPK = _root->entryPK;
     }
     _rootNode = std::make_shared<HierarchyEntryNode>(_root);
     delete _flatList;
     _flatList = new infra::FlatTreeArrayList(_rootNode, QStringLiteral("nodeId"), true, view);
     _openedForCurrent.clear();
-    view->setFlatList(_flatList);
+    view->setFlatList(_flatList, sources);
     decideOpenItems();
     platform::runtime::scheduler().callLater(guarded([this] { setInitialSelectedLocation(); }), weak_from_this());
     checkTask(GET_VENUE_STRUCTURE_TASK);

@@ -15,16 +15,15 @@ namespace {
 
 DirectoryMobileItemRenderer::Content contentWith(const std::shared_ptr<HierarchyEntryNode>& node,
                                                  const infra::FlatTreeArrayList& list,
-                                                 const std::shared_ptr<nowLive::NowLiveAttendeeProxyI>& live,
-                                                 const DirectoryRowStyle& st, bool phone)
+                                                 const DirectoryRowSources& sources, const DirectoryRowStyle& st,
+                                                 bool phone)
 {
     using Row = DirectoryMobileItemRenderer;
     const auto& entry = *node->entry();
     Row::Content c = personalMap::venueTreeContent(node, list,
                                                    qMax(0, list.getItemDepth(node) * st.indentStep - st.indentOffset),
-                                                   Row::decideIcon(entry, phone), live.get());
-    if (phone && !DirectoryMobilePhoneItemRenderer::rootLocationPK.isEmpty()
-        && DirectoryMobilePhoneItemRenderer::rootLocationPK == entry.entryPK)
+                                                   Row::decideIcon(entry, phone), sources.live.lock().get());
+    if (phone && !sources.homeRootPK.isEmpty() && sources.homeRootPK == entry.entryPK)
         c.icon = Row::Icon::Home;
     return c;
 }
@@ -39,34 +38,22 @@ DirectoryMobileItemRenderer::Icon DirectoryMobileItemRenderer::decideIcon(
     return phone && icon == Icon::Course ? Icon::None : icon;
 }
 
-DirectoryMobileItemRenderer::Content DirectoryMobileItemRenderer::contentFor(
-    const std::shared_ptr<HierarchyEntryNode>& node, const infra::FlatTreeArrayList& list)
-{
-    return contentWith(node, list, repository.lock(), DirectoryRowStyle::tablet(), false);
-}
-
-DirectoryMobileItemRenderer::Content DirectoryMobilePhoneItemRenderer::contentFor(
-    const std::shared_ptr<HierarchyEntryNode>& node, const infra::FlatTreeArrayList& list)
-{
-    return contentWith(node, list, repository.lock(), DirectoryRowStyle::phone(), true);
-}
-
-DirectoryMobileItemRenderer::DirectoryMobileItemRenderer(infra::FlatTreeArrayList* list,
+DirectoryMobileItemRenderer::DirectoryMobileItemRenderer(infra::FlatTreeArrayList* list, DirectoryRowSources sources,
                                                          const DirectoryRowStyle& style)
-    : VenueTreeRowRenderer(list, style)
+    : VenueTreeRowRenderer(list, style), _sources(std::move(sources))
 {
 }
 
 DirectoryMobileItemRenderer::Content DirectoryMobileItemRenderer::content(
     const std::shared_ptr<HierarchyEntryNode>& node) const
 {
-    return contentFor(node, *_list);
+    return contentWith(node, *_list, _sources, DirectoryRowStyle::tablet(), false);
 }
 
 DirectoryMobileItemRenderer::Content DirectoryMobilePhoneItemRenderer::content(
     const std::shared_ptr<HierarchyEntryNode>& node) const
 {
-    return contentFor(node, *_list);
+    return contentWith(node, *_list, _sources, DirectoryRowStyle::phone(), true);
 }
 
 void DirectoryMobileItemRenderer::paint(QPainter& painter, const ui::ItemState& state, const QModelIndex& index) const

@@ -5,27 +5,34 @@
 
 namespace vx::attendee::directory {
 
+// What the rows read besides their node, handed to them by the mediator
+// through the view: the now-live model (not owned) and, on phones, the
+// root's key when the venue's default location is not supported there, so
+// that the root takes the home icon.
+struct DirectoryRowSources {
+    std::weak_ptr<nowLive::NowLiveAttendeeProxyI> live;
+    QString homeRootPK;
+};
+
 // A row of the directory's venue tree on tablets: indentation by depth, a
 // disclosure toggle on a node with children, the type icon (home for the
 // venue's default location), the name and the live badge's space for booths
 // and webcasts. The row reads the now-live model at each drawing.
 class DirectoryMobileItemRenderer : public personalMap::VenueTreeRowRenderer<DirectoryRowStyle> {
 public:
-    // Set by the mediator before the list gets its data.
-    static inline std::weak_ptr<nowLive::NowLiveAttendeeProxyI> repository;
-
     using Icon = personalMap::VenueTreeIcon;
     using Toggle = personalMap::VenueTreeToggle;
     using Content = personalMap::VenueTreeContent;
-    static Content contentFor(const std::shared_ptr<personalMap::HierarchyEntryNode>& node,
-                              const infra::FlatTreeArrayList& list);
     static Icon decideIcon(const flashproxy::venuestructure::HierarchyEntryFDTO& entry, bool phone);
 
-    explicit DirectoryMobileItemRenderer(infra::FlatTreeArrayList* list,
-                                         const DirectoryRowStyle& style = DirectoryRowStyle::tablet());
+    DirectoryMobileItemRenderer(infra::FlatTreeArrayList* list, DirectoryRowSources sources,
+                                const DirectoryRowStyle& style = DirectoryRowStyle::tablet());
     void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override;
 
     virtual Content content(const std::shared_ptr<personalMap::HierarchyEntryNode>& node) const;
+
+protected:
+    DirectoryRowSources _sources;
 };
 
 // The phone row: a deeper indentation starting at 0 for the root, no course
@@ -33,16 +40,9 @@ public:
 // not supported on phones, and no roll-over.
 class DirectoryMobilePhoneItemRenderer : public DirectoryMobileItemRenderer {
 public:
-    static inline std::weak_ptr<nowLive::NowLiveAttendeeProxyI> repository;
-    // Set only when the venue's default location is not supported on phones.
-    static inline QString rootLocationPK;
-
-    static Content contentFor(const std::shared_ptr<personalMap::HierarchyEntryNode>& node,
-                              const infra::FlatTreeArrayList& list);
-
-    explicit DirectoryMobilePhoneItemRenderer(infra::FlatTreeArrayList* list,
-                                              const DirectoryRowStyle& style = DirectoryRowStyle::phone())
-        : DirectoryMobileItemRenderer(list, style)
+    DirectoryMobilePhoneItemRenderer(infra::FlatTreeArrayList* list, DirectoryRowSources sources,
+                                     const DirectoryRowStyle& style = DirectoryRowStyle::phone())
+        : DirectoryMobileItemRenderer(list, std::move(sources), style)
     {
     }
     Content content(const std::shared_ptr<personalMap::HierarchyEntryNode>& node) const override;
