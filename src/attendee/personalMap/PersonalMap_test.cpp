@@ -143,7 +143,7 @@ protected:
         auto* flat = view->flatList();
         for (int i = 0; flat && i < flat->length(); ++i) {
             auto n = std::dynamic_pointer_cast<HierarchyEntryNode>(flat->nodeAt(i));
-            const auto c = Row::contentFor(n, *flat);
+            const auto c = view->renderer()->content(n);
             QString marks;
             if (c.toggle != Row::Toggle::None)
                 marks += c.toggle == Row::Toggle::Open ? u'-' : u'+';

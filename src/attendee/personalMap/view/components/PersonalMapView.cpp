@@ -26,9 +26,9 @@ infra::FlatTreeArrayList* PersonalMapView::flatList() const
     return _tree->dataProvider();
 }
 
-void PersonalMapView::setFlatList(infra::FlatTreeArrayList* list)
+void PersonalMapView::setFlatList(infra::FlatTreeArrayList* list, const PersonalMapRowSources& sources)
 {
-    _renderer = std::make_shared<PersonalMapViewItemRenderer>(list);
+    _renderer = std::make_shared<PersonalMapViewItemRenderer>(list, sources);
     _tree->setItemRenderer(_renderer);
     _tree->setDataProvider(list);
 }
@@ -44,9 +44,8 @@ bool PersonalMapView::eventFilter(QObject* watched, QEvent* event)
     if (watched == _tree->view()->viewport() && event->type() == QEvent::MouseButtonPress && _renderer && flatList()) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         infra::FlatTreeArrayList& list = *flatList();
-        if (_renderer->toggleOnPress(*_tree->view(), list, at, [&list](const auto& node) {
-                return PersonalMapViewItemRenderer::contentFor(node, list);
-            }))
+        if (_renderer->toggleOnPress(*_tree->view(), list, at,
+                                     [this](const auto& node) { return _renderer->content(node); }))
             return true;
     }
     return Component::eventFilter(watched, event);

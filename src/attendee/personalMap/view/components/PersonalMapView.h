@@ -13,6 +13,7 @@ class FlatTreeArrayList;
 namespace vx::attendee::personalMap {
 
 class PersonalMapViewItemRenderer;
+struct PersonalMapRowSources;
 
 // The personal map's content: one tree list of the venue. A press on a row's
 // disclosure toggle opens or closes its branch and neither selects the row
@@ -28,8 +29,10 @@ public:
     infra::TreeList* tree() const { return _tree; }
     // The tree's data, or none before the list is built.
     infra::FlatTreeArrayList* flatList() const;
-    // Shows the list with its rows.
-    void setFlatList(infra::FlatTreeArrayList* list);
+    // Shows the list with its rows, which read the sources.
+    void setFlatList(infra::FlatTreeArrayList* list, const PersonalMapRowSources& sources);
+    // The rows' renderer, or none before the list is built.
+    const std::shared_ptr<PersonalMapViewItemRenderer>& renderer() const { return _renderer; }
 
     QSize sizeHint() const override;
 

@@ -33,11 +33,7 @@ PersonalMapViewMediator::PersonalMapViewMediator(infra::EntityPK pk, PersonalMap
 {
 }
 
-PersonalMapViewMediator::~PersonalMapViewMediator()
-{
-    if (PersonalMapViewItemRenderer::personalMapRepository == this)
-        PersonalMapViewItemRenderer::personalMapRepository = nullptr;
-}
+PersonalMapViewMediator::~PersonalMapViewMediator() = default;
 
 std::shared_ptr<PersonalMapViewMediator> PersonalMapViewMediator::create(const infra::EntityPK& pk, QWidget* container,
                                                                          bool isPopup, const std::any&)
@@ -121,10 +117,11 @@ std::shared_ptr<PersonalMapDetailsFDTO> PersonalMapViewMediator::getPersonalMapD
 
 void PersonalMapViewMediator::present(infra::FlatTreeArrayList* list)
 {
-    PersonalMapViewItemRenderer::nowLiveRepository =
-        facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
-    PersonalMapViewItemRenderer::personalMapRepository = this;
-    personalMapView()->setFlatList(list);
+    PersonalMapRowSources sources;
+    sources.live = facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
+    // The mediator answers the visited marks; the rows stop asking once it is gone.
+    sources.visits = std::dynamic_pointer_cast<const PersonalMapViewMediator>(weak_from_this().lock());
+    personalMapView()->setFlatList(list, sources);
 }
 
 QString PersonalMapViewMediator::visibleEntityPK() const

@@ -18,23 +18,25 @@ PersonalMapViewItemRenderer::Icon PersonalMapViewItemRenderer::iconForType(const
 }
 
 PersonalMapViewItemRenderer::Content
-PersonalMapViewItemRenderer::contentFor(const std::shared_ptr<HierarchyEntryNode>& node, const infra::FlatTreeArrayList& list)
+PersonalMapViewItemRenderer::content(const std::shared_ptr<HierarchyEntryNode>& node) const
 {
     const auto& entry = *node->entry();
+    const infra::FlatTreeArrayList& list = *_list;
     Content c;
     static_cast<VenueTreeContent&>(c) =
         venueTreeContent(node, list, list.getItemDepth(node) * PersonalMapRowStyle::standard().indentStep,
-                         iconForType(entry.locationType), nowLiveRepository.lock().get());
-    if (personalMapRepository) {
-        const auto visit = personalMapRepository->getPersonalMapData(entry.entryPK);
+                         iconForType(entry.locationType), _sources.live.lock().get());
+    if (const auto visits = _sources.visits.lock()) {
+        const auto visit = visits->getPersonalMapData(entry.entryPK);
         c.visited = visit && visit->visited;
     }
     return c;
 }
 
 PersonalMapViewItemRenderer::PersonalMapViewItemRenderer(infra::FlatTreeArrayList* list,
+                                                         PersonalMapRowSources sources,
                                                          const PersonalMapRowStyle& style)
-    : VenueTreeRowRenderer(list, style)
+    : VenueTreeRowRenderer(list, style), _sources(std::move(sources))
 {
 }
 
@@ -43,7 +45,7 @@ void PersonalMapViewItemRenderer::paint(QPainter& painter, const ui::ItemState& 
     const auto node = nodeAt(index);
     if (!node)
         return;
-    const Content c = contentFor(node, *_list);
+    const Content c = content(node);
     int x = paintVenueTreeRowStart(painter, state, _st, c.indent, c.toggle, c.icon);
     const int top = state.rect.top();
     const int h = state.rect.height();
