@@ -66,7 +66,7 @@ TEST_F(MonitoringLoopbackTest, BuildsFromTheSampleEventAndBuildsTheMapAddress)
     QStringList rows;
     for (int i = 0; i < flat->length(); ++i) {
         const auto node = std::dynamic_pointer_cast<personalMap::HierarchyEntryNode>(flat->nodeAt(i));
-        const auto c = MonitoringItemRenderer::contentFor(*node, flat->getItemDepth(node));
+        const auto c = view->renderer()->content(*node, flat->getItemDepth(node));
         rows << node->entry()->entryPK + u' ' + c.visitorsCount + u'/' + c.stakeHoldersCount;
     }
     EXPECT_TRUE(rows.contains(QStringLiteral("LIVE_WEBCAST(1,5,345) 30/3"))) << qPrintable(rows.join(u','));

@@ -141,7 +141,7 @@ protected:
         auto* flat = view->flatList();
         for (int i = 0; flat && i < flat->length(); ++i) {
             auto node = std::dynamic_pointer_cast<HierarchyEntryNode>(flat->nodeAt(i));
-            const auto c = MonitoringItemRenderer::contentFor(*node, flat->getItemDepth(node));
+            const auto c = view->renderer()->content(*node, flat->getItemDepth(node));
             out << node->entry()->entryPK + u' ' + c.visitorsCount + u'/' + c.stakeHoldersCount + (c.live ? QStringLiteral("*") : QString());
         }
         return out;

@@ -1,5 +1,6 @@
 #include "attendee/monitoring/view/components/MonitoringView.h"
 
+#include "attendee/monitoring/view/renderers/MonitoringItemRenderer.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/view/components/TreeList.h"
 #include "common/infra/view/style/AttendeePalette.h"
@@ -79,6 +80,13 @@ MonitoringView::~MonitoringView() = default;
 infra::FlatTreeArrayList* MonitoringView::flatList() const
 {
     return _tree->dataProvider();
+}
+
+void MonitoringView::setFlatList(infra::FlatTreeArrayList* list, const MonitoringRowSources& sources)
+{
+    _renderer = std::make_shared<MonitoringItemRenderer>(list, sources);
+    _tree->setItemRenderer(_renderer);
+    _tree->setDataProvider(list);
 }
 
 void MonitoringView::setTotalVisitorsIsLink(bool link)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <memory>
 
 namespace vx::platform::ui {
 class Label;
@@ -15,6 +16,9 @@ class FlatTreeArrayList;
 }
 
 namespace vx::attendee::monitoring {
+
+class MonitoringItemRenderer;
+struct MonitoringRowSources;
 
 struct MonitoringViewStyle {
     QFont title;
@@ -43,6 +47,10 @@ public:
     infra::TreeList* tree() const { return _tree; }
     // The tree's data, or none before the list is built.
     infra::FlatTreeArrayList* flatList() const;
+    // Shows the list with its rows, which read the sources.
+    void setFlatList(infra::FlatTreeArrayList* list, const MonitoringRowSources& sources);
+    // The rows' renderer, or none before the list is built.
+    const std::shared_ptr<MonitoringItemRenderer>& renderer() const { return _renderer; }
 
     platform::ui::Component* totalVisitorsGroup() const { return _totalVisitorsGroup; }
     platform::ui::Label* totalVisitorsTitle() const { return _totalVisitorsTitle; }
@@ -71,6 +79,7 @@ private:
     platform::ui::Label* _showOnMapIcon;
     platform::ui::Label* _showOnMapLabel;
     infra::TreeList* _tree;
+    std::shared_ptr<MonitoringItemRenderer> _renderer;
     bool _totalIsLink = false;
 };
 

@@ -43,11 +43,7 @@ MonitoringViewMediator::MonitoringViewMediator(infra::EntityPK pk, MonitoringVie
 {
 }
 
-MonitoringViewMediator::~MonitoringViewMediator()
-{
-    if (MonitoringItemRenderer::monitoringRepository == this)
-        MonitoringItemRenderer::monitoringRepository = nullptr;
-}
+MonitoringViewMediator::~MonitoringViewMediator() = default;
 
 std::shared_ptr<MonitoringViewMediator> MonitoringViewMediator::create(const infra::EntityPK& pk, QWidget* container,
                                                                        bool isPopup, const std::any&)
@@ -128,11 +124,11 @@ infra::TreeList* MonitoringViewMediator::treeList() const
 
 void MonitoringViewMediator::present(infra::FlatTreeArrayList* list)
 {
-    MonitoringItemRenderer::nowLiveRepository =
-        facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
-    MonitoringItemRenderer::monitoringRepository = this;
-    monitoringView()->tree()->setItemRenderer(std::make_shared<MonitoringItemRenderer>(list));
-    monitoringView()->tree()->setDataProvider(list);
+    MonitoringRowSources sources;
+    sources.live = facade()->retrieveProxyAs<nowLive::NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
+    // The mediator answers the counts; the rows stop asking once it is gone.
+    sources.counts = std::dynamic_pointer_cast<const MonitoringViewMediator>(weak_from_this().lock());
+    monitoringView()->setFlatList(list, sources);
 }
 
 QString MonitoringViewMediator::visibleEntityPK() const

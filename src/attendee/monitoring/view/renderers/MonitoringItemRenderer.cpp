@@ -48,16 +48,16 @@ QString whole(double count)
 
 } // namespace
 
-MonitoringItemRenderer::Content MonitoringItemRenderer::contentFor(const HierarchyEntryNode& node, int depth)
+MonitoringItemRenderer::Content MonitoringItemRenderer::content(const HierarchyEntryNode& node, int depth) const
 {
     Content c;
     const auto& entry = *node.entry();
     c.indent = depth * MonitoringRowStyle::standard().indentStep;
     c.name = entry.name ? entry.name->displayName : QString();
-    if (const auto live = nowLiveRepository.lock())
+    if (const auto live = _sources.live.lock())
         c.live = live->isLocationLive(entry.nodeId, entry.entryPK, entry.locationType);
-    if (monitoringRepository) {
-        if (const auto counts = monitoringRepository->getMonitoringData(entry.entryPK)) {
+    if (const auto repository = _sources.counts.lock()) {
+        if (const auto counts = repository->getMonitoringData(entry.entryPK)) {
             c.visitorsCount = whole(counts->visitorsCount);
             c.stakeHoldersCount = whole(counts->stakeholdersCount);
         }
@@ -65,8 +65,9 @@ MonitoringItemRenderer::Content MonitoringItemRenderer::contentFor(const Hierarc
     return c;
 }
 
-MonitoringItemRenderer::MonitoringItemRenderer(infra::FlatTreeArrayList* list, const MonitoringRowStyle& style)
-    : _list(list), _st(style)
+MonitoringItemRenderer::MonitoringItemRenderer(infra::FlatTreeArrayList* list, MonitoringRowSources sources,
+                                               const MonitoringRowStyle& style)
+    : _list(list), _sources(std::move(sources)), _st(style)
 {
 }
 
@@ -75,7 +76,7 @@ void MonitoringItemRenderer::paint(QPainter& painter, const ui::ItemState& state
     const auto node = std::dynamic_pointer_cast<HierarchyEntryNode>(_list->nodeAt(index.row()));
     if (!node)
         return;
-    const Content c = contentFor(*node, _list->getItemDepth(node));
+    const Content c = content(*node, _list->getItemDepth(node));
     if (state.selected)
         painter.fillRect(state.rect, _st.selected);
     else if (state.hovered)

@@ -20,6 +20,14 @@ namespace vx::attendee::monitoring {
 
 class MonitoringRepositoryI;
 
+// What the rows read besides their node, handed to them by the mediator
+// through the view; neither is owned.
+struct MonitoringRowSources {
+    std::weak_ptr<nowLive::NowLiveAttendeeProxyI> live;
+    // The visitor and stakeholder counts.
+    std::weak_ptr<const MonitoringRepositoryI> counts;
+};
+
 using personalMap::HierarchyEntryNode;
 
 struct MonitoringRowStyle {
@@ -41,10 +49,6 @@ struct MonitoringRowStyle {
 // it is live, and its visitor and stakeholder counts as whole numbers ("0" when not listed).
 class MonitoringItemRenderer : public platform::ui::ItemRenderer {
 public:
-    // Set by the mediator before it gives the list its data; read at each drawing.
-    static inline std::weak_ptr<nowLive::NowLiveAttendeeProxyI> nowLiveRepository;
-    static inline const MonitoringRepositoryI* monitoringRepository = nullptr;
-
     struct Content {
         int indent = 0;
         QString name;
@@ -52,14 +56,16 @@ public:
         QString visitorsCount = QStringLiteral("0");
         QString stakeHoldersCount = QStringLiteral("0");
     };
-    static Content contentFor(const HierarchyEntryNode& node, int depth);
-
-    MonitoringItemRenderer(infra::FlatTreeArrayList* list, const MonitoringRowStyle& style = MonitoringRowStyle::standard());
+    MonitoringItemRenderer(infra::FlatTreeArrayList* list, MonitoringRowSources sources,
+                           const MonitoringRowStyle& style = MonitoringRowStyle::standard());
+    // Read from the sources at each drawing.
+    Content content(const HierarchyEntryNode& node, int depth) const;
     void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override;
     int heightForWidth(const QModelIndex& index, int width) const override;
 
 private:
     infra::FlatTreeArrayList* _list;
+    MonitoringRowSources _sources;
     MonitoringRowStyle _st;
 };
 
