@@ -78,12 +78,20 @@ void NowLiveAttendeeView::createChildren()
 {
     _locations = new List(this);
     _locations->setObjectName(QStringLiteral("locations"));
-    _locations->setItemRenderer(std::make_shared<NowLiveAttendeeItemRenderer>(_st.row));
+    // Rows without their model until the mediator hands it.
+    _locations->setItemRenderer(std::make_shared<NowLiveAttendeeItemRenderer>(std::weak_ptr<NowLiveAttendeeProxyI>(),
+                                                                              _st.row));
     _whatsNewButton = new WhatsNewLink(this, _st);
     _whatsNewButton->addEventListener(QString::fromLatin1(platform::ui::Button::CLICK), this,
                                       [this](platform::ui::Event&) { dispatchEvent(QString::fromLatin1(WHATS_NEW_CLICK)); });
     Stack::column(this).fill(_locations).add(_whatsNewButton);
     setIsWhatsNewEnabled(_isWhatsNewEnabled);
+}
+
+void NowLiveAttendeeView::setLiveModel(std::weak_ptr<NowLiveAttendeeProxyI> model)
+{
+    if (_locations)
+        _locations->setItemRenderer(std::make_shared<NowLiveAttendeeItemRenderer>(std::move(model), _st.row));
 }
 
 void NowLiveAttendeeView::setIsWhatsNewEnabled(bool enabled)

@@ -4,6 +4,8 @@
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
 
+#include <memory>
+
 namespace vx::platform::ui {
 class List;
 class Label;
@@ -11,11 +13,15 @@ class Label;
 
 namespace vx::attendee::nowLive {
 
+class NowLiveAttendeeProxyI;
+
 // What the mediator needs of either window.
 class NowLiveAttendeeViewI {
 public:
     virtual ~NowLiveAttendeeViewI() = default;
     virtual platform::ui::List* locations() const = 0;
+    // The model the rows read besides their record; not owned.
+    virtual void setLiveModel(std::weak_ptr<NowLiveAttendeeProxyI> model) = 0;
     virtual void setIsWhatsNewEnabled(bool enabled) = 0;
     // The tappable what's-new link; none in a view without one.
     virtual platform::ui::Component* whatsNewButton() const = 0;
@@ -35,6 +41,7 @@ public:
     ~NowLiveAttendeeView() override;
 
     platform::ui::List* locations() const override { return _locations; }
+    void setLiveModel(std::weak_ptr<NowLiveAttendeeProxyI> model) override;
     void setIsWhatsNewEnabled(bool enabled) override;
     platform::ui::Component* whatsNewButton() const override { return _whatsNewButton; }
     QList<infra::TitleWindowButtonObject> popupButtons() const override { return {}; }
@@ -61,6 +68,8 @@ public:
     ~NowLiveAttendeeViewPhone() override;
 
     platform::ui::List* locations() const override { return _locations; }
+    // The phone rows read only their record.
+    void setLiveModel(std::weak_ptr<NowLiveAttendeeProxyI>) override {}
     // Kept, with no effect: the phone window has no link.
     void setIsWhatsNewEnabled(bool enabled) override { _isWhatsNewEnabled = enabled; }
     platform::ui::Component* whatsNewButton() const override { return nullptr; }

@@ -79,9 +79,9 @@ protected:
         message->flashDTO = vx::platform::amf::Value(record);
         send(add ? Exhibition::AddLiveLocationNotification : Exhibition::RemoveLiveLocationNotification, message);
     }
-    static NowLiveAttendeeDataRenderer::Content row(List* list, int index)
+    NowLiveAttendeeDataRenderer::Content row(List* list, int index) const
     {
-        return NowLiveAttendeeDataRenderer::contentFor(liveLocationAt(list->model()->index(index, 0)));
+        return NowLiveAttendeeDataRenderer::contentFor(liveLocationAt(list->model()->index(index, 0)), model.get());
     }
 
     std::shared_ptr<vx::attendee::AttendeeMainApplicationProxy> main;

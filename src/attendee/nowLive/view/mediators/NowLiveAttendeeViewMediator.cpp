@@ -91,7 +91,7 @@ void NowLiveAttendeeViewMediator::init(platform::ui::Event*)
     if (!nowLive || !nowLive->locations() || !isMainApplicationReady())
         return; // the main model's announcement starts it
     const auto model = facade()->retrieveProxyAs<NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
-    NowLiveAttendeeDataRenderer::repository = model;
+    nowLive->setLiveModel(model);
     List* list = nowLive->locations();
     if (model && model->allLiveLocations()) {
         _rows = new platform::collections::ListCollectionModel(model->allLiveLocations(), list);

@@ -50,10 +50,10 @@ void paintKindPicture(QPainter& painter, const QRect& rect, const KindPictureSty
 
 // ---- tablet -----------------------------------------------------------------
 
-NowLiveAttendeeDataRenderer::Content NowLiveAttendeeDataRenderer::contentFor(const LiveLocation& record)
+NowLiveAttendeeDataRenderer::Content NowLiveAttendeeDataRenderer::contentFor(const LiveLocation& record,
+                                                                             const NowLiveAttendeeProxyI* model)
 {
     Content content;
-    const auto model = repository.lock();
     if (!record || !model)
         return content;
     if (model->isFirst(record))
@@ -74,11 +74,15 @@ NowLiveAttendeeDataRenderer::Content NowLiveAttendeeDataRenderer::contentFor(con
     return content;
 }
 
-NowLiveAttendeeItemRenderer::NowLiveAttendeeItemRenderer(const NowLiveRowStyle& style) : _st(style) {}
+NowLiveAttendeeItemRenderer::NowLiveAttendeeItemRenderer(std::weak_ptr<NowLiveAttendeeProxyI> model,
+                                                         const NowLiveRowStyle& style)
+    : _model(std::move(model)), _st(style)
+{
+}
 
 int NowLiveAttendeeItemRenderer::heightForWidth(const QModelIndex& index, int) const
 {
-    const auto content = NowLiveAttendeeDataRenderer::contentFor(liveLocationAt(index));
+    const auto content = NowLiveAttendeeDataRenderer::contentFor(liveLocationAt(index), _model.lock().get());
     return _st.height + (content.state == NowLiveAttendeeDataRenderer::WITH_TITLE_STATE ? _st.headerHeight : 0);
 }
 
@@ -86,7 +90,7 @@ void NowLiveAttendeeItemRenderer::paint(QPainter& painter, const platform::ui::I
                                         const QModelIndex& index) const
 {
     using Data = NowLiveAttendeeDataRenderer;
-    const auto content = Data::contentFor(liveLocationAt(index));
+    const auto content = Data::contentFor(liveLocationAt(index), _model.lock().get());
     QRect rect = state.rect;
     painter.save();
     if (content.state == Data::WITH_TITLE_STATE) {

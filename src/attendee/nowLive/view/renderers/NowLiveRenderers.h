@@ -16,30 +16,29 @@ public:
     static inline const QString WITH_TITLE_STATE = QStringLiteral("withTitle");
     enum class Kind { None, Webcast, Booth };
 
-    // The model that every row reads; set by the mediator before the list
-    // gets its data.
-    static inline std::weak_ptr<NowLiveAttendeeProxyI> repository;
-
     struct Content {
         QString state = NORMAL_STATE;
         QString listLabel; // the header text in WITH_TITLE_STATE
         Kind kind = Kind::None;
         QString labelDisplay;
     };
-    // Read from the model each time a row is given a record.
-    static Content contentFor(const LiveLocation& record);
+    // Read from the model each time a row is given a record; nothing without a model.
+    static Content contentFor(const LiveLocation& record, const NowLiveAttendeeProxyI* model);
 };
 
 // The tablet row: paints the data renderer's content, without the list's
 // hover or selection backgrounds.
 class NowLiveAttendeeItemRenderer : public platform::ui::ItemRenderer {
 public:
-    explicit NowLiveAttendeeItemRenderer(const NowLiveRowStyle& style = NowLiveStyle::standard().row);
+    // The model is what every row reads besides its record; not owned.
+    explicit NowLiveAttendeeItemRenderer(std::weak_ptr<NowLiveAttendeeProxyI> model,
+                                         const NowLiveRowStyle& style = NowLiveStyle::standard().row);
 
     void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override;
     int heightForWidth(const QModelIndex& index, int width) const override;
 
 private:
+    std::weak_ptr<NowLiveAttendeeProxyI> _model;
     const NowLiveRowStyle& _st;
 };
 
