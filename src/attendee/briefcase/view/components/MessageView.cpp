@@ -61,8 +61,8 @@ void MessageView::createChildren()
     _list = new WidgetList(this);
     _list->setObjectName(QStringLiteral("itemsList"));
     _list->setSpacing(_st.spacing);
-    _list->setRowFactory([](const QModelIndex& index) -> QWidget* {
-        auto* row = new NoteItemRenderer;
+    _list->setRowFactory([this](const QModelIndex& index) -> QWidget* {
+        auto* row = new NoteItemRenderer(_myUserPk);
         row->initialize();
         row->setData(platform::collections::itemObject<flashproxy::office::NoteFDTO>(
             index.data(ListCollectionModel::ItemRole)));
@@ -76,9 +76,10 @@ void MessageView::createChildren()
     Stack::column(this, {.padding = _st.padding, .spacing = 0, .align = {}}).fill(_list);
 }
 
-void MessageView::setDataProvider(platform::collections::ListCollection* notes)
+void MessageView::setDataProvider(platform::collections::ListCollection* notes, const QString& myUserPk)
 {
     initialize();
+    _myUserPk = myUserPk;
     _list->setOwnedModel(notes ? std::make_unique<ListCollectionModel>(notes) : nullptr);
     if (auto* model = _list->model()) {
         connect(model, &QAbstractItemModel::rowsInserted, this, [this] { scrollToMaxLater(); });

@@ -42,7 +42,8 @@ public:
     bool isReplyEnabled = true;
 
     platform::ui::WidgetList* itemsList() const { return _list; }
-    void setDataProvider(platform::collections::ListCollection* notes);
+    // myUserPk is the attendee's user key: the notes of that user are the attendee's own.
+    void setDataProvider(platform::collections::ListCollection* notes, const QString& myUserPk);
     // Whether the list ends scrolled to its newest note.
     bool isScrolledToMax() const;
 
@@ -58,6 +59,7 @@ private:
 
     const MessageViewStyle& _st;
     platform::ui::WidgetList* _list = nullptr;
+    QString _myUserPk;
 };
 
 } // namespace vx::attendee::briefcase

@@ -46,7 +46,7 @@ MessageViewMediator::MessageViewMediator(infra::EntityPK pk, MessageView* view, 
 MessageViewMediator::~MessageViewMediator()
 {
     if (MessageView* view = messageView())
-        view->setDataProvider(nullptr);
+        view->setDataProvider(nullptr, {});
 }
 
 std::shared_ptr<MessageViewMediator> MessageViewMediator::create(const infra::EntityPK& pk, QWidget* container,
@@ -87,8 +87,6 @@ void MessageViewMediator::init(platform::ui::Event*)
     MessageView* view = messageView();
     if (!view)
         return;
-    const auto vars = infra::sessionVariables(*facade());
-    NoteItemRenderer::myUserPk = vars ? vars->userPK() : QString();
     _messagesArray = std::make_unique<platform::collections::ListCollection>();
     if (_messageData) {
         // Oldest first, in copies: the conversation given stays as it came.
@@ -98,7 +96,8 @@ void MessageViewMediator::init(platform::ui::Event*)
             _messagesArray->addItemAt(objectItem(copyOf(note)), 0);
         }
     }
-    view->setDataProvider(_messagesArray.get());
+    const auto vars = infra::sessionVariables(*facade());
+    view->setDataProvider(_messagesArray.get(), vars ? vars->userPK() : QString());
     initDone();
 }
 

@@ -576,7 +576,8 @@ void CourseBriefcaseItemRenderer::creditsPressed()
 
 // NoteItemRenderer
 
-NoteItemRenderer::NoteItemRenderer(QWidget* parent, const BriefcaseRowStyle& style) : Component(parent), _st(style)
+NoteItemRenderer::NoteItemRenderer(QString myUserPk, QWidget* parent, const BriefcaseRowStyle& style)
+    : Component(parent), _st(style), _myUserPk(std::move(myUserPk))
 {
     addEventListener(QString::fromLatin1(CREATION_COMPLETE), this, [this](Event&) {
         if (_pending) {
@@ -631,7 +632,7 @@ void NoteItemRenderer::apply()
 {
     const auto sender = _data->senderInfo;
     const auto user = senderUser(sender);
-    _own = user && !myUserPk.isEmpty() && user->userPk == myUserPk;
+    _own = user && !_myUserPk.isEmpty() && user->userPk == _myUserPk;
     const infra::AttendeePalette& p = infra::attendeePalette();
     _fill = _own ? p.noteOwnFill : p.noteOtherFill;
     _stroke = _own ? p.noteOwnBorder : p.noteOtherBorder;

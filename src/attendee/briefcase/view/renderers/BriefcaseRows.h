@@ -296,10 +296,9 @@ private:
 class NoteItemRenderer : public platform::ui::Component {
     Q_OBJECT
 public:
-    // The attendee's user key, shared by every note row.
-    static inline QString myUserPk;
-
-    explicit NoteItemRenderer(QWidget* parent = nullptr, const BriefcaseRowStyle& style = BriefcaseRowStyle::standard());
+    // myUserPk is the attendee's user key, whose own notes take the right.
+    explicit NoteItemRenderer(QString myUserPk, QWidget* parent = nullptr,
+                              const BriefcaseRowStyle& style = BriefcaseRowStyle::standard());
 
     const std::shared_ptr<flashproxy::office::NoteFDTO>& data() const { return _data; }
     void setData(std::shared_ptr<flashproxy::office::NoteFDTO> data);
@@ -330,6 +329,7 @@ private:
     void place();
 
     const BriefcaseRowStyle& _st;
+    const QString _myUserPk;
     std::shared_ptr<flashproxy::office::NoteFDTO> _data;
     bool _pending = false;
     bool _own = false;
