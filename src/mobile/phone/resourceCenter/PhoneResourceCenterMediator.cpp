@@ -248,7 +248,7 @@ void PhoneResourceCenterMediator::setupPrivileged()
     screen->addEventListener(VideoItemRenderer::VIDEO_ITEM_RENDERER_CLICK_EVENT, owner,
                              guarded([this](platform::ui::Event& e) { videoTapped(e); }));
     const auto vars = infra::sessionVariables(*facade());
-    VideoItemRenderer::kestrovaStaticURL = vars ? vars->kestrovaStaticURL() : QString();
+    screen->setStaticBase(vars ? vars->kestrovaStaticURL() : QString());
     screen->setVideoSite(facade()->context().get<attendee::VideoSiteSettings>());
 }
 

@@ -210,7 +210,7 @@ ResourceCenterItemRenderer* PhoneResourceCenterView::videoRowFor(const QVariant&
 {
     if (CategoryRows::as<VideoCategoryFDTOdataWrapper>(item))
         return new VideoCategoryItemRenderer(_st);
-    return new VideoItemRenderer(_st, _videoSite);
+    return new VideoItemRenderer(_st, _staticBase, _videoSite);
 }
 
 void PhoneResourceCenterView::paintEvent(QPaintEvent*)

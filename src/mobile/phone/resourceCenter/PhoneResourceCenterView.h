@@ -96,6 +96,9 @@ public:
     // The video site whose stills the video rows show, from the client's
     // context through the mediator; rows made after take it.
     void setVideoSite(attendee::VideoSiteSettings site) { _videoSite = std::move(site); }
+    // The static content base of the video rows' previews, from the session
+    // through the mediator; rows made after take it.
+    void setStaticBase(QString base) { _staticBase = std::move(base); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,6 +106,7 @@ protected:
 private:
     const PhoneResourceCenterStyle& _st;
     attendee::VideoSiteSettings _videoSite;
+    QString _staticBase;
     QScrollArea* _scroller;
     platform::ui::Label* _title;
     platform::ui::Label* _filesTitle;

@@ -24,8 +24,6 @@ namespace ui = platform::ui;
 using flashproxy::files::FileFDTO;
 using flashproxy::video::VideoFDTO;
 
-QString VideoItemRenderer::kestrovaStaticURL;
-
 namespace {
 
 QString displayName(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& text)
@@ -191,12 +189,12 @@ bool FileItemRenderer::apply(const QVariant& data)
     return true;
 }
 
-VideoItemRenderer::VideoItemRenderer(const PhoneResourceCenterStyle& style, attendee::VideoSiteSettings site,
-                                     QWidget* parent)
+VideoItemRenderer::VideoItemRenderer(const PhoneResourceCenterStyle& style, QString staticBase,
+                                     attendee::VideoSiteSettings site, QWidget* parent)
     : ResourceCenterItemRenderer(VIDEO_ITEM_RENDERER_CLICK_EVENT, style, parent),
       _thumbnail(new ui::ImageView(this)),
       _label(rowLabel(this, style.rowFont, style.text)),
-      _openArrow(new TriangleFacingRight(this)), _site(std::move(site))
+      _openArrow(new TriangleFacingRight(this)), _staticBase(std::move(staticBase)), _site(std::move(site))
 {
     setObjectName(QStringLiteral("VideoItemRenderer"));
     _thumbnail->setObjectName(QStringLiteral("thumbnail"));
@@ -229,7 +227,7 @@ bool VideoItemRenderer::apply(const QVariant& data)
     const auto video = CategoryRows::as<VideoFDTO>(data);
     if (!video)
         return false;
-    _thumbnailSource = previewAddress(*video, kestrovaStaticURL, _site);
+    _thumbnailSource = previewAddress(*video, _staticBase, _site);
     _thumbnail->setSource(_thumbnailSource);
     _label->setText(displayName(video->title));
     return true;

@@ -123,11 +123,9 @@ class VideoItemRenderer : public ResourceCenterItemRenderer {
     Q_OBJECT
 public:
     static inline const QString VIDEO_ITEM_RENDERER_CLICK_EVENT = QStringLiteral("VIDEO_ITEM_RENDERER_CLICK_EVENT");
-    // The static content base of the preview pictures; set before any row is drawn.
-    static QString kestrovaStaticURL;
-
-    // The video site's settings come from the list that makes the row.
-    VideoItemRenderer(const PhoneResourceCenterStyle& style, attendee::VideoSiteSettings site,
+    // The static content base of the preview pictures and the video site's
+    // settings come from the list that makes the row.
+    VideoItemRenderer(const PhoneResourceCenterStyle& style, QString staticBase, attendee::VideoSiteSettings site,
                       QWidget* parent = nullptr);
 
     // The preview of a video: the video site's still for a video of the site
@@ -148,6 +146,7 @@ private:
     platform::ui::Label* _label;
     TriangleFacingRight* _openArrow;
     QString _thumbnailSource;
+    QString _staticBase;
     attendee::VideoSiteSettings _site;
 };
 
