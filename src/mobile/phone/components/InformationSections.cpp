@@ -221,9 +221,10 @@ SpeakersComponent::SpeakersComponent(QWidget* parent)
     setObjectName(QStringLiteral("_speakersComponent"));
 }
 
-void SpeakersComponent::setDateProvider(std::optional<SpeakerList> list)
+void SpeakersComponent::setDateProvider(std::optional<SpeakerList> list, const QString& staticBase)
 {
     originalDataProvider = std::move(list);
+    _staticBase = staticBase;
     show();
 }
 
@@ -244,7 +245,7 @@ void SpeakersComponent::show()
     // Anything but a speaker draws as the "more" row.
     if (cut) entries << std::any();
     for (int i = 0; i < entries.size(); ++i) {
-        auto* row = new SpeakerItemRenderer(group());
+        auto* row = new SpeakerItemRenderer(_staticBase, group());
         row->setData(entries.at(i), i == 0, i == entries.size() - 1);
         addRow(row);
     }
@@ -263,11 +264,12 @@ SponsorsComponent::SponsorsComponent(QWidget* parent)
     group()->layout()->setAlignment(Qt::AlignHCenter);
 }
 
-void SponsorsComponent::setDateProvider(const QList<std::shared_ptr<flashproxy::location::SponsorFDTO>>& list)
+void SponsorsComponent::setDateProvider(const QList<std::shared_ptr<flashproxy::location::SponsorFDTO>>& list,
+                                        const QString& staticBase)
 {
     clearRows();
     for (const auto& sponsor : list) {
-        auto* tile = new SponsorsItemRenderer(group());
+        auto* tile = new SponsorsItemRenderer(staticBase, group());
         tile->setData(sponsor);
         addRow(tile);
     }

@@ -146,7 +146,8 @@ public:
     using SpeakerList = QList<std::shared_ptr<flashproxy::event::SpeakerFDTO>>;
 
     explicit SpeakersComponent(QWidget* parent = nullptr);
-    void setDateProvider(std::optional<SpeakerList> list);
+    // staticBase: the static content base address the rows complete pictures with.
+    void setDateProvider(std::optional<SpeakerList> list, const QString& staticBase);
     bool isShortList() const { return _isShortList; }
     void setIsShortList(bool shortList);
     SpeakerItemRenderer* speakerRow(int index) const;
@@ -156,6 +157,7 @@ private:
 
     bool _isShortList = true;
     std::optional<SpeakerList> originalDataProvider;
+    QString _staticBase;
 };
 
 // The sponsors' logo tiles.
@@ -163,7 +165,9 @@ class SponsorsComponent : public RowSection {
     Q_OBJECT
 public:
     explicit SponsorsComponent(QWidget* parent = nullptr);
-    void setDateProvider(const QList<std::shared_ptr<flashproxy::location::SponsorFDTO>>& list);
+    // staticBase: the static content base address the tiles complete logos with.
+    void setDateProvider(const QList<std::shared_ptr<flashproxy::location::SponsorFDTO>>& list,
+                         const QString& staticBase);
     SponsorsItemRenderer* tile(int index) const;
 };
 

@@ -40,9 +40,6 @@ QString logoSource(const QString& base, const std::shared_ptr<flashproxy::ImageL
 
 } // namespace
 
-QString SpeakerItemRenderer::baseURL;
-QString SponsorsItemRenderer::baseURL;
-
 // --- Row base ---------------------------------------------------------------
 
 void PhoneListRow::setPlace(bool first, bool last)
@@ -80,7 +77,8 @@ void PhoneListRow::mouseReleaseEvent(QMouseEvent* event)
 
 // --- Speaker ----------------------------------------------------------------
 
-SpeakerItemRenderer::SpeakerItemRenderer(QWidget* parent) : PhoneListRow(parent)
+SpeakerItemRenderer::SpeakerItemRenderer(QString staticBase, QWidget* parent)
+    : PhoneListRow(parent), _staticBase(std::move(staticBase))
 {
     const InformationLook& look = InformationLook::standard();
     _hgroup = new QWidget(this);
@@ -126,7 +124,7 @@ void SpeakerItemRenderer::setData(const std::any& entry, bool first, bool last)
     _hgroup->show();
     _showMore->hide();
     setFixedHeight(phoneLook().speakerRow);
-    _image->setSource(logoSource(baseURL, _speaker->imageLogo));
+    _image->setSource(logoSource(_staticBase, _speaker->imageLogo));
     includeInLayout(_spname, _speaker->name != nullptr);
     _spname->setText(displayName(_speaker->name));
     const QString title = displayName(_speaker->title);
@@ -155,7 +153,8 @@ void SpeakerItemRenderer::tapped()
 
 // --- Sponsor ----------------------------------------------------------------
 
-SponsorsItemRenderer::SponsorsItemRenderer(QWidget* parent) : PhoneListRow(parent)
+SponsorsItemRenderer::SponsorsItemRenderer(QString staticBase, QWidget* parent)
+    : PhoneListRow(parent), _staticBase(std::move(staticBase))
 {
     const InformationLook& look = InformationLook::standard();
     setFixedSize(phoneLook().sponsorTile);
@@ -170,7 +169,7 @@ void SponsorsItemRenderer::setData(std::shared_ptr<flashproxy::location::Sponsor
     _sponsor = std::move(sponsor);
     // Every tile stands alone, so each rounds all its corners.
     setPlace(true, true);
-    _image->setSource(_sponsor ? logoSource(baseURL, _sponsor->imageLogo) : QString());
+    _image->setSource(_sponsor ? logoSource(_staticBase, _sponsor->imageLogo) : QString());
 }
 
 void SponsorsItemRenderer::tapped()

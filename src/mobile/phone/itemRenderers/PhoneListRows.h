@@ -55,10 +55,9 @@ class SpeakerItemRenderer : public PhoneListRow {
     Q_OBJECT
 public:
     static inline const QString SHOW_MORE_CLICK_EVENT = QStringLiteral("SHOW_MORE_CLICK_EVENT");
-    // The static content base address; the information area sets it.
-    static QString baseURL;
 
-    explicit SpeakerItemRenderer(QWidget* parent = nullptr);
+    // staticBase: the static content base address that completes the speaker's picture.
+    explicit SpeakerItemRenderer(QString staticBase, QWidget* parent = nullptr);
     // A SpeakerFDTO pointer draws the speaker; anything else the "more" row.
     void setData(const std::any& entry, bool first, bool last);
 
@@ -76,6 +75,7 @@ protected:
     void tapped() override;
 
 private:
+    const QString _staticBase;
     std::shared_ptr<flashproxy::event::SpeakerFDTO> _speaker;
     QWidget* _hgroup;
     platform::ui::ImageView* _image;
@@ -90,9 +90,8 @@ private:
 class SponsorsItemRenderer : public PhoneListRow {
     Q_OBJECT
 public:
-    static QString baseURL;
-
-    explicit SponsorsItemRenderer(QWidget* parent = nullptr);
+    // staticBase: the static content base address that completes the logo's.
+    explicit SponsorsItemRenderer(QString staticBase, QWidget* parent = nullptr);
     void setData(std::shared_ptr<flashproxy::location::SponsorFDTO> sponsor);
     platform::ui::ImageView* image() const { return _image; }
 
@@ -100,6 +99,7 @@ protected:
     void tapped() override;
 
 private:
+    const QString _staticBase;
     std::shared_ptr<flashproxy::location::SponsorFDTO> _sponsor;
     platform::ui::ImageView* _image;
 };

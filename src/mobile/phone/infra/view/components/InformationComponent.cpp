@@ -253,11 +253,17 @@ void InformationComponent::fillAboutInformation()
         const auto summary = _data->webcastSummary();
         const bool hasText = summary && summary->webcastSummary && !summary->webcastSummary->displayName.isEmpty();
         _summary->setData(hasText ? plainText(summary->webcastSummary->displayName) : QString());
-        if (const auto sponsors = _data->sponsors(); !sponsors.isEmpty()) _sponsors->setDateProvider(sponsors);
+        if (const auto sponsors = _data->sponsors(); !sponsors.isEmpty())
+            _sponsors->setDateProvider(sponsors, staticBase());
         if (const auto files = _data->files(); !files.isEmpty()) _files->setDateProvider(files);
     }
     _eventImage->setSource(eventImageAddress());
     applyState();
+}
+
+QString InformationComponent::staticBase() const
+{
+    return _flashVarsProxy ? _flashVarsProxy->kestrovaStaticURL() : QString();
 }
 
 QString InformationComponent::eventImageAddress() const
@@ -269,8 +275,6 @@ QString InformationComponent::eventImageAddress() const
 void InformationComponent::buildTabBarDataProvider()
 {
     _tabs.clear();
-    const QString staticURL = _flashVarsProxy ? _flashVarsProxy->kestrovaStaticURL() : QString();
-    SponsorsItemRenderer::baseURL = staticURL;
     _tabs << std::make_shared<const LabelIconEventVO>(caption("phone.webcast.tab.about", "About"), PictureClass(),
                                                       TAB_BAR_ABOUT_CLICKED);
     const auto speakers = _data ? _data->speakers() : QList<std::shared_ptr<flashproxy::event::SpeakerFDTO>>();
@@ -278,8 +282,7 @@ void InformationComponent::buildTabBarDataProvider()
     if (_hasSpeakers) {
         _tabs << std::make_shared<const LabelIconEventVO>(caption("phone.webcast.tab.speakers", "Speakers"),
                                                           PictureClass(), TAB_BAR_SPEAKERS_CLICKED);
-        SpeakerItemRenderer::baseURL = staticURL;
-        _speakers->setDateProvider(speakers);
+        _speakers->setDateProvider(speakers, staticBase());
         _isExists = true;
     }
     const auto lecture = _data ? _data->lectureInit() : nullptr;

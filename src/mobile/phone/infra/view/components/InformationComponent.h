@@ -93,6 +93,8 @@ protected:
 
 private:
     void buildTabBarDataProvider();
+    // The session's static content base address, which completes the rows' pictures.
+    QString staticBase() const;
     void buildSocialDataProvider();
     void setTabStrip();
     void setTitleAlign();

@@ -12,6 +12,7 @@
 #include "attendee/webcast/slides/view/components/SlidesView.h"
 #include "mobile/phone/PhoneLook.h"
 #include "mobile/phone/infra/view/components/PhoneScreenTestSupport.h"
+#include "common/infra/model/proxies/FlashVarsProxy.h"
 #include "common/infra/view/components/BaseHTMLText.h"
 #include "mobile/phone/components/InformationSections.h"
 #include "mobile/phone/infra/view/components/InformationComponent.h"
@@ -570,7 +571,7 @@ class SpeakerTap : public PhoneViews, public ::testing::WithParamInterface<Speak
 
 TEST_P(SpeakerTap, RaisesOnlyWhenTheSpeakerOpens)
 {
-    SpeakerItemRenderer row;
+    SpeakerItemRenderer row(QStringLiteral("https://static.example"));
     row.setData(std::any(speaker(QStringLiteral("Ada"), QString::fromLatin1(GetParam().bio), QString::fromLatin1(GetParam().link))),
                 true, true);
     int clicks = 0;
@@ -589,7 +590,7 @@ TEST_F(PhoneViews, SpeakerRowDropsMissingLabels)
 {
     auto s = speaker(QStringLiteral("Ada"));
     s->title = text(QString());
-    SpeakerItemRenderer row;
+    SpeakerItemRenderer row(QStringLiteral("https://static.example"));
     row.setData(std::any(s), false, false);
     EXPECT_TRUE(row.nameLabel()->isVisibleTo(&row));
     EXPECT_FALSE(row.titleLabel()->isVisibleTo(&row));
@@ -621,7 +622,8 @@ TEST_F(PhoneViews, EverySponsorTileStandsAlone)
 {
     SponsorsComponent sponsors;
     sponsors.setDateProvider({std::make_shared<records::location::SponsorFDTO>(),
-                              std::make_shared<records::location::SponsorFDTO>()});
+                              std::make_shared<records::location::SponsorFDTO>()},
+                             QStringLiteral("https://static.example"));
     ASSERT_EQ(sponsors.rowCount(), 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(sponsors.tile(i)->isFirst());
@@ -631,6 +633,38 @@ TEST_F(PhoneViews, EverySponsorTileStandsAlone)
     sponsors.addEventListener(attendee::SponsorClickedEvent::SPONSOR_CLICKED, &sponsors, [&](platform::ui::Event&) { ++clicks; });
     QTest::mouseClick(sponsors.tile(1), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+// The sponsors' logos and the speakers' pictures lie under the session's
+// static address, which the information area hands its rows as it makes
+// them, the sponsor tiles first of all; a second session's area asks under
+// its own address.
+TEST_F(PhoneViews, PicturesLieUnderTheSessionsStaticAddress)
+{
+    const auto logo = [](const char* path) {
+        auto l = std::make_shared<records::ImageLogoFDTO>();
+        l->url = QString::fromLatin1(path);
+        return l;
+    };
+    Webcast webcast;
+    auto sponsor = std::make_shared<records::location::SponsorFDTO>();
+    sponsor->imageLogo = logo("sponsors/logo1.png");
+    webcast.lecture->locationDetails->locationDesign = std::make_shared<records::location::LocationDesignFDTO>();
+    webcast.lecture->locationDetails->locationDesign->sponsors << sponsor;
+    auto ada = speaker(QStringLiteral("Ada"));
+    ada->imageLogo = logo("speakers/ada.png");
+    webcast.lecture->webcastSummary->speakers << ada;
+    const auto model = webcast.make();
+    for (const QString& base : {QStringLiteral("https://static.example"), QStringLiteral("https://other.example/s")}) {
+        infra::SessionRecord session;
+        session.insert(QStringLiteral("kestrovaStaticURL"), base);
+        InformationComponent area;
+        area.setData(model, std::make_shared<infra::FlashVarsProxy>(session));
+        ASSERT_EQ(area.sponsorsComponent()->rowCount(), 1);
+        EXPECT_EQ(area.sponsorsComponent()->tile(0)->image()->source(), base + QStringLiteral("/sponsors/logo1.png"));
+        ASSERT_GE(area.speakersComponent()->rowCount(), 1);
+        EXPECT_EQ(area.speakersComponent()->speakerRow(0)->image()->source(), base + QStringLiteral("/speakers/ada.png"));
+    }
 }
 
 // The screen's switch and notification pictures and the empty slide area's
