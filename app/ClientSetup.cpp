@@ -3,6 +3,8 @@
 #include "app/BuiltFeatures.h"
 #include "mobile/attendee/MobileAttendee.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "mobile/infra/ShellSettings.h"
+#include "platform/mvc/ClientContext.h"
 #include "platform/remoting/FlexClient.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/DeviceProfile.h"
@@ -41,6 +43,9 @@ void registerFeatures(platform::mvc::ClientContext& context)
 {
     vx::mobile::DeviceFacts::setDeviceProfile(desktopDevice());
     registerBuiltFeatures(context);
+    // No platform page brings a desktop client back after it ends: a
+    // restart (a new language, the refresh entry) reloads the event here.
+    context.get<vx::mobile::ShellSettings>().restartsInPlace = true;
 }
 
 runtime::DeviceProfile desktopDevice()

@@ -39,7 +39,8 @@ void forgetArguments(int& argc, const std::vector<char*>& arguments);
 
 // Gives the access layer this device's profile and registers every feature
 // the client is built with (registerBuiltFeatures) into the client's
-// context, the one its facades point at. Call once, after the application
+// context, the one its facades point at; a restart reloads the event in
+// the same process. Call once, after the application
 // object exists and before the attendee starts.
 void registerFeatures(platform::mvc::ClientContext& context);
 

@@ -3,7 +3,6 @@
 #include "app/ClientSetup.h"
 #include "common/infra/ApplicationFacade.h"
 #include "mobile/attendee/MobileAttendee.h"
-#include "mobile/infra/ShellSettings.h"
 #include "platform/mvc/ClientContext.h"
 #include "platform/runtime/ApplicationDescriptor.h"
 #include "platform/runtime/LaunchEvents.h"
@@ -58,9 +57,6 @@ int main(int argc, char** argv)
     const auto context = std::make_shared<vx::platform::mvc::ClientContext>();
     vx::infra::ApplicationFacade::useContext(context);
     vx::app::registerFeatures(*context);
-    // No platform page brings a desktop client back after it ends: a
-    // restart (a new language, the refresh entry) reloads the event here.
-    context->get<vx::mobile::ShellSettings>().restartsInPlace = true;
     // Access tokens kept between starts live in the system keychain only;
     // where none answers they last for the session.
     runtime::ProtectedStore::setInstance(std::make_shared<runtime::SessionProtectedStore>(

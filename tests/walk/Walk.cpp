@@ -11,12 +11,15 @@
 #include "attendee/webcast/controlBar/model/RotationManager.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/networking/view/components/search/PeopleGrid.h"
+#include "common/forum/model/ForumMessage.h"
+#include "common/forum/view/components/MessageContainer.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
 #include "common/infra/view/windows/AlertWindow.h"
+#include "common/systemlang/view/components/SystemLanguageSelection.h"
 #include "common/mobileStageWebView/view/MobileStageWebView.h"
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/attendee/MobileAttendee.h"
@@ -28,12 +31,15 @@
 #include "platform/media/VideoView.h"
 #include "platform/runtime/OutsideBrowser.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PopupLayer.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsEffect>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -69,6 +75,9 @@ const QString TYPED_INTO_FIELDS = QStringLiteral("Hello from the walk");
 
 // Kept for the end: a press on them ends the session or leaves the event.
 const QRegularExpression LEAVING(QStringLiteral("log ?out|sign ?out|logoff|leave|exit"), Option::CaseInsensitiveOption);
+// Kept for the end too: a press on them starts the client again, which
+// takes every screen the walk has open.
+const QRegularExpression RESTARTING(QStringLiteral("^\\w+ 'refresh'"), Option::CaseInsensitiveOption);
 
 // Keeps the client's warning and error lines for the step that caused them.
 class ErrorLines : public platform::logging::LineFormattingTarget {
@@ -293,7 +302,7 @@ QString Walk::nameOf(const QString& pk) const
 
 bool Walk::skipped(const Control& control) const
 {
-    return LEAVING.match(control.name).hasMatch();
+    return LEAVING.match(control.name).hasMatch() || RESTARTING.match(control.name).hasMatch();
 }
 
 void Walk::checkLog(const QString& screen, const QString& control)
@@ -576,6 +585,12 @@ void Walk::run()
     // locations the device lost must not pass for walked.
     if (_visited.isEmpty())
         _report.fail(QStringLiteral("the end"), {}, QStringLiteral("the part walked no location"));
+    // Last in the first part: the language chosen and chosen back, and the
+    // refresh; each starts the client again.
+    if (_part.index == 1) {
+        chooseLanguages();
+        refresh();
+    }
     logOut();
     _report.note(QStringLiteral("part %1/%2: walked %3 locations with %4 presses in %5 s")
                      .arg(_part.index)
@@ -1040,7 +1055,7 @@ QString Walk::pathOf(const Control& control, const QString& locationPK) const
     // The same part in another row of its list (a reply form's Cancel under
     // another message) is the same control to a person; a part of the frame
     // is the same control at every location.
-    static const QRegularExpression place(QStringLiteral("\\[\\d+\\]"));
+    static const QRegularExpression place(QStringLiteral("\\[\\d+\\]|@\\d+"));
     QString path = control.key;
     path.remove(place);
     return partOfFrame(control.widget) ? path : locationPK + u'|' + path;
@@ -1049,6 +1064,28 @@ QString Walk::pathOf(const Control& control, const QString& locationPK) const
 bool Walk::settled(const QString& path) const
 {
     return _pressedPaths.contains(path) || _beyondDepth.contains(path);
+}
+
+bool Walk::inDeletedMessage(const QString& key) const
+{
+    // The walk deletes its own forum posts as it goes: the controls of a
+    // message that the forum shown again no longer lists are really gone.
+    static const QRegularExpression message(QStringLiteral("messageContainer@(\\d+)"));
+    QSet<qint64> listed;
+    bool forumShown = false;
+    for (const QWidget* w : QApplication::allWidgets()) {
+        if (const auto* m = qobject_cast<const common::forum::MessageContainer*>(w); m && m->msgData()) {
+            forumShown = true;
+            listed.insert(qint64(m->msgData()->messageId));
+        }
+    }
+    if (!forumShown)
+        return false;
+    for (const QRegularExpressionMatch& m : message.globalMatch(key)) {
+        if (!listed.contains(m.captured(1).toLongLong()))
+            return true;
+    }
+    return false;
 }
 
 bool Walk::inHeader(const QWidget* widget) const
@@ -1831,7 +1868,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         // bar's search), was pressed: the rest fail once the part is walked.
         // Nor is what a press the walk went no deeper from revealed.
         const QString path = pathOf(c, locationPK);
-        if (settled(path))
+        if (settled(path) || inDeletedMessage(c.key))
             return;
         if (!_wentUnpressed.contains(path))
             _wentUnpressed.insert(path, {screen, c.name, why});
@@ -2100,25 +2137,314 @@ void Walk::watchVideo(const QString& screen)
     _driver.shoot(screen + QStringLiteral("-video"));
 }
 
+std::optional<Control> Walk::findInSettings(const QString& screen, const QRegularExpression& entry, QList<Way>* way)
+{
+    std::optional<Control> found = _driver.find(entry);
+    // Through the menu to its settings, as far as the entry needs.
+    const QRegularExpression menu(_phone ? QStringLiteral("menu") : QStringLiteral("setting"), Option::CaseInsensitiveOption);
+    const QRegularExpression settings(QStringLiteral("setting"), Option::CaseInsensitiveOption);
+    for (const QRegularExpression& opener : {menu, settings}) {
+        if (found)
+            break;
+        if (const auto open = _driver.find(opener)) {
+            if (way)
+                way->append({open->key, open->point});
+            setStep(screen, QStringLiteral("opening ") + open->name);
+            _driver.hover(open->point);
+            _driver.press(*open);
+            _driver.settle(screen, open->name);
+            found = _driver.find(entry);
+        }
+    }
+    return found;
+}
+
+bool Walk::pressWay(const QString& screen, const Way& step)
+{
+    // The control of that key; once its words are another language's, the
+    // one at the place it was, as a person who cannot read them finds it.
+    if (pressByKey(nullptr, step.key, screen, QStringLiteral("pressing ")))
+        return true;
+    for (const Control& c : _driver.controls()) {
+        if (c.shown.contains(step.point)) {
+            setStep(screen, QStringLiteral("pressing ") + c.name);
+            _driver.hover(c.point);
+            _driver.press(c);
+            _driver.settle(screen, c.name);
+            return true;
+        }
+    }
+    return false;
+}
+
+QSet<QString> Walk::shownWords() const
+{
+    // Words alone: what holds a figure (a clock, a count) changes by itself.
+    static const QRegularExpression words(QStringLiteral("^\\D*\\p{L}\\D*$"));
+    QSet<QString> out;
+    for (const QWidget* w : _driver.client().findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        if (const auto* b = qobject_cast<const platform::ui::Button*>(w))
+            text = b->label();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            text = b->text();
+        else if (const auto* l = qobject_cast<const platform::ui::Label*>(w))
+            text = l->text();
+        else if (const auto* l = qobject_cast<const QLabel*>(w))
+            text = l->text();
+        text = text.simplified();
+        if (words.match(text).hasMatch())
+            out.insert(text);
+    }
+    return out;
+}
+
+common::systemlang::SystemLanguageSelection* Walk::shownChooser() const
+{
+    for (auto* chooser : _driver.client().findChildren<common::systemlang::SystemLanguageSelection*>()) {
+        if (chooser->isVisible())
+            return chooser;
+    }
+    return nullptr;
+}
+
+common::systemlang::SystemLanguageSelection* Walk::openLanguages(const QString& screen, QList<Way>& way,
+                                                                  QSet<QString>& words)
+{
+    static const QRegularExpression language(QStringLiteral("^\\w+ 'language'"), Option::CaseInsensitiveOption);
+    if (way.isEmpty()) {
+        QList<Way> found;
+        const std::optional<Control> entry = findInSettings(screen, language, &found);
+        if (!entry) {
+            _report.fail(screen, {}, QStringLiteral("no Language entry in the %1")
+                                         .arg(_phone ? QStringLiteral("side menu's settings") : QStringLiteral("settings menu")));
+            _driver.shoot(screen);
+            return nullptr;
+        }
+        words += shownWords();
+        way = found << Way{entry->key, entry->point};
+        setStep(screen, QStringLiteral("pressing ") + entry->name);
+        _driver.hover(entry->point);
+        _driver.press(*entry);
+        _driver.settle(screen, entry->name);
+    } else {
+        for (qsizetype i = 0; i < way.size(); ++i) {
+            if (i == way.size() - 1)
+                words += shownWords();
+            if (!pressWay(screen, way[i])) {
+                _report.fail(screen, way[i].key, QStringLiteral("the way to the language chooser taken the first time is not on screen"));
+                _driver.shoot(screen);
+                return nullptr;
+            }
+        }
+    }
+    common::systemlang::SystemLanguageSelection* chooser = nullptr;
+    _driver.waitUntil([&] { return (chooser = shownChooser()) && inSight(chooser); }, LOCATION_BOUND_MS);
+    if (!chooser) {
+        _report.fail(screen, way.last().key, QStringLiteral("opened no language chooser"));
+        _driver.shoot(screen);
+        return nullptr;
+    }
+    waitForFades();
+    words += shownWords();
+    arrive(screen, way.last().key);
+    return chooser;
+}
+
+bool Walk::awaitRestart(const QString& screen, const QString& control)
+{
+    auto& access = mobile::MobileAccessLayer::manager();
+    // The frame goes with the client that ends; the new one shows the
+    // event where the attendee was.
+    const bool started = _driver.waitUntil(
+        [&] {
+            const QWidget* frame = _driver.client().applicationUI();
+            return (!_frame || frame != _frame.data()) && access.appRunning() && frame && frame->isVisible()
+                   && !currentLocation().isEmpty() && _driver.veil().isEmpty() && !_driver.controls(nullptr, true).isEmpty();
+        },
+        LOCATION_BOUND_MS * 2);
+    _frame = _driver.client().applicationUI();
+    if (!started) {
+        _report.fail(screen, control, QStringLiteral("the client did not start again and show its event (location '%1', "
+                                                     "running %2, veil '%3')")
+                                          .arg(currentLocation())
+                                          .arg(access.appRunning())
+                                          .arg(_driver.veil()));
+        _driver.shoot(screen + QStringLiteral("-no-restart"));
+        return false;
+    }
+    // What opens by itself over the event (the first visit's help) is closed.
+    _driver.pause(500);
+    for (QWidget* popup : _driver.popups())
+        _driver.closePopup(popup, screen);
+    checkLog(screen, control);
+    return true;
+}
+
+bool Walk::chooseLanguage(const QString& screen, common::systemlang::SystemLanguageSelection* chooser,
+                          const QString& wanted, QString* chosen)
+{
+    const QString marked = chooser->selectedValue();
+    common::systemlang::SystemLanguageSelectionItemRenderer* row = nullptr;
+    for (int i = 0; i < chooser->rowCount() && !row; ++i) {
+        const QString value = chooser->row(i)->data().locale;
+        if (wanted.isEmpty() ? value != marked : value == wanted)
+            row = chooser->row(i);
+    }
+    if (!row) {
+        _report.fail(screen, {}, wanted.isEmpty() ? QStringLiteral("the chooser offers no other language than '%1'").arg(marked)
+                                                  : QStringLiteral("the chooser no longer offers '%1'").arg(wanted));
+        return false;
+    }
+    const QString name = QStringLiteral("row '%1'").arg(row->data().displayName);
+    const QImage before = row->grab().toImage();
+    setStep(screen, QStringLiteral("pressing ") + name);
+    const QPointF at = _driver.toWindow(row, QPointF(row->rect().center()));
+    _driver.hover(at);
+    _driver.press(at);
+    _driver.settle(screen, name);
+    if (chooser->selectedValue() != row->data().locale || row->grab().toImage() == before) {
+        _report.fail(screen, name, QStringLiteral("the row pressed is not drawn chosen"));
+        _driver.shoot(screen);
+        return false;
+    }
+    *chosen = row->data().locale;
+    static const QRegularExpression select(QStringLiteral("#selectBtn\\b"));
+    const std::optional<Control> button = _driver.find(select);
+    if (!button) {
+        _report.fail(screen, name, QStringLiteral("the chooser shows no Select"));
+        _driver.shoot(screen);
+        return false;
+    }
+    _frame = _driver.client().applicationUI();
+    setStep(screen, QStringLiteral("pressing ") + button->name);
+    _driver.hover(button->point);
+    _driver.press(*button);
+    return awaitRestart(screen, button->name);
+}
+
+void Walk::chooseLanguages()
+{
+    const QString screen = QStringLiteral("languages");
+    QList<Way> way;
+    QSet<QString> first;
+    auto* chooser = openLanguages(screen, way, first);
+    if (!chooser)
+        return;
+    const QString original = chooser->selectedValue();
+    QString other;
+    if (!chooseLanguage(screen, chooser, {}, &other))
+        return;
+    const QString there = screen + QStringLiteral(" / ") + other;
+    QSet<QString> second;
+    if (!(chooser = openLanguages(there, way, second)))
+        return;
+    if (chooser->selectedValue() != other)
+        _report.fail(there, {}, QStringLiteral("the chooser marks '%1', not the language chosen").arg(chooser->selectedValue()));
+    QSet<QString> own = second;
+    own.subtract(first);
+    if (own.isEmpty()) {
+        _report.fail(there, {}, QStringLiteral("the client shows no word of its own in '%1'").arg(other));
+        _driver.shoot(there);
+    }
+    QString back;
+    if (!chooseLanguage(there, chooser, original, &back))
+        return;
+    const QString again = screen + QStringLiteral(" / back to ") + original;
+    QSet<QString> third;
+    if (!(chooser = openLanguages(again, way, third)))
+        return;
+    QSet<QString> stayed = third;
+    stayed.intersect(own);
+    if (!stayed.isEmpty()) {
+        QStringList list(stayed.cbegin(), stayed.cend());
+        list.sort();
+        _report.fail(again, {}, QStringLiteral("words of '%1' still show: %2").arg(other, list.join(QStringLiteral(", "))));
+        _driver.shoot(again);
+    }
+    if (chooser->selectedValue() != original)
+        _report.fail(again, {}, QStringLiteral("the chooser marks '%1', not the language chosen").arg(chooser->selectedValue()));
+    for (QWidget* popup : _driver.popups())
+        if (WalkDriver::within(chooser, popup) && !_driver.closePopup(popup, again))
+            _report.fail(again, {}, QStringLiteral("the language chooser does not close"));
+    _report.note(QStringLiteral("languages: %1 showed %2 words of its own, and none stayed after %3")
+                     .arg(other)
+                     .arg(own.size())
+                     .arg(original));
+}
+
+void Walk::refresh()
+{
+    const QString screen = QStringLiteral("refresh");
+    std::optional<Control> entry = findInSettings(screen, RESTARTING);
+    if (!entry) {
+        _report.fail(screen, {}, QStringLiteral("no Refresh entry in the settings"));
+        _driver.shoot(screen);
+        return;
+    }
+    _frame = _driver.client().applicationUI();
+    const auto pressEntry = [&](const Control& c) {
+        setStep(screen, QStringLiteral("pressing ") + c.name);
+        _driver.hover(c.point);
+        _driver.press(c);
+        _driver.settle(screen, c.name);
+    };
+    pressEntry(*entry);
+    if (!_phone) {
+        awaitRestart(screen, entry->name);
+        return;
+    }
+    // The phone asks first: its cancel leaves the client as it is, its
+    // confirmation starts it again.
+    static const QRegularExpression cancel(QStringLiteral("cancel"), Option::CaseInsensitiveOption);
+    static const QRegularExpression confirm(QStringLiteral("refresh|\\b(yes|ok)\\b"), Option::CaseInsensitiveOption);
+    const auto asking = [&](const QRegularExpression& answer) -> std::optional<Control> {
+        for (QWidget* popup : _driver.popups()) {
+            if (auto c = _driver.find(answer, popup))
+                return c;
+        }
+        return std::nullopt;
+    };
+    const std::optional<Control> no = asking(cancel);
+    if (!no) {
+        _report.fail(screen, entry->name, QStringLiteral("it opens no window asking first with its cancel"));
+        _driver.shoot(screen);
+        return;
+    }
+    _driver.shoot(screen + QStringLiteral("-asks"));
+    pressEntry(*no);
+    _driver.pause(1000);
+    if (!_frame || _driver.client().applicationUI() != _frame.data() || !mobile::MobileAccessLayer::manager().appRunning()
+        || asking(cancel)) {
+        _report.fail(screen, no->name, QStringLiteral("the cancel did not leave the client as it was"));
+        _driver.shoot(screen + QStringLiteral("-cancelled"));
+        return;
+    }
+    entry = findInSettings(screen, RESTARTING);
+    if (!entry) {
+        _report.fail(screen, no->name, QStringLiteral("no Refresh entry in the settings after the cancel"));
+        return;
+    }
+    pressEntry(*entry);
+    const std::optional<Control> yes = asking(confirm);
+    if (!yes) {
+        _report.fail(screen, entry->name, QStringLiteral("it opens no window asking first with its confirmation"));
+        _driver.shoot(screen);
+        return;
+    }
+    setStep(screen, QStringLiteral("pressing ") + yes->name);
+    _driver.hover(yes->point);
+    _driver.press(*yes);
+    awaitRestart(screen, yes->name);
+}
+
 void Walk::logOut()
 {
     const QString screen = QStringLiteral("log out");
-    const QRegularExpression menu(_phone ? QStringLiteral("menu") : QStringLiteral("setting"),
-                                  Option::CaseInsensitiveOption);
     const QRegularExpression out(QStringLiteral("log ?out|sign ?out"), Option::CaseInsensitiveOption);
-    std::optional<Control> entry = _driver.find(out);
-    // Through the menu to its settings, as far as the entry needs.
-    const QRegularExpression settings(QStringLiteral("setting"), Option::CaseInsensitiveOption);
-    for (const QRegularExpression& opener : {menu, settings}) {
-        if (entry)
-            break;
-        if (const auto open = _driver.find(opener)) {
-            setStep(screen, QStringLiteral("opening ") + open->name);
-            _driver.press(*open);
-            _driver.settle(screen, open->name);
-            entry = _driver.find(out);
-        }
-    }
+    std::optional<Control> entry = findInSettings(screen, out);
     if (!entry && qEnvironmentVariableIsSet("VX_WALK_DEBUG")) {
         for (const Control& c : _driver.controls(nullptr, true))
             _report.note(QStringLiteral("  %1%2").arg(c.reachable ? QString() : QStringLiteral("(covered) "), c.name));

@@ -26,6 +26,10 @@ namespace vx::mobile {
 class AttendeePhoneApplicationContainer;
 }
 
+namespace vx::common::systemlang {
+class SystemLanguageSelection;
+}
+
 namespace vx::platform::logging {
 class LogTarget;
 }
@@ -153,6 +157,8 @@ private:
     // Whether a control that went by this place needs no press of its own:
     // pressed elsewhere, or revealed by a press the walk went no deeper from.
     bool settled(const QString& path) const;
+    // Whether the control lies in a forum message the shown forum no longer lists.
+    bool inDeletedMessage(const QString& key) const;
     QString pathOf(const Control& control, const QString& locationPK) const;
     void ignoreMovingPictures();
     bool enter(const VenueLocation& location, const QString& screen);
@@ -177,6 +183,35 @@ private:
     void restore(const QString& screen, const QString& locationPK, const QList<QPointer<QWidget>>& popupsBefore,
                  bool menuBefore);
     void watchVideo(const QString& screen);
+    // A step on the way to a screen: the key of the control pressed, and
+    // where it was.
+    struct Way {
+        QString key;
+        QPointF point;
+    };
+    // The settings' entry the pattern names, through the phone's side menu
+    // or the tablet's settings menu as far as it needs; the openers pressed
+    // are added to the way.
+    std::optional<Control> findInSettings(const QString& screen, const QRegularExpression& entry,
+                                          QList<Way>* way = nullptr);
+    bool pressWay(const QString& screen, const Way& step);
+    // The words the client shows now, figures aside.
+    QSet<QString> shownWords() const;
+    common::systemlang::SystemLanguageSelection* shownChooser() const;
+    // Opens the language chooser from the settings, the way given or, the
+    // first time, the way found (then kept); the words seen on the way go to
+    // `words`.
+    common::systemlang::SystemLanguageSelection* openLanguages(const QString& screen, QList<Way>& way,
+                                                                QSet<QString>& words);
+    // Chooses the row of the wanted language (another than the marked one
+    // when empty) at its place, and Select; true once the client started
+    // again.
+    bool chooseLanguage(const QString& screen, common::systemlang::SystemLanguageSelection* chooser,
+                        const QString& wanted, QString* chosen);
+    // Until the client started again and shows its event, its frame anew.
+    bool awaitRestart(const QString& screen, const QString& control);
+    void chooseLanguages();
+    void refresh();
     void logOut();
     void checkLog(const QString& screen, const QString& control);
     // A control that names its page handed the gate that page's address.
@@ -235,6 +270,8 @@ private:
     QSet<QString> _kindsWalked; // the kinds of those
     QSet<QString> _watched;
     QElapsedTimer _clock;
+    // The frame before a press that starts the client again.
+    QPointer<QWidget> _frame;
     WalkSignals _sources;
     WalkPart _part;
     PressWatch _watch;

@@ -8,6 +8,8 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
 #include "attendee/infra/view/renderers/ContentListRow.h"
 #include "attendee/networking/view/components/search/PeopleGrid.h"
+#include "common/forum/model/ForumMessage.h"
+#include "common/forum/view/components/MessageContainer.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/view/components/FlatTreeArrayList.h"
 #include "common/infra/view/components/TreeList.h"
@@ -124,6 +126,14 @@ QString ancestry(const QWidget* widget)
     QStringList path;
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         const QString name = levelName(w);
+        // A forum message is named by the message it shows: the walk's own
+        // replies come in by push at the end of their thread, and a forum
+        // opened again lays the same messages out in the server's order.
+        if (const auto* message = qobject_cast<const common::forum::MessageContainer*>(w);
+            message && message->msgData()) {
+            path.prepend(QStringLiteral("%1@%2").arg(name).arg(qint64(message->msgData()->messageId)));
+            continue;
+        }
         int rank = 0;
         if (const std::optional<int> row = listRow(w)) {
             rank = *row;
