@@ -1,5 +1,10 @@
 #include "attendee/infra/AttendeeNotificationNames.h"
+#include "common/announcements/AnnouncementNotificationNames.h"
+#include "common/announcements/control/AnnouncementCommand.h"
+#include "common/announcements/view/components/AnnouncementWindowView.h"
+#include "common/announcements/view/components/AnnouncementsStyle.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/view/components/BaseHTMLText.h"
 #include "common/infra/view/popup/CommonInfraMediatorNames.h"
 #include "common/infra/view/popup/PopupTestSupport.h"
 #include "common/infra/view/windows/AlertWindowMediator.h"
@@ -12,6 +17,13 @@
 #include "mobile/infra/view/phone/GroupTitleWindow.h"
 #include "mobile/infra/view/phone/PhonePopupManager.h"
 #include "platform/runtime/DeviceProfile.h"
+#include "proxy/flashproxy/features/messageboard/pub/MessageBoardRecords.h"
+#include "proxy/flashproxy/infra/data/InfraRecords.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 
 using namespace vx::infra;
 using namespace vx::infra::test;
@@ -64,6 +76,15 @@ protected:
     {
         frames();
         return windows().isEmpty() ? nullptr : windows().last();
+    }
+    // What the client's event loop delivers besides the frames: the layout
+    // requests by which a window follows its view's size.
+    void deliver()
+    {
+        for (int i = 0; i < 3; ++i) {
+            frames();
+            QCoreApplication::sendPostedEvents();
+        }
     }
     bool hasAlertLook(TitleWindowAttendee* window)
     {
@@ -255,6 +276,65 @@ TEST_F(TabletCommandFixture, AlertLikeRequestsGetTheAlertLook)
             EXPECT_TRUE(!part || !part->isVisibleTo(window->widget())) << c.name << ' ' << name;
         }
     }
+}
+
+// A 40 KB announcement enlarged on a tablet: the window keeps the big size
+// the stack centres it by, inside the application, with its text in a
+// scroller and its close icon in reach; Escape closes it.
+TEST_F(TabletCommandFixture, EnlargedLongAnnouncementKeepsItsSize)
+{
+    using namespace vx::common::announcements;
+    resizeFrame(2560, 1600);
+    screenWidth(2560);
+    std::make_shared<AnnouncementCommand>()->registerCommands();
+    auto announcement = std::make_shared<vx::flashproxy::messageboard::MessageFDTO>();
+    announcement->messageId = 2;
+    announcement->messageText = std::make_shared<vx::flashproxy::MultilingualTextFDTO>();
+    announcement->messageText->displayName = QString("<a").repeated(20 * 1024);
+    announcement->messageLink = std::make_shared<vx::flashproxy::LinkFDTO>();
+    announcement->messageLink->linkType = QStringLiteral("EXTERNAL");
+    announcement->messageLink->fullUrl = QStringLiteral("https://events.example.com/forum");
+    send(AnnouncementNotificationNames::ANNOUNCEMENT_POSITION,
+         std::make_shared<ShowAnnouncementNotificationPayload>(announcement, QPoint(1990, 1100)));
+    deliver();
+    QPointer<TitleWindowAttendee> window = lastWindow();
+    ASSERT_TRUE(window && hasAlertLook(window));
+    auto* view = qobject_cast<AnnouncementWindowView*>(window->content());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->moreLabel()->isVisibleTo(view));
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->moreLabel()->mapTo(view, view->moreLabel()->rect().center()));
+    deliver();
+    ASSERT_EQ(view->currentState(), AnnouncementWindowView::STATE_BIG);
+
+    EXPECT_EQ(view->size(), AnnouncementStackStyle::standard().enlarged);
+    const QRect application = layer()->rect();
+    EXPECT_TRUE(application.contains(window->geometry())) << window->geometry().y() << ' ' << window->height();
+    auto* close = qobject_cast<QWidget*>(window->skin()->part(QStringLiteral("closeButton")));
+    ASSERT_TRUE(close && close->isVisibleTo(window));
+    const QRect closeRect(close->mapTo(layer(), QPoint(0, 0)), close->size());
+    EXPECT_TRUE(application.contains(closeRect)) << closeRect.y();
+
+    // The pointer over the text reaches its scroller, and the wheel scrolls it.
+    vx::infra::BaseHTMLText* html = view->announcementHTMLContent();
+    auto* scroller = html->findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_LE(html->height(), view->height());
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    QWidget* viewport = scroller->viewport();
+    QWidget* under = layer()->childAt(html->mapTo(layer(), html->rect().center()));
+    EXPECT_TRUE(under && (under == viewport || viewport->isAncestorOf(under)));
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    EXPECT_GT(scroller->verticalScrollBar()->value(), 0);
+
+    QWidget* focused = frame.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused == window || window->isAncestorOf(focused));
+    QTest::keyClick(focused, Qt::Key_Escape);
+    deliver();
+    EXPECT_TRUE(!window || !windows().contains(window.data()));
 }
 
 // A confirmation never shows the toggle and, without the close effect, gets no closing effect.

@@ -89,6 +89,16 @@ QSize AnnouncementWindowView::sizeHint() const
     return {window.width(), window.height() + (_displayVisitButton ? 0 : _st.visitButtonRoom)};
 }
 
+bool AnnouncementWindowView::hasHeightForWidth() const
+{
+    // Enlarged on a tablet, the window has the size it was centred by and
+    // its text scrolls within it: a long text must not make it taller than
+    // the application, its close icon out of reach.
+    if (currentState() == STATE_BIG && !isPhone())
+        return false;
+    return Component::hasHeightForWidth();
+}
+
 void AnnouncementWindowView::createChildren()
 {
     _picture = new QWidget(this);
@@ -107,7 +117,9 @@ void AnnouncementWindowView::createChildren()
     _html->setObjectName(QStringLiteral("announcementHTMLContent"));
     _html->setContentsMargins(0, 0, _st.bigRightMargin, 0);
     _html->hide();
-    for (QWidget* w : {static_cast<QWidget*>(_label), static_cast<QWidget*>(_moreLabel), static_cast<QWidget*>(_html)})
+    // A tap on the small text is a tap on the window; the enlarged text
+    // takes the wheel, its scroll bar and its links itself.
+    for (QWidget* w : {static_cast<QWidget*>(_label), static_cast<QWidget*>(_moreLabel)})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The small text does not scroll: it is cut to its lines instead.
     for (auto* area : _label->findChildren<QAbstractScrollArea*>()) {

@@ -38,6 +38,7 @@ public:
 
     QList<infra::TitleWindowButtonObject> popupButtons() const override;
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override;
 
     infra::BaseHTMLText* announcementLabel() const { return _label; }
     platform::ui::Label* moreLabel() const { return _moreLabel; }
