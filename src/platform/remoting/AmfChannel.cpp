@@ -5,6 +5,7 @@
 #include "platform/amf/FlexMessages.h"
 #include "platform/amf/Packet.h"
 #include "platform/logging/Log.h"
+#include "platform/net/AnswerReader.h"
 #include "platform/remoting/CommandOperation.h"
 #include "platform/remoting/Consumer.h"
 #include "platform/remoting/FlexClient.h"
@@ -155,7 +156,7 @@ struct AmfChannel::Private {
     void flush();
     void post(QList<Outgoing> items);
     void connectChannel();
-    void handleReply(QNetworkReply* reply, const QList<int>& numbers);
+    void handleReply(QNetworkReply* reply, const QList<int>& numbers, const net::AnswerReader& answer);
     void readAside(QList<Outgoing> items, QByteArray bytes);
     void readingDone();
     void handlePacket(QList<Outgoing> items, const ReadReply& read);
@@ -296,10 +297,6 @@ void AmfChannel::Private::post(QList<Outgoing> items)
     QNetworkRequest request{QUrl(q->requestUrl())};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
     QNetworkReply* reply = FlexClient::networkAccess().post(request, bytes);
-    // The network thread stops reading once the reply holds one byte past
-    // the bound, so a fast answer cannot fill memory before the progress
-    // that refuses it arrives here.
-    reply->setReadBufferSize(maxAnswerBytes + 1);
     replies.append(reply);
     QList<int> numbers;
     for (Outgoing& item : items) {
@@ -323,12 +320,10 @@ void AmfChannel::Private::post(QList<Outgoing> items)
             }, alive);
         }
     }
+    const net::AnswerReader answer(reply, q, maxAnswerBytes,
+                                   [this, reply, numbers] { safely([&] { refuseLongAnswer(reply, numbers); }); });
     QObject::connect(reply, &QNetworkReply::finished, q,
-                     [this, reply, numbers] { safely([&] { handleReply(reply, numbers); }); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, q, [this, reply, numbers](qint64 received, qint64 total) {
-        if (received > maxAnswerBytes || total > maxAnswerBytes)
-            safely([&] { refuseLongAnswer(reply, numbers); });
-    });
+                     [this, reply, numbers, answer] { safely([&] { handleReply(reply, numbers, answer); }); });
 }
 
 QList<AmfChannel::Private::Outgoing> AmfChannel::Private::takeAwaiting(QNetworkReply* reply, const QList<int>& numbers)
@@ -386,8 +381,11 @@ QString AmfChannel::Private::failureDetail(int httpStatus) const
            + QStringLiteral("'");
 }
 
-void AmfChannel::Private::handleReply(QNetworkReply* reply, const QList<int>& numbers)
+void AmfChannel::Private::handleReply(QNetworkReply* reply, const QList<int>& numbers, const net::AnswerReader& answer)
 {
+    std::optional<QByteArray> whole = answer.whole();
+    if (!whole)
+        return; // refused as too long
     forgetReply(reply);
     QList<Outgoing> items = takeAwaiting(reply, numbers);
     if (items.isEmpty())
@@ -399,7 +397,7 @@ void AmfChannel::Private::handleReply(QNetworkReply* reply, const QList<int>& nu
         transportFailure(std::move(items), failureDetail(status));
         return;
     }
-    QByteArray bytes = reply->readAll();
+    QByteArray bytes = std::move(*whole);
     if (bytes.size() >= READ_ASIDE_BYTES || !reading.empty()) {
         readAside(std::move(items), std::move(bytes));
         return;
@@ -814,14 +812,9 @@ void AmfChannel::disconnect()
         QNetworkRequest request{QUrl(requestUrl())};
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
         QNetworkReply* reply = FlexClient::networkAccess().post(request, amf::encodePacket(packet));
-        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-        // Nobody reads its answer: one past the bound is cut off there.
-        const qint64 bound = d->maxAnswerBytes;
-        reply->setReadBufferSize(bound + 1);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, bound](qint64 received, qint64 total) {
-            if (received > bound || total > bound)
-                reply->abort();
-        });
+        // Nobody reads its answer: past the bound it is cut off.
+        const net::AnswerReader answer(reply, reply, d->maxAnswerBytes, [reply] { reply->abort(); });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, answer] { reply->deleteLater(); });
     }
     const std::weak_ptr<int> guard = d->alive;
     QList<Private::Outgoing> unsent = d->waiting + d->outbox;

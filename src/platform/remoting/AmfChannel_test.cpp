@@ -9,6 +9,8 @@
 #include "platform/amf/AmfError.h"
 #include "platform/amf/Convert.h"
 #include "platform/amf/Packet.h"
+#include "platform/remoting/CommandOperation.h"
+#include "testsupport/FloodServer.h"
 
 #include <QtHttpServer/QHttpServer>
 #include <QtHttpServer/QHttpServerRequest>
@@ -460,7 +462,8 @@ TEST_F(AmfChannelTest, LargeAnswersComeWholeAndInOrder)
         faults[t] = f;
     });
     const CallToken big = ro.send(QStringLiteral("many"), {});
-    ASSERT_TRUE(spinUntil([&] { return server.requests().size() >= 3; }));
+    // Sent once the large answer has come, while it is being read.
+    ASSERT_TRUE(spinUntil([&] { return channel->pendingRequests() == 0; }));
     const CallToken small = ro.send(QStringLiteral("echo"), {Value(7)});
     ASSERT_TRUE(spinUntil([&] { return order.size() == 2; }));
     EXPECT_EQ(order, (QList<CallToken>{big, small}));
@@ -488,6 +491,69 @@ TEST_F(AmfChannelTest, LargeAnswersComeWholeAndInOrder)
     EXPECT_EQ(results.count(tooLong), 0u);
     EXPECT_TRUE(channel->isConnected());
     EXPECT_EQ(call(ro, Value(9)).toInt(), 9);
+}
+
+// The client ping's acknowledgement, for a server that answers nothing else
+// properly; nothing for any other request.
+std::optional<QByteArray> pingAcknowledgement(const QByteArray& body)
+{
+    amf::Packet in;
+    try {
+        in = amf::decodePacket(body);
+    } catch (const amf::DecodeError&) {
+        return std::nullopt;
+    }
+    const QList<Value>* items = in.bodies.size() == 1 ? amf::listItems(in.bodies.first().value) : nullptr;
+    auto ping = items && !items->isEmpty() ? std::dynamic_pointer_cast<amf::CommandMessage>(items->first().record())
+                                           : nullptr;
+    if (!ping || ping->operation != CommandOperation::CLIENT_PING)
+        return std::nullopt;
+    auto ack = std::make_shared<amf::AcknowledgeMessage>();
+    ack->correlationId = ping->messageId;
+    ack->messageId = FlexClient::newMessageId();
+    ack->setHeader(QStringLiteral("DSId"), Value("flood-client"));
+    amf::Packet out;
+    amf::PacketBody reply;
+    reply.target = in.bodies.first().response + QStringLiteral("/onResult");
+    reply.response = QStringLiteral("null");
+    reply.value = Value(ack);
+    out.bodies.append(reply);
+    return amf::encodePacket(out);
+}
+
+// An answer past the bound fails its call alike whether its length is
+// announced or it comes in chunks as fast as loopback carries them, and the
+// client hangs up near the bound instead of taking the rest in; so too for
+// the disconnect's answer.
+TEST(AmfChannelAnswerBoundTest, AnAnswerPastTheBoundIsCutOffNearIt)
+{
+    constexpr qint64 bound = 8 * 1024 * 1024;
+    for (const bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked ? "chunked" : "length announced");
+        test::resetClientState();
+        vx::test::FloodServer flood(16 * bound, chunked);
+        flood.setPlainAnswers(pingAcknowledgement);
+        auto channel = std::make_shared<AmfChannel>(QStringLiteral("my-amf"), flood.base() + QStringLiteral("/messagebroker/amf"));
+        channel->setMaxAnswerBytes(bound);
+        RemoteObject ro(DEST, std::make_shared<ChannelSet>(channel));
+        const EchoOutcome outcome = echoCall(ro, Value(1));
+        ASSERT_TRUE(outcome.fault);
+        EXPECT_EQ(outcome.fault->faultCode, QString::fromLatin1(FaultCodes::UNREADABLE_ANSWER));
+        EXPECT_TRUE(outcome.fault->faultDetail.contains(QStringLiteral("longer than %1 bytes").arg(bound)))
+            << outcome.fault->faultDetail.toStdString();
+        EXPECT_TRUE(channel->isConnected());
+        // What the client let come, and the kernel's buffers on the way, stay well under twice the bound.
+        ASSERT_TRUE(spinUntil([&] { return flood.hangUps() == 1 || flood.sent() == flood.size(); }));
+        EXPECT_EQ(flood.hangUps(), 1);
+        EXPECT_LT(flood.sent(), 2 * bound);
+
+        // The disconnect's answer, which nobody awaits, is cut off alike.
+        const qint64 before = flood.sent();
+        channel->disconnect();
+        ASSERT_TRUE(spinUntil([&] { return flood.hangUps() == 2 || flood.sent() == before + flood.size(); }));
+        EXPECT_EQ(flood.hangUps(), 2);
+        EXPECT_LT(flood.sent() - before, 2 * bound);
+    }
 }
 
 } // namespace
