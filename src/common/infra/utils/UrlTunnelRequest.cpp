@@ -1,6 +1,7 @@
 #include "common/infra/utils/UrlTunnelRequest.h"
 
 #include "common/infra/model/proxies/BaseProxy.h"
+#include "platform/net/AnswerReader.h"
 #include "platform/remoting/FlexClient.h"
 
 #include <QNetworkAccessManager>
@@ -42,14 +43,11 @@ void UrlTunnelRequester::send(const UrlTunnelRequest& request, Done done)
     QNetworkReply* reply =
         platform::remoting::FlexClient::networkAccess().sendCustomRequest(http, request.method().toLatin1());
     _reply = reply;
-    // The network thread stops reading one byte past the bound, before the
-    // progress that refuses the answer arrives here.
-    reply->setReadBufferSize(MAX_ANSWER_BYTES + 1);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] { finished(reply); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply](qint64 received, qint64 total) {
-        if (reply == _reply && (received > MAX_ANSWER_BYTES || total > MAX_ANSWER_BYTES))
+    const platform::net::AnswerReader answer(reply, reply, MAX_ANSWER_BYTES, [this, reply] {
+        if (reply == _reply)
             fail(QStringLiteral("answer longer than %1 bytes").arg(MAX_ANSWER_BYTES));
     });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, answer] { finished(reply, answer); });
 }
 
 void UrlTunnelRequester::cancel()
@@ -59,7 +57,9 @@ void UrlTunnelRequester::cancel()
     QNetworkReply* reply = _reply;
     _reply = nullptr;
     _done = nullptr;
-    reply->disconnect();
+    // Only what listens here: the reply's own ties to the network thread
+    // carry the abort there.
+    QObject::disconnect(reply, nullptr, reply, nullptr);
     reply->abort();
     reply->deleteLater();
 }
@@ -74,10 +74,13 @@ void UrlTunnelRequester::fail(const QString& error)
         done(answer);
 }
 
-void UrlTunnelRequester::finished(QNetworkReply* reply)
+void UrlTunnelRequester::finished(QNetworkReply* reply, const platform::net::AnswerReader& taken)
 {
     if (reply != _reply)
         return;
+    const std::optional<QByteArray> whole = taken.whole();
+    if (!whole)
+        return; // failed as too long
     _reply = nullptr;
     Done done = std::move(_done);
     _done = nullptr;
@@ -91,7 +94,7 @@ void UrlTunnelRequester::finished(QNetworkReply* reply)
                               : QStringLiteral("network error %1").arg(int(reply->error()));
     } else {
         answer.ok = true;
-        answer.body = QString::fromUtf8(reply->readAll());
+        answer.body = QString::fromUtf8(*whole);
     }
     if (done)
         done(answer);

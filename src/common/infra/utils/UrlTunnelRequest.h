@@ -8,6 +8,10 @@
 #include <memory>
 #include <optional>
 
+namespace vx::platform::net {
+class AnswerReader;
+}
+
 namespace vx::infra {
 
 // A call to an outside feed made by the platform's tunnelling page on the
@@ -79,7 +83,7 @@ public:
     bool isBusy() const { return _reply != nullptr; }
 
 private:
-    void finished(QNetworkReply* reply);
+    void finished(QNetworkReply* reply, const platform::net::AnswerReader& taken);
     void fail(const QString& error);
 
     QPointer<QNetworkReply> _reply;

@@ -2,6 +2,7 @@
 
 #include "SampleServer.h"
 #include "UrlTunnelPage.h"
+#include "testsupport/FloodServer.h"
 #include "testsupport/SpinUntil.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,25 @@ TEST(UrlTunnelRequest, AnAnswerPastItsBoundFails)
         EXPECT_EQ(answer->body.size(), c.ok ? c.size : 0);
         EXPECT_FALSE(requester.isBusy());
     }
+}
+
+// An outside answer past the bound that comes in chunks as fast as loopback
+// carries them fails as too long at once, and the client hangs up near the
+// bound instead of taking the rest in.
+TEST(UrlTunnelRequest, AFastChunkedAnswerPastItsBoundFailsNearIt)
+{
+    constexpr qint64 bound = UrlTunnelRequester::MAX_ANSWER_BYTES;
+    vx::test::FloodServer flood(16 * bound, true);
+    UrlTunnelRequester requester;
+    std::optional<UrlTunnelRequester::Answer> answer;
+    requester.send(UrlTunnelRequest(UrlTunnelRequest::GET, flood.base(), QStringLiteral("https://outside.example/")),
+                   [&](const UrlTunnelRequester::Answer& a) { answer = a; });
+    ASSERT_TRUE(vx::test::spinUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(answer->ok);
+    EXPECT_EQ(answer->error.toStdString(), QStringLiteral("answer longer than %1 bytes").arg(bound).toStdString());
+    ASSERT_TRUE(vx::test::spinUntil([&] { return flood.hangUps() == 1 || flood.sent() == flood.size(); }));
+    EXPECT_EQ(flood.hangUps(), 1);
+    EXPECT_LT(flood.sent(), 2 * bound);
 }
 
 } // namespace
