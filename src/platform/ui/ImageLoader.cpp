@@ -1,5 +1,6 @@
 #include "platform/ui/ImageLoader.h"
 
+#include "platform/net/AnswerReader.h"
 #include "platform/net/NetworkTeardown.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -228,17 +229,9 @@ void ImageLoader::load(const QUrl& url, QObject* context, Callback callback, con
             reply->abort();
     });
     // The answer stops being read once it is longer than a picture may be,
-    // or says it will be: no more than one byte past the bound is taken in.
-    reply->setReadBufferSize(MAX_DOWNLOAD_BYTES + 1);
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MAX_DOWNLOAD_BYTES)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > MAX_DOWNLOAD_BYTES)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+    // or says it will be.
+    const net::AnswerReader answer(reply, reply, MAX_DOWNLOAD_BYTES, [reply] { reply->abort(); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, answer] { finished(reply, answer); });
     abortWhenSilent(reply, _transferTimeout);
     // A server that keeps sending a trickle is never silent: the whole
     // transfer has its deadline too.
@@ -319,7 +312,7 @@ bool ImageLoader::timedOut(const QNetworkReply* reply)
     return reply->property(TIMED_OUT).isValid();
 }
 
-void ImageLoader::finished(QNetworkReply* reply)
+void ImageLoader::finished(QNetworkReply* reply, const net::AnswerReader& answer)
 {
     reply->deleteLater();
     // Keyed by the address asked for, also when redirects led elsewhere.
@@ -336,8 +329,10 @@ void ImageLoader::finished(QNetworkReply* reply)
         error = reply->errorString();
     } else if (status < 200 || status > 299) {
         error = QStringLiteral("HTTP status %1").arg(status);
+    } else if (std::optional<QByteArray> whole = answer.whole()) {
+        bytes = std::move(*whole);
     } else {
-        bytes = reply->readAll();
+        error = QStringLiteral("%1 is longer than %2 bytes").arg(url.toString()).arg(MAX_DOWNLOAD_BYTES);
     }
     delivered(url, waiters, bytes, error);
 }

@@ -16,6 +16,10 @@ class QNetworkAccessManager;
 class QNetworkReply;
 QT_END_NAMESPACE
 
+namespace vx::platform::net {
+class AnswerReader;
+}
+
 namespace vx::platform::ui {
 
 // A decoded picture, with the bytes it came from for animated ones.
@@ -173,7 +177,7 @@ private:
     // room there is then.
     qint64 makeRoom(qint64 bytes);
     void store(const QString& key, const std::shared_ptr<const LoadedImage>& image);
-    void finished(QNetworkReply* reply);
+    void finished(QNetworkReply* reply, const net::AnswerReader& answer);
     void readAside(const QUrl& url, QObject* context, Callback callback, const QSize& drawn, qint64 maxPixels);
     // Queues the caller behind the same picture's decode or fetch; true when
     // one was under way already, so that nothing is started for it.

@@ -1,5 +1,6 @@
 #include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
+#include "testsupport/FloodServer.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 
@@ -316,6 +317,24 @@ TEST_F(Pictures, HostileAnswersEndInThePlaceholder)
         EXPECT_EQ(view.sizeHint(), QSize(10, 10));
         EXPECT_TRUE(vx::test::allAnswered(*loader.network()));
     }
+}
+
+// A picture's answer past the bound that comes in chunks as fast as loopback
+// carries them is refused as it crosses the bound, not left to end when the
+// server falls silent, and the client hangs up near the bound.
+TEST_F(Pictures, AFastChunkedAnswerPastTheBoundIsRefusedAtOnce)
+{
+    constexpr qint64 bound = ImageLoader::MAX_DOWNLOAD_BYTES;
+    vx::test::FloodServer flood(16 * bound, true);
+    ImageLoader loader;
+    loader.setTransferTimeout(vx::test::HANG_MS * 2); // never silent long enough to matter
+    Answer answer;
+    loader.load(QUrl(flood.base() + QStringLiteral("/p.png")), &context, into(answer));
+    ASSERT_TRUE(vx::test::spinUntil([&] { return answer.called; }));
+    EXPECT_EQ(answer.image, nullptr);
+    ASSERT_TRUE(vx::test::spinUntil([&] { return flood.hangUps() == 1 || flood.sent() == flood.size(); }));
+    EXPECT_EQ(flood.hangUps(), 1);
+    EXPECT_LT(flood.sent(), 2 * bound);
 }
 
 // The view shows its placeholder until the picture comes, and ignores the
