@@ -4,6 +4,7 @@
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/RemoteCallSettings.h"
 #include "platform/mvc/Facade.h"
+#include "platform/net/AnswerReader.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QtCore/QUrl>
@@ -116,26 +117,13 @@ void BingTranslateProxy::translate(const std::shared_ptr<TranslateHandlerI>& han
     }
     QNetworkReply* reply = http().get(QNetworkRequest(QUrl(address, QUrl::StrictMode)));
     // The service is outside input, bounded as the remote calls' answers
-    // are: an answer announced or read past the bound is refused. What comes
-    // is taken from the reply as it comes and counted here; the reply's own
-    // buffer only keeps the network thread from reading far ahead.
+    // are: an answer announced or read past the bound is refused.
     const qint64 bound = facade()->context().get<infra::RemoteCallSettings>().maxAnswerBytes;
-    reply->setReadBufferSize(std::min<qint64>(bound + 1, READ_AHEAD_BYTES));
-    const auto answer = std::make_shared<QByteArray>();
-    const auto take = [this, reply, id, bound, answer] {
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > bound
-            || answer->size() + reply->bytesAvailable() > bound) {
-            refuseLongAnswer(reply, id, bound);
-            return false;
-        }
-        answer->append(reply->readAll());
-        return true;
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, id, take, answer] {
-        if (take())
-            onAnswer(reply, id, *answer);
+    const platform::net::AnswerReader answer(reply, reply, bound,
+                                             [this, reply, id, bound] { refuseLongAnswer(reply, id, bound); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, id, answer] {
+        if (const std::optional<QByteArray> whole = answer.whole())
+            onAnswer(reply, id, *whole);
     });
     if (!_timer)
         _timer = platform::runtime::scheduler().createTimer([this] { onTimeout(); });

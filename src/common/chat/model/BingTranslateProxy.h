@@ -25,8 +25,6 @@ class BingTranslateProxy : public infra::BaseProxy, public TranslateProxyI {
     VX_QUALIFIED_CLASS("com.kestrova.common.chat.model.BingTranslateProxy")
 public:
     static constexpr int TRANSLATION_TIMEOUT = 10'000;
-    // How far the network thread reads ahead of the answer taken so far.
-    static constexpr qint64 READ_AHEAD_BYTES = 64 * 1024;
     static inline const QString BING_ERROR = QStringLiteral("BING_ERROR");
 
     explicit BingTranslateProxy(QString key = {});

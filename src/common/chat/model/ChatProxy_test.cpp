@@ -15,6 +15,7 @@
 #include "proxy/flashproxy/features/user/impl/UserServiceProxy.h"
 #include "proxy/flashproxy/features/user/pub/UserRecords.h"
 #include "proxy/flashproxy/services/StubTestSupport.h"
+#include "testsupport/FloodServer.h"
 #include "testsupport/ScopedVirtualClock.h"
 #include "testsupport/SpinUntil.h"
 #include "testsupport/TestContext.h"
@@ -22,8 +23,6 @@
 #include "common/infra/model/RemoteCallSettings.h"
 #include "platform/logging/Log.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace vx::common::chat::test {
@@ -735,76 +734,6 @@ TEST_F(ChatTranslationTest, WithoutAnEndpointNothingIsAskedAndNothingWaits)
     EXPECT_EQ(received()[1].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
 }
 
-// A translation service on loopback that answers every request with a
-// <string> of `size` bytes, announced or chunked, written as fast as the
-// client reads it.
-class EndlessTranslator {
-public:
-    EndlessTranslator(qint64 size, bool chunked) : _size(size), _chunked(chunked)
-    {
-        QObject::connect(&_server, &QTcpServer::newConnection, &_server, [this] {
-            while (QTcpSocket* socket = _server.nextPendingConnection())
-                serve(socket);
-        });
-        _server.listen(QHostAddress::LocalHost);
-    }
-
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(_server.serverPort()); }
-    bool hungUpOn() const { return _hungUpOn; }
-
-private:
-    void serve(QTcpSocket* socket)
-    {
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            _request += socket->readAll();
-            if (socket->property("answered").toBool() || !_request.contains("\r\n\r\n"))
-                return;
-            socket->setProperty("answered", true);
-            QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\n";
-            head += _chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
-                             : "Content-Length: " + QByteArray::number(_size) + "\r\n";
-            socket->write(head + "\r\n" + frame("<string>"));
-            _sent += 8;
-            feed(socket);
-        });
-        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { feed(socket); });
-        // The client's hang-up shows as a read of nothing or as a reset.
-        QObject::connect(socket, &QTcpSocket::stateChanged, socket, [this, socket](QAbstractSocket::SocketState state) {
-            if (state != QAbstractSocket::UnconnectedState)
-                return;
-            _hungUpOn = _sent < _size;
-            socket->deleteLater();
-        });
-    }
-
-    QByteArray frame(const QByteArray& piece) const
-    {
-        return _chunked ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece;
-    }
-
-    void feed(QTcpSocket* socket)
-    {
-        static const QByteArray piece(64 * 1024, 'a');
-        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * piece.size()
-               && _sent < _size - 9) {
-            const QByteArray next = piece.left(int(std::min<qint64>(piece.size(), _size - 9 - _sent)));
-            socket->write(frame(next));
-            _sent += next.size();
-        }
-        if (_sent == _size - 9 && socket->state() == QAbstractSocket::ConnectedState) {
-            socket->write(frame("</string>") + (_chunked ? "0\r\n\r\n" : ""));
-            _sent = _size;
-        }
-    }
-
-    QTcpServer _server;
-    qint64 _size;
-    bool _chunked;
-    qint64 _sent = 0;
-    QByteArray _request;
-    bool _hungUpOn = false;
-};
-
 class RecordedLines : public platform::logging::LogTarget {
 public:
     void logEvent(const platform::logging::LogEvent& event) override { lines << event.message; }
@@ -823,7 +752,8 @@ TEST_F(ChatTranslationTest, AnAnswerPastTheBoundIsRefusedAndTheMessageGoesOn)
         SCOPED_TRACE(chunked ? "chunked" : "length announced");
         notifications.clear();
         logged->lines.clear();
-        EndlessTranslator endless(64 * bound, chunked);
+        // A translation service whose <string> runs on past the bound.
+        vx::test::FloodServer endless(64 * bound, chunked, "<string>", "</string>");
         context->get<TranslatorSettings>().endpoint = endless.base();
         batch({{QStringLiteral("USER_ANA"), QStringLiteral("long answer")}});
         // Refused as it crosses the bound, long before the translation's time-out.
@@ -831,7 +761,7 @@ TEST_F(ChatTranslationTest, AnAnswerPastTheBoundIsRefusedAndTheMessageGoesOn)
         EXPECT_EQ(received()[0].text, QStringLiteral("long answer"));
         EXPECT_EQ(received()[0].translatedText, ChatProxy::COULD_NOT_TRANSLATE);
         EXPECT_FALSE(received()[0].translationLanguage);
-        ASSERT_TRUE(spinUntil([&] { return endless.hungUpOn(); }, &clock));
+        ASSERT_TRUE(spinUntil([&] { return endless.hangUps() == 1; }, &clock));
         EXPECT_TRUE(logged->lines.join(u'\n').contains(QStringLiteral("longer than %1 bytes").arg(bound)))
             << logged->lines.join(u'\n').toStdString();
         // Nothing of it is held: the next message is asked for and translated.
