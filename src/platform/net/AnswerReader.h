@@ -27,8 +27,8 @@ public:
     // taken and `tooLong` runs, once; it aborts the reply or lets it be.
     AnswerReader(QNetworkReply* reply, const QObject* context, qint64 bound, std::function<void()> tooLong);
 
-    // When the reply has finished: the whole answer, or nothing when it was
-    // longer than the bound (`tooLong` has then run).
+    // Once, when the reply has finished: the whole answer, or nothing when
+    // it was longer than the bound (`tooLong` has then run).
     std::optional<QByteArray> whole() const;
 
 private:

@@ -812,7 +812,8 @@ void AmfChannel::disconnect()
         QNetworkRequest request{QUrl(requestUrl())};
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
         QNetworkReply* reply = FlexClient::networkAccess().post(request, amf::encodePacket(packet));
-        // Nobody reads its answer: past the bound it is cut off.
+        // Nobody reads its answer: past the bound it is cut off. The reader
+        // lives as long as the reply's connection that holds it.
         const net::AnswerReader answer(reply, reply, d->maxAnswerBytes, [reply] { reply->abort(); });
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, answer] { reply->deleteLater(); });
     }
