@@ -15,8 +15,9 @@ negative, NaN or infinite, each drawn and painted (the view grabbed) in the
 harness. Figures: the longest hold, the harness's peak RSS, the shapes kept.
 
 The playlists, served on loopback by this probe: one of 1,000,000 segments
-(about 42 MB) and a master that names itself. Figures: the player's RSS at
-the start and its peak, the requests the server saw, and the player's error.
+(about 42 MB) and a master that names itself, each given to the client's
+player. Figures: the player's RSS at the start and its peak, the requests
+the server saw, the reconnections the player scheduled, and its error.
 
 Usage: bench/hostile_probe.py --board [--build DIR] [--before DIR_OR_BINARY]
        bench/hostile_board.py [--build DIR] [--before DIR_OR_BINARY]
@@ -168,7 +169,8 @@ def playlist_rows(binary, base, seconds):
         asked = Counting.counts.get(path, [])
         start, peak = float(out.get("rss_start_mb", "nan")), float(out.get("rss_peak_mb", "nan"))
         rows.append((name, f"{start:.0f} -> {peak:.0f} MB (+{peak - start:.0f})",
-                     f"{len(asked)} request(s) in {seconds} s", out.get("error", "?")))
+                     f"{len(asked)} request(s), {out.get('reconnecting', '?')} reconnection(s) in {seconds} s",
+                     out.get("error", "?")))
     return rows
 
 
@@ -189,7 +191,7 @@ def run(args):
             for name, longest, peak, kept in size_rows(binary):
                 print(f"sizes  {name:32} longest hold {longest:10} peak RSS {peak:8} shapes kept {kept}", flush=True)
             for name, rss, asked, error in (playlist_rows(binary, base, args.seconds) if args.seconds > 0 else []):
-                print(f"player {name:32} RSS {rss:24} {asked:24} error: {error}", flush=True)
+                print(f"player {name:32} RSS {rss:24} {asked:44} error: {error}", flush=True)
     finally:
         server.shutdown()
         for name in os.listdir(work):

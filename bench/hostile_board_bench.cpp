@@ -11,13 +11,18 @@
 //   --playlist=URL [--seconds=S]   the player on the address for S seconds
 // The board's figures: the time handling the drawings took (one event, as
 // the live state's replay is), and each of two paints; the playlist's: RSS
-// at the start and its peak, and the player's error.
+// at the start and its peak, the reconnections the client's player
+// scheduled, and its error.
 #include "common/whiteBoard/view/WhiteBoardView.h"
 #include "common/whiteBoard/view/strategies/FreeHandDrawStrategy.h"
 #include "common/whiteBoard/view/strategies/MobileWriteTextStrategy.h"
 #include "common/whiteBoard/view/strategies/ShapeDrawStrategies.h"
 #include "platform/media/AudioOutput.h"
 #include "platform/media/MediaPlayer.h"
+#include "player/Events/CdnTypeConstants.h"
+#include "player/Events/MediaFrameworkEvents.h"
+#include "player/Events/VideoEvents.h"
+#include "player/OSMFPlayer.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
 #include "proxy/flashproxy/infra/constants/ServerConstants.h"
 
@@ -167,19 +172,26 @@ int runBoard(int points, int strokes, int shapes, const Sized& sized)
 
 int runPlaylist(const QUrl& url, int seconds)
 {
-    platform::media::MediaPlayer player;
-    player.setAudioOutput(std::make_unique<platform::media::SilentAudioOutput>());
+    // The client's player over the address, as a webcast gives it one: its
+    // reconnections after a failure are what a server sees.
+    player::OSMFPlayer player;
+    player.mediaPlayer()->setAudioOutput(std::make_unique<platform::media::SilentAudioOutput>());
     QString error;
-    QObject::connect(&player, &platform::media::MediaPlayer::mediaError, [&](const QString& e) { error = e; });
+    player.addEventListener(QString::fromLatin1(player::MediaFrameworkEvents::MEDIA_ERROR), nullptr,
+                            [&](platform::ui::Event& e) { error = e.dataAs<QString>(); });
+    int reconnecting = 0;
+    player.addEventListener(QString::fromLatin1(player::VideoEvents::RECONNECTING), nullptr,
+                            [&](platform::ui::Event&) { ++reconnecting; });
     const double start = rssMb();
     double peak = start;
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout, [&] { peak = std::max(peak, rssMb()); });
     sample.start(100);
-    player.openAddress(url);
+    player.setCdnType(QString::fromLatin1(player::CdnTypeConstants::HTTP));
+    player.setTargetUrl(url.toString());
     QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
     QApplication::exec();
-    std::printf("rss_start_mb %.1f\nrss_peak_mb %.1f\nerror %s\n", start, peak,
+    std::printf("rss_start_mb %.1f\nrss_peak_mb %.1f\nreconnecting %d\nerror %s\n", start, peak, reconnecting,
                 error.isEmpty() ? "-" : qPrintable(error.left(200)));
     return 0;
 }
