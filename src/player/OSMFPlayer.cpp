@@ -378,7 +378,10 @@ void OSMFPlayer::onMediaError(const QString& message)
     pass(fw::MEDIA_ERROR, message);
     if (_logger)
         _logger->error(QStringLiteral("media error: ") + message);
-    reconnectOnError();
+    if (_mediaPlayer->errorRefused())
+        giveUpRefusedSource();
+    else
+        reconnectOnError();
 }
 
 // Loading and the net stream.
@@ -607,6 +610,22 @@ void OSMFPlayer::reconnectOnError()
     if (_mediaPlayer->transferBroken())
         _mediaPlayer->reportSourceError(QStringLiteral("The transfer broke and could not be resumed"),
                                         QStringLiteral("NetStream.Play.Failed"));
+}
+
+void OSMFPlayer::giveUpRefusedSource()
+{
+    if (_isKilled)
+        return;
+    // Asking again would only fetch the same again: the attendee is told at
+    // once, and nothing more is asked until a caller starts a source.
+    _reconnectTimer->stop();
+    _reconnectSubscribed = false;
+    _reconnectAttempt = 0;
+    _failedAfterMaxReconnectionAttempts = false;
+    _slowReconnection = false;
+    _buffering = false;
+    warnings().warn("the stream {0} serves what was refused: it is not tried again", loggable(_url));
+    raise(VideoEvents::ERROR_ON_MAX_RECONNECT_ATTEMPTS);
 }
 
 void OSMFPlayer::scheduleReconnect(int delayMs)

@@ -160,6 +160,8 @@ private:
     void markerReached(const CuePoint& marker);
     void newTimeline(bool subscribed);
     void onReconnectTick();
+    // A source whose media player refused what it serves fails for good.
+    void giveUpRefusedSource();
     void scheduleReconnect(int delayMs);
     void countTransferSilence();
     void onLoadWatchdog();

@@ -243,6 +243,63 @@ TEST(OSMFPlayerStreamsTest, AnAddressGoneForGoodFailsOnceTheAttemptsAreSpent)
     EXPECT_TRUE(w.player->reconnectingSlowly());
 }
 
+// A master playlist that leads back to a master on its own path (itself, or
+// through a second master) is the stream's own fault: the media error and
+// the attendee's alert once, and the address is not asked again however
+// long the player waits, at the usual pace or the slower one. A master over
+// a media playlist plays.
+TEST(OSMFPlayerStreamsTest, AMasterLeadingBackToItselfIsAskedOnce)
+{
+    ASSERT_FALSE(
+        mt::makeClip("clip.m3u8", kAvcAac + QStringList{"-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod"}).isEmpty());
+    const auto master = [](const char* name, const char* variant) {
+        QFile file(QDir(mt::clipDirectory()).filePath(QString::fromLatin1(name)));
+        const QByteArray text = QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=800000\n") + variant + '\n';
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    };
+    ASSERT_TRUE(master("loop-self.m3u8", "loop-self.m3u8"));
+    ASSERT_TRUE(master("loop-a.m3u8", "loop-b.m3u8"));
+    ASSERT_TRUE(master("loop-b.m3u8", "loop-a.m3u8"));
+    ASSERT_TRUE(master("loop-none.m3u8", "clip.m3u8"));
+    const struct {
+        const char* name;
+        const char* address;
+        bool plays;
+    } cases[] = {
+        {"naming itself", "loop-self.m3u8", false},
+        {"through a second master", "loop-a.m3u8", false},
+        {"over a media playlist", "loop-none.m3u8", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mt::FileServer server(mt::clipDirectory());
+        Watched w;
+        w.player->setCdnType(QStringLiteral("HTTP"));
+        w.player->setTargetUrl(server.url(QString::fromLatin1(c.address)).toString());
+        if (c.plays) {
+            ASSERT_TRUE(w.play([&] { return w.player->currentTime() >= 0.3; }));
+            EXPECT_TRUE(w.errors.isEmpty()) << qPrintable(w.errors.join(u' '));
+            EXPECT_EQ(w.alerts, 0);
+            continue;
+        }
+        ASSERT_TRUE(vx::test::spinUntil([&] { return !w.errors.isEmpty(); }, &w.clock));
+        EXPECT_TRUE(w.errors[0].contains(QStringLiteral("refused"))) << qPrintable(w.errors[0]);
+        // A start again would fail again only once its fetch came back.
+        const auto failed = [&] { return w.media().state() == platform::media::MediaPlayerState::PlaybackError; };
+        for (int tick = 0; tick < 5; ++tick) {
+            w.clock.advance(OSMFPlayer::SLOW_RECONNECTION_TIMER);
+            ASSERT_TRUE(vx::test::spinUntil(failed, &w.clock));
+        }
+        EXPECT_EQ(server.askedFor(QString::fromLatin1(c.address)).size(), 1);
+        EXPECT_EQ(w.errors.size(), 1);
+        EXPECT_EQ(w.alerts, 1);
+        EXPECT_FALSE(w.events.contains(QStringLiteral("reconnecting")));
+        EXPECT_FALSE(w.events.contains(QStringLiteral("unrecoverableError")));
+        EXPECT_FALSE(w.player->reconnectScheduled());
+        EXPECT_FALSE(w.player->buffering());
+    }
+}
+
 // A server that cuts an address within its head and answers every resume
 // with nothing more: each resumed transfer's silence counts toward
 // the attempts, so the player gives up, and the attendee is told, within

@@ -472,6 +472,7 @@ DecodeThread::News DecodeThread::take()
     s.news.latestMs = out.latestMs;
     s.news.bytesRead = out.bytesRead;
     s.news.error = out.error;
+    s.news.refused = out.refused;
     return out;
 }
 
@@ -554,10 +555,11 @@ void DecodeThread::runPushed()
 void DecodeThread::runReader(const QString& url)
 {
     Shared& s = *_shared;
-    auto fail = [&](const QString& why) {
+    auto fail = [&](const QString& why, bool refused = false) {
         {
             std::lock_guard lock(s.mutex);
             s.news.error = why;
+            s.news.refused = refused;
         }
         s.tell();
     };
@@ -566,16 +568,19 @@ void DecodeThread::runReader(const QString& url)
         return;
     }
     ReaderIo io{_feed, &s.stopping};
+    // A playlist refused on the way is why the address cannot open.
+    const auto cannotOpen = [&] {
+        if (!s.stopping)
+            fail(io.refusal.isEmpty() ? QStringLiteral("cannot open the address") : io.refusal, !io.refusal.isEmpty());
+    };
     AVIOContext* pb = openFeed(io, url, 0, -1);
     if (!pb) {
-        if (!s.stopping)
-            fail(io.refusal.isEmpty() ? QStringLiteral("cannot open the address") : io.refusal);
+        cannotOpen();
         return;
     }
     AVFormatContext* format = openFormat(pb, io, url, &s.stopping);
     if (!format) {
-        if (!s.stopping)
-            fail(io.refusal.isEmpty() ? QStringLiteral("cannot open the address") : io.refusal);
+        cannotOpen();
         return;
     }
     struct Closer {

@@ -70,6 +70,7 @@ public:
         qint64 latestMs = -1;    // the newest time read or pushed
         qint64 bytesRead = 0;
         QString error;           // a reader failed for good
+        bool refused = false;    // ... on what the address serves, which asking again cannot mend
     };
     // What happened since the last call (GUI thread).
     News take();

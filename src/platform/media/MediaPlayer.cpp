@@ -161,6 +161,7 @@ void MediaPlayer::close()
     _bytesLoaded = 0;
     _bytesTotal = 0;
     _error.clear();
+    _refused = false;
     _clockRunning = false;
     _clockStarted = false;
     _audioClock = false;
@@ -358,6 +359,7 @@ bool MediaPlayer::takeNews()
         return false;
     DecodeThread::News n = _thread->take();
     if (!n.error.isEmpty()) {
+        _refused = n.refused;
         fail(n.error, QStringLiteral("NetStream.Play.StreamNotFound"));
         return false;
     }

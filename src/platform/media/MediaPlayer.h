@@ -134,6 +134,9 @@ public:
     // The last picture shown; null before the first.
     const QImage& currentFrame() const { return _currentFrame; }
     QString error() const { return _error; }
+    // The failure is the address's own: what it serves was refused (a
+    // playlist that leads back to itself), and asking again gets the same.
+    bool errorRefused() const { return _refused; }
 
     // Replaces the audio output (tests, or a chosen device). The player
     // makes the default one when media first plays without one.
@@ -237,6 +240,7 @@ private:
     double _volume = 1;
     bool _muted = false;
     QString _error;
+    bool _refused = false;
 
     std::deque<VideoFrame> _video;
     std::deque<AudioChunk> _sound;
