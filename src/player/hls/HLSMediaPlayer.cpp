@@ -1,5 +1,6 @@
 #include "player/hls/HLSMediaPlayer.h"
 
+#include "platform/logging/Log.h"
 #include "platform/runtime/Scheduler.h"
 #include "player/Events/MediaFrameworkEvents.h"
 #include "player/hls/HLSEvents.h"
@@ -48,6 +49,14 @@ HLSMediaPlayer::HLSMediaPlayer(HLSPlayer& player)
 }
 
 HLSMediaPlayer::~HLSMediaPlayer() = default;
+
+void HLSMediaPlayer::appendNativeLog(const QString& line)
+{
+    nativeLog += QLatin1Char('\n') + line.left(platform::logging::Log::MAX_MESSAGE_CHARS);
+    // The oldest whole lines go, so that the log still starts at a line break.
+    if (nativeLog.size() > MAX_NATIVE_LOG_CHARS)
+        nativeLog.remove(0, nativeLog.indexOf(QLatin1Char('\n'), nativeLog.size() - MAX_NATIVE_LOG_CHARS));
+}
 
 bool HLSMediaPlayer::progressWatchRunning() const
 {
@@ -207,7 +216,7 @@ void HLSMediaPlayer::updateData(const QString& code, const QString& level)
             _player.passPlayable();
         _player.info(QStringLiteral("LoadState: ") + level);
     } else if (code == QLatin1String(HLSEvents::INFO_EVENT)) {
-        nativeLog += QLatin1Char('\n') + level;
+        appendNativeLog(level);
         _player.info(QStringLiteral("INFO_EVENT: ") + level);
     } else if (code == QLatin1String(HLSEvents::MEDIA_HEIGHT_CHANGED)) {
         mediaHeight = level.toDouble();

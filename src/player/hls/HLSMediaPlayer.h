@@ -62,14 +62,17 @@ public:
     double _mediaDuration = 0;
     QString _currentState;
     double mediaHeight = 0;
-    // Every native log line, each behind a line break.
+    // The newest native log lines, each behind a line break, within
+    // MAX_NATIVE_LOG_CHARS; a line is cut at the logger's bound.
     static QString nativeLog;
+    static constexpr qsizetype MAX_NATIVE_LOG_CHARS = 64 * 1024;
 
     // One tick of the progress watch (the timer runs it every 100 ms).
     void onProgressTick();
 
 private:
     void dispatchTimeChange();
+    static void appendNativeLog(const QString& line);
     void onState(const QString& state);
     void endOfMedia();
 

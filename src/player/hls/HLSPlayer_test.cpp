@@ -3,6 +3,7 @@
 // playback with a clip from the loopback file server.
 #include "player/hls/HLSPlayer.h"
 
+#include "platform/logging/Log.h"
 #include "platform/media/MediaTestSupport.h"
 #include "platform/media/VideoView.h"
 #include "platform/rtmp/NetConnection.h"
@@ -228,6 +229,26 @@ TEST(HLSPlayerTest, ReadsTheNativeReports)
                                     QString::fromLatin1(IOSCuePointEvent::MARKER_REACHED) + "=slide2"}));
     EXPECT_TRUE(HLSMediaPlayer::nativeLog.endsWith("\nnative says hello"));
     EXPECT_EQ(s.media()._currentState, "PLAYBACK_ERROR");
+}
+
+// The native log keeps its newest whole lines within its bound, however many
+// lines the native side sends and however long one is.
+TEST(HLSPlayerTest, KeepsTheNativeLogToItsBound)
+{
+    Stage s;
+    const QString& log = HLSMediaPlayer::nativeLog;
+    const QString line(100, u'x');
+    for (int i = 0; i < 5000; ++i)
+        s.report(HLSEvents::INFO_EVENT, line + QString::number(i));
+    EXPECT_LE(log.size(), HLSMediaPlayer::MAX_NATIVE_LOG_CHARS);
+    EXPECT_GT(log.size(), HLSMediaPlayer::MAX_NATIVE_LOG_CHARS - 2 * line.size()) << "the newest lines are kept";
+    EXPECT_TRUE(log.startsWith(u'\n' + line)) << "whole lines";
+    EXPECT_TRUE(log.endsWith(u'\n' + line + "4999"));
+
+    s.report(HLSEvents::INFO_EVENT, QString(10'000'000, u'y'));
+    EXPECT_LE(log.size(), HLSMediaPlayer::MAX_NATIVE_LOG_CHARS);
+    EXPECT_TRUE(log.endsWith(u'\n' + QString(platform::logging::Log::MAX_MESSAGE_CHARS, u'y')));
+    EXPECT_TRUE(log.contains(line + "4999\n"));
 }
 
 // The end of media: a "COMPLETE" state ends an on-demand address only near
