@@ -227,8 +227,7 @@ QString rowText(const ui::List* list, int row)
             }
         }
     }
-    const QModelIndex index = list->model()->index(row, 0);
-    return list->model()->data(index, Qt::DisplayRole).toString();
+    return list->rowText(row);
 }
 
 } // namespace

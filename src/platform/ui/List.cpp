@@ -43,6 +43,11 @@ private:
 
 ItemRenderer::~ItemRenderer() = default;
 
+QString ItemRenderer::text(const QModelIndex& index) const
+{
+    return index.data(Qt::DisplayRole).toString();
+}
+
 ItemRendererDelegate::ItemRendererDelegate(std::shared_ptr<const ItemRenderer> renderer, QListView* view)
     : QAbstractItemDelegate(view), _renderer(std::move(renderer)), _view(view)
 {
@@ -111,6 +116,14 @@ void List::setItemRenderer(std::shared_ptr<const ItemRenderer> renderer)
     _view->setItemDelegate(delegate);
     if (old && old->parent() == _view)
         old->deleteLater();
+}
+
+QString List::rowText(int row) const
+{
+    const QModelIndex index = _view->model() ? _view->model()->index(row, 0) : QModelIndex();
+    if (const auto* delegate = qobject_cast<const ItemRendererDelegate*>(_view->itemDelegate()))
+        return delegate->renderer().text(index);
+    return index.data(Qt::DisplayRole).toString();
 }
 
 int List::selectedIndex() const

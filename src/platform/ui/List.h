@@ -34,6 +34,10 @@ public:
     virtual ~ItemRenderer();
     virtual void paint(QPainter& painter, const ItemState& state, const QModelIndex& index) const = 0;
     virtual int heightForWidth(const QModelIndex& index, int width) const = 0;
+    // The words a row paints itself, for what reads the screen as a person
+    // does (assistive tools, the user walk); the model's display text unless
+    // the renderer says otherwise.
+    virtual QString text(const QModelIndex& index) const;
 };
 
 // The delegate that hands QListView's painting and sizing to a renderer.
@@ -47,6 +51,7 @@ public:
 
     // The row held down now; -1 for none.
     void setPressedRow(int row) { _pressedRow = row; }
+    const ItemRenderer& renderer() const { return *_renderer; }
 
 private:
     std::shared_ptr<const ItemRenderer> _renderer;
@@ -86,6 +91,9 @@ public:
     // -1 for none.
     int selectedIndex() const;
     void setSelectedIndex(int row);
+
+    // The words the row paints, as its renderer tells them.
+    QString rowText(int row) const;
 
     // The view inside, for what this class does not cover.
     QListView* view() const { return _view; }

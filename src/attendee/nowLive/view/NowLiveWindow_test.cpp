@@ -120,6 +120,7 @@ TEST_F(NowLiveWindowTest, ListsPreselectsAndMoves)
         EXPECT_EQ(content.listLabel, rows[i].header);
         EXPECT_EQ(content.labelDisplay, rows[i].name);
         EXPECT_EQ(content.kind, rows[i].kind);
+        EXPECT_EQ(list->rowText(i), rows[i].name) << "the words a reader of the screen is told";
     }
     EXPECT_FALSE(view->whatsNewButton()->isVisibleTo(view));
 

@@ -86,6 +86,11 @@ int NowLiveAttendeeItemRenderer::heightForWidth(const QModelIndex& index, int) c
     return _st.height + (content.state == NowLiveAttendeeDataRenderer::WITH_TITLE_STATE ? _st.headerHeight : 0);
 }
 
+QString NowLiveAttendeeItemRenderer::text(const QModelIndex& index) const
+{
+    return NowLiveAttendeeDataRenderer::contentFor(liveLocationAt(index), _model.lock().get()).labelDisplay;
+}
+
 void NowLiveAttendeeItemRenderer::paint(QPainter& painter, const platform::ui::ItemState& state,
                                         const QModelIndex& index) const
 {
@@ -146,6 +151,12 @@ NowLiveItemRenderer::NowLiveItemRenderer(const NowLivePhoneRowStyle& style) : _s
 int NowLiveItemRenderer::heightForWidth(const QModelIndex&, int) const
 {
     return _st.height;
+}
+
+QString NowLiveItemRenderer::text(const QModelIndex& index) const
+{
+    const int count = index.model() ? index.model()->rowCount() : 0;
+    return contentFor(liveLocationAt(index), index.row(), count).title;
 }
 
 void NowLiveItemRenderer::paint(QPainter& painter, const platform::ui::ItemState& state,

@@ -36,6 +36,7 @@ public:
 
     void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override;
     int heightForWidth(const QModelIndex& index, int width) const override;
+    QString text(const QModelIndex& index) const override;
 
 private:
     std::weak_ptr<NowLiveAttendeeProxyI> _model;
@@ -59,6 +60,7 @@ public:
 
     void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override;
     int heightForWidth(const QModelIndex& index, int width) const override;
+    QString text(const QModelIndex& index) const override;
 
 private:
     const NowLivePhoneRowStyle& _st;
