@@ -40,7 +40,7 @@ protected:
         registeredOn = nullptr;
         facade = ApplicationFacade::getInstance();
         const auto command = vx::platform::mvc::CommandClass::of<RecordingModuleCommand>();
-        for (const QString& name : {START, STOP, InfraControlNotificationNames::REGISTER_PROXIES})
+        for (const QString& name : QStringList{START, STOP, InfraControlNotificationNames::REGISTER_PROXIES})
             facade->registerCommand(name, command);
     }
     void TearDown() override { facade->resetFacade(); }

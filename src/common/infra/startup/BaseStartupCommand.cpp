@@ -136,12 +136,12 @@ void BaseStartupCommand::bindCommands()
     const auto f = facade();
     const CommandClass own = ownClass();
     for (const QString& name :
-         {Names::DISCONNECT, ModelNames::QUEUE_CONNECTION_LOST, ModelNames::QUEUE_DOES_NOT_PING,
+         QStringList{Names::DISCONNECT, ModelNames::QUEUE_CONNECTION_LOST, ModelNames::QUEUE_DOES_NOT_PING,
           ModelNames::QUEUE_CANNOT_INIT, ModelNames::GENERAL_ERROR, ModelNames::SOFT_ERROR, Names::USER_INACTIVE,
           ModelNames::NOT_AUTHORIZED_ERROR, Names::SEND_TO_REGISTER, Names::RESTART_APPLICATION,
           Names::RESTART_DIALOG_CLOSED, Names::CHANGE_POLLING_INTERVAL})
         f->registerCommand(name, own);
-    for (const QString& name : {Names::REGISTER_PROXIES, Names::REGISTER_COMMANDS, Names::REGISTER_MEDIATORS})
+    for (const QString& name : QStringList{Names::REGISTER_PROXIES, Names::REGISTER_COMMANDS, Names::REGISTER_MEDIATORS})
         f->registerCommand(name, _initAllCommandClass);
     f->registerCommand(ModelNames::DUPLICATE_SESSION_DETECTED, own);
 

@@ -315,7 +315,7 @@ TEST_F(MobileStartupCommandTest, StartUpSignsInAndRegistersInOrder)
     EXPECT_EQ(frame->created, 1);
 
     // The bindings name the start-up command's own class; the popup command bound its own.
-    for (const QString& name : {Control::DISCONNECT, Model::QUEUE_CONNECTION_LOST, Model::QUEUE_DOES_NOT_PING,
+    for (const QString& name : QStringList{Control::DISCONNECT, Model::QUEUE_CONNECTION_LOST, Model::QUEUE_DOES_NOT_PING,
                                 Model::QUEUE_CANNOT_INIT, Model::GENERAL_ERROR, Model::SOFT_ERROR, Control::USER_INACTIVE,
                                 Model::NOT_AUTHORIZED_ERROR, Control::SEND_TO_REGISTER, Control::RESTART_APPLICATION,
                                 Control::CHANGE_POLLING_INTERVAL, Model::DUPLICATE_SESSION_DETECTED})
@@ -515,7 +515,7 @@ TEST_F(MobileStartupCommandTest, RestartDialogAndRestart)
 // address is built before the clearing and opens unchanged in "_parent".
 TEST_F(MobileStartupCommandTest, LogoffClearsAndOpensTheAnsweredPage)
 {
-    for (const QString& name : {Control::DISCONNECT, Control::USER_INACTIVE}) {
+    for (const QString& name : QStringList{Control::DISCONNECT, Control::USER_INACTIVE}) {
         SCOPED_TRACE(qPrintable(name));
         facade->resetFacade();
         facade = ApplicationFacade::getInstance();
