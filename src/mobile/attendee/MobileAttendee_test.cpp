@@ -265,8 +265,7 @@ TEST_P(MobileAttendeeTest, LaunchLinkOpensTheSampleEventInTheDeviceFrame)
     // A load starts on a fresh facade: observed from here on.
     facade = infra::ApplicationFacade::getInstance();
     int mediatorPasses = 0;
-    facade->registerObserver(Control::REGISTER_MEDIATORS, this,
-                             [&](const platform::mvc::Notification&) { ++mediatorPasses; });
+    facade->registerObserver(Control::REGISTER_MEDIATORS, this, [&](const QPointer<QWidget>&) { ++mediatorPasses; });
     const LaunchKeysPtr keys = access().invokationParams();
     ASSERT_TRUE(keys);
     EXPECT_EQ(keys->value(QStringLiteral("eventPK")), QStringLiteral("EVT_SAMPLE_1"));

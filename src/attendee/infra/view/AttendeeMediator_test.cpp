@@ -706,7 +706,7 @@ TEST_F(Navigation, InactivityAlertThenUserInactive)
     start(false);
     int inactive = -1;
     facade->registerObserver(InfraControlNotificationNames::USER_INACTIVE, this,
-                             [&inactive](const Notification& n) { inactive = n.bodyAs<int>(); });
+                             [&inactive](int time) { inactive = time; });
     enterFirstLocation();
     clock.advance(1'799'999);
     EXPECT_EQ(count(Names::SHOW_INACTIVITY_ALERT), 0);

@@ -91,7 +91,7 @@ protected:
         facade->registerObserver(AttendeeNotificationNames::LOCATION_CHANGED, this,
                                  [this](const auto&) { created << QStringLiteral("lifecycle"); });
         facade->registerObserver(InfraControlNotificationNames::CHANGE_POLLING_INTERVAL, this,
-                                 [this](const platform::mvc::Notification& n) { intervals << n.bodyAs<double>(); });
+                                 [this](double interval) { intervals << interval; });
         observe({InfraControlNotificationNames::STOP_INACTIVITY_TIMER, Names::SET_INITIAL_TEMPLATE, Names::START_WEBCAST,
                  Names::SET_PRE_POST_TEMPLATE, Names::STOP_VIDEO, WebcastPeerNames::LOAD_SLIDE,
                  WebcastPeerNames::SHOW_RESULTS, AttendeeNotificationNames::CHANGE_LOCATION,

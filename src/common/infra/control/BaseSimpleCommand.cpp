@@ -34,11 +34,8 @@ void BaseSimpleCommand::execute(const platform::mvc::Notification& notification)
                 [](BaseSimpleCommand& self) { inPhase(self, QStringLiteral("proxies"), [&] { self.registerProxies(); }); })
             .on(Names::REGISTER_COMMANDS,
                 [](BaseSimpleCommand& self) { inPhase(self, QStringLiteral("commands"), [&] { self.registerCommands(); }); })
-            .on(Names::REGISTER_MEDIATORS, [](BaseSimpleCommand& self, const Notification& n) {
-                inPhase(self, QStringLiteral("mediators"), [&] {
-                    QWidget* frame = n.hasBody() ? n.bodyAs<QPointer<QWidget>>().data() : nullptr;
-                    self.registerMediators(frame);
-                });
+            .on(Names::REGISTER_MEDIATORS, [](BaseSimpleCommand& self, const QPointer<QWidget>& frame) {
+                inPhase(self, QStringLiteral("mediators"), [&] { self.registerMediators(frame.data()); });
             });
     table.dispatch(*this, notification);
 }

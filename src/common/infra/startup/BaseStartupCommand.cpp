@@ -477,18 +477,12 @@ void BaseStartupCommand::duplicateSession()
                                                                              EntityPK(globalPK()), data));
 }
 
-void BaseStartupCommand::changePollingInterval(const Notification& notification)
+void BaseStartupCommand::changePollingInterval(double milliseconds)
 {
     const auto queue = messagesQueueProxy();
     if (!queue)
         return;
-    const std::any& body = notification.getBody();
-    if (const auto* ms = std::any_cast<int>(&body))
-        queue->setPollingInterval(*ms);
-    else if (const auto* ms64 = std::any_cast<qint64>(&body))
-        queue->setPollingInterval(*ms64);
-    else
-        queue->setPollingInterval(qint64(notification.bodyAs<double>()));
+    queue->setPollingInterval(qint64(milliseconds));
 }
 
 } // namespace vx::infra

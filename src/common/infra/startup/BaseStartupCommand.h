@@ -110,7 +110,7 @@ private:
     void retryReconnect();
     void softError(const platform::mvc::Notification& notification);
     void duplicateSession();
-    void changePollingInterval(const platform::mvc::Notification& notification);
+    void changePollingInterval(double milliseconds);
 };
 
 } // namespace vx::infra
