@@ -87,9 +87,7 @@ protected:
     void listen()
     {
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, this,
-                                   [this](const platform::mvc::Notification& n) {
-                                       asked << QStringLiteral("browser ") + n.bodyAs<QString>();
-                                   });
+                                   [this](const QString& address) { asked << QStringLiteral("browser ") + address; });
         facade()->registerObserver(Names::CHANGE_LOCATION, this,
                                    [this](const std::shared_ptr<infra::ChangeLocationPayload>& change) {
                                        asked << QStringLiteral("location ") + change->locationPK;

@@ -120,7 +120,9 @@ protected:
                                      changes << change;
                                  });
         facade->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, this,
-                                 [this](const Notification& n) { sent << n; });
+                                 [this](const QString& address) {
+                                     sent << Notification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, address);
+                                 });
     }
     void TearDown() override
     {

@@ -42,7 +42,7 @@ namespace {
 void unbindPopupNotifications(ApplicationFacade& facade)
 {
     for (const QString& name :
-         {Names::OPEN_POPUP, Names::REMOVE_POPUP, Names::OPEN_ALERT_WINDOW, Names::OPEN_INFO_WINDOW,
+         QStringList{Names::OPEN_POPUP, Names::REMOVE_POPUP, Names::OPEN_ALERT_WINDOW, Names::OPEN_INFO_WINDOW,
           Names::OPEN_DIALOG_WINDOW, Names::OPEN_CONFIRMATION_WINDOW, Names::CLOSE_CONFIRMATION_WINDOW,
           Names::OPEN_POPUP_BLOCKER_DIALOG_WINDOW, Names::OPEN_BROWSER_LINK, Names::CENTER_POPUP})
         facade.removeCommand(name);

@@ -40,7 +40,7 @@ protected:
     void render(QWidget* widget, const QString& name) { renderToGallery(widget, name); }
     void bind(const std::shared_ptr<vx::infra::PopupCommand>& command)
     {
-        for (const QString& n : {Names::OPEN_POPUP, Names::REMOVE_POPUP, Names::OPEN_ALERT_WINDOW, Names::OPEN_INFO_WINDOW,
+        for (const QString& n : QStringList{Names::OPEN_POPUP, Names::REMOVE_POPUP, Names::OPEN_ALERT_WINDOW, Names::OPEN_INFO_WINDOW,
                                  Names::OPEN_DIALOG_WINDOW, Names::OPEN_CONFIRMATION_WINDOW,
                                  Names::CLOSE_CONFIRMATION_WINDOW, Names::OPEN_POPUP_BLOCKER_DIALOG_WINDOW,
                                  Names::OPEN_BROWSER_LINK, Names::CENTER_POPUP})

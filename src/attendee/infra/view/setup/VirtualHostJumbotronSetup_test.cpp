@@ -184,7 +184,7 @@ TEST_F(Hosted, JumbotronLinkChangesLocationOrOpensTheAddress)
                                  change = changed;
                              });
     facade->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, &frame,
-                             [&](const platform::mvc::Notification& n) { sent << n.getName(); });
+                             [&](const QString&) { sent << infra::InfraControlNotificationNames::OPEN_BROWSER_LINK.name(); });
     design->locationGreeting = nullptr;
     auto jumbotron = std::make_shared<flashproxy::location::JumbotronFDTO>();
     jumbotron->type = QStringLiteral("IMAGE");

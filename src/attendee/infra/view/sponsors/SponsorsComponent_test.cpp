@@ -132,7 +132,7 @@ TEST_F(SponsorsStrip, MediatorFillsEmptiesAndFollowsPresses)
                                  changes << change;
                              });
     facade->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, this,
-                             [&](const platform::mvc::Notification& n) { opened << n.bodyAs<QString>(); });
+                             [&](const QString& address) { opened << address; });
     strip->initialize();
     MobileSponsorsComponentMediator::createUsingComponent(infra::EntityPK(QStringLiteral("GLOBAL_PK")), strip);
     const QList<SponsorPtr> sponsors{sponsor("a", nullptr, "LOCATION"), sponsor("b", nullptr, "VIDEO"), sponsor("c")};

@@ -77,10 +77,7 @@ const platform::mvc::NotificationTable<PopupCommand>& PopupCommand::notification
             .on(Names::OPEN_CONFIRMATION_WINDOW, &PopupCommand::openConfirmationWindow)
             .on(Names::CLOSE_CONFIRMATION_WINDOW, &PopupCommand::closeFileUploadWindow)
             .on(Names::OPEN_POPUP_BLOCKER_DIALOG_WINDOW, &PopupCommand::openPopupBlockerDialogWindow)
-            .on(Names::OPEN_BROWSER_LINK,
-                [](PopupCommand& self, const Notification& n) {
-                    self.openBrowserLink(n.hasBody() ? n.bodyAs<QString>() : QString());
-                })
+            .on(Names::OPEN_BROWSER_LINK, &PopupCommand::openBrowserLink)
             .on(Names::CENTER_POPUP, &PopupCommand::centerPopup);
     return table;
 }
