@@ -2137,6 +2137,15 @@ void Walk::watchVideo(const QString& screen)
     _driver.shoot(screen + QStringLiteral("-video"));
 }
 
+void Walk::pressControl(const QString& screen, const Control& control, const QString& doing, bool settle)
+{
+    setStep(screen, doing + control.name);
+    _driver.hover(control.point);
+    _driver.press(control);
+    if (settle)
+        _driver.settle(screen, control.name);
+}
+
 std::optional<Control> Walk::findInSettings(const QString& screen, const QRegularExpression& entry, QList<Way>* way)
 {
     std::optional<Control> found = _driver.find(entry);
@@ -2149,10 +2158,7 @@ std::optional<Control> Walk::findInSettings(const QString& screen, const QRegula
         if (const auto open = _driver.find(opener)) {
             if (way)
                 way->append({open->key, open->point});
-            setStep(screen, QStringLiteral("opening ") + open->name);
-            _driver.hover(open->point);
-            _driver.press(*open);
-            _driver.settle(screen, open->name);
+            pressControl(screen, *open, QStringLiteral("opening "));
             found = _driver.find(entry);
         }
     }
@@ -2167,10 +2173,7 @@ bool Walk::pressWay(const QString& screen, const Way& step)
         return true;
     for (const Control& c : _driver.controls()) {
         if (c.shown.contains(step.point)) {
-            setStep(screen, QStringLiteral("pressing ") + c.name);
-            _driver.hover(c.point);
-            _driver.press(c);
-            _driver.settle(screen, c.name);
+            pressControl(screen, c);
             return true;
         }
     }
@@ -2225,10 +2228,7 @@ common::systemlang::SystemLanguageSelection* Walk::openLanguages(const QString& 
         }
         words += shownWords();
         way = found << Way{entry->key, entry->point};
-        setStep(screen, QStringLiteral("pressing ") + entry->name);
-        _driver.hover(entry->point);
-        _driver.press(*entry);
-        _driver.settle(screen, entry->name);
+        pressControl(screen, *entry);
     } else {
         for (qsizetype i = 0; i < way.size(); ++i) {
             if (i == way.size() - 1)
@@ -2319,9 +2319,7 @@ bool Walk::chooseLanguage(const QString& screen, common::systemlang::SystemLangu
         return false;
     }
     _frame = _driver.client().applicationUI();
-    setStep(screen, QStringLiteral("pressing ") + button->name);
-    _driver.hover(button->point);
-    _driver.press(*button);
+    pressControl(screen, *button, QStringLiteral("pressing "), false);
     return awaitRestart(screen, button->name);
 }
 
@@ -2385,13 +2383,7 @@ void Walk::refresh()
         return;
     }
     _frame = _driver.client().applicationUI();
-    const auto pressEntry = [&](const Control& c) {
-        setStep(screen, QStringLiteral("pressing ") + c.name);
-        _driver.hover(c.point);
-        _driver.press(c);
-        _driver.settle(screen, c.name);
-    };
-    pressEntry(*entry);
+    pressControl(screen, *entry);
     if (!_phone) {
         awaitRestart(screen, entry->name);
         return;
@@ -2414,7 +2406,7 @@ void Walk::refresh()
         return;
     }
     _driver.shoot(screen + QStringLiteral("-asks"));
-    pressEntry(*no);
+    pressControl(screen, *no);
     _driver.pause(1000);
     if (!_frame || _driver.client().applicationUI() != _frame.data() || !mobile::MobileAccessLayer::manager().appRunning()
         || asking(cancel)) {
@@ -2427,16 +2419,14 @@ void Walk::refresh()
         _report.fail(screen, no->name, QStringLiteral("no Refresh entry in the settings after the cancel"));
         return;
     }
-    pressEntry(*entry);
+    pressControl(screen, *entry);
     const std::optional<Control> yes = asking(confirm);
     if (!yes) {
         _report.fail(screen, entry->name, QStringLiteral("it opens no window asking first with its confirmation"));
         _driver.shoot(screen);
         return;
     }
-    setStep(screen, QStringLiteral("pressing ") + yes->name);
-    _driver.hover(yes->point);
-    _driver.press(*yes);
+    pressControl(screen, *yes, QStringLiteral("pressing "), false);
     awaitRestart(screen, yes->name);
 }
 
@@ -2456,10 +2446,7 @@ void Walk::logOut()
         return;
     }
     _driver.shoot(screen);
-    setStep(screen, QStringLiteral("pressing ") + entry->name);
-    _driver.hover(entry->point);
-    _driver.press(*entry);
-    _driver.settle(screen, entry->name);
+    pressControl(screen, *entry);
     // It may ask first.
     const QRegularExpression yes(QStringLiteral("\\b(yes|ok|confirm)\\b|log ?out"), Option::CaseInsensitiveOption);
     for (QWidget* popup : _driver.popups()) {

@@ -189,6 +189,10 @@ private:
         QString key;
         QPointF point;
     };
+    // Presses the control as a person does, the step named by `doing`, and
+    // waits for what the press starts unless told not to.
+    void pressControl(const QString& screen, const Control& control,
+                      const QString& doing = QStringLiteral("pressing "), bool settle = true);
     // The settings' entry the pattern names, through the phone's side menu
     // or the tablet's settings menu as far as it needs; the openers pressed
     // are added to the way.
