@@ -393,6 +393,8 @@ TEST_P(AssembledClientEnd, EndsCleanlyWithAWindowOpen)
             }
             if (!HasFatalFailure())
                 endAsMainDoes(c.ending);
+            // _Exit skips the fixture's teardown, which would take its storage.
+            storage.remove();
             std::_Exit(HasFailure() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
