@@ -2,11 +2,12 @@
 #include "common/announcements/AnnouncementNotificationNames.h"
 #include "common/announcements/control/AnnouncementCommand.h"
 #include "common/announcements/model/proxies/AnnouncementsProxy.h"
-#include "common/announcements/view/components/AnnouncementsView.h"
 #include "common/announcements/view/components/AnnouncementWindowView.h"
+#include "common/announcements/view/components/AnnouncementsStyle.h"
+#include "common/announcements/view/components/AnnouncementsView.h"
+#include "common/announcements/view/mediators/AnnouncementWindowViewMediator.h"
 #include "common/announcements/view/mediators/AnnouncementsManagementMediator.h"
 #include "common/announcements/view/mediators/AnnouncementsViewMediator.h"
-#include "common/announcements/view/mediators/AnnouncementWindowViewMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
@@ -16,6 +17,7 @@
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
+#include "platform/ui/RichTextView.h"
 #include "platform/ui/WidgetList.h"
 #include "proxy/flashproxy/features/messageboard/pub/MessageBoardRecords.h"
 #include "proxy/flashproxy/features/messageboard/pub/MessageBoardServiceInterfaceConstants.h"
@@ -26,6 +28,9 @@
 
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using namespace vx::common::announcements;
 using namespace vx::infra;
@@ -364,6 +369,32 @@ TEST_F(AnnouncementsTest, EnlargeOnce)
     EXPECT_NE(windowOf(a), nullptr) << "an enlarged window stays";
     windowOf(a)->closePopupHandler();
     EXPECT_EQ(sent.count(Names::REMOVE_ANNOUNCEMENT), 3);
+}
+
+// A long text cut to its window's lines is cut as it is drawn: the small
+// window is as tall for a long text as for one that just fills its lines,
+// with or without its Visit button.
+TEST_F(AnnouncementsTest, LongTextIsCutToItsLinesAsDrawn)
+{
+    for (const bool visit : {true, false}) {
+        SCOPED_TRACE(visit ? "with Visit" : "without Visit");
+        AnnouncementWindowView view(visit);
+        view.resize(view.sizeHint());
+        view.show();
+        view.setAnnouncementText(QStringLiteral("Hall opens"));
+        frames();
+        const int shortHeight = view.sizeHint().height();
+        view.setAnnouncementText(QString("Long news today. ").repeated(80));
+        frames();
+        EXPECT_TRUE(view.moreLabel()->isVisibleTo(&view));
+        const QTextDocument* drawn = view.announcementLabel()->textView()->document();
+        int lines = 0;
+        for (QTextBlock block = drawn->begin(); block.isValid(); block = block.next())
+            lines += block.layout()->lineCount();
+        const AnnouncementWindowStyle& st = AnnouncementWindowStyle::standard();
+        EXPECT_LE(lines, visit ? st.tabletLines : st.tabletLinesWithoutVisit);
+        EXPECT_EQ(view.sizeHint().height(), shortHeight);
+    }
 }
 
 // The small window shows the server's HTML as plain text, sanitized first:

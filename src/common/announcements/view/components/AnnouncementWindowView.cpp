@@ -189,7 +189,8 @@ void AnnouncementWindowView::updateMore()
     _clampedWidth = width;
     bool truncated = false;
     const int lines = _displayVisitButton ? _st.tabletLines : _st.tabletLinesWithoutVisit;
-    const QFont font = _label->textView() ? _label->textView()->font() : _label->font();
+    // Measured in the font the text is drawn in: the view's document's, not the widget's.
+    const QFont font = _label->textView() ? _label->textView()->document()->defaultFont() : _label->font();
     _label->setText(clamp(_plain, font, width, lines, &truncated).toHtmlEscaped());
     _moreLabel->setVisible(truncated);
     setCursor(truncated ? Qt::PointingHandCursor : Qt::ArrowCursor);

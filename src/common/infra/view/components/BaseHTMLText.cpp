@@ -140,19 +140,23 @@ void BaseHTMLText::openLink(const QString& address)
     NavigateToURL::call(address, sameWindow ? QStringLiteral("_self") : QStringLiteral("_new"));
 }
 
+// The text keeps within the contents margins (room beside it for what a
+// window lays over its edge).
 QSize BaseHTMLText::sizeHint() const
 {
-    return _view->sizeHint();
+    const QMargins m = contentsMargins();
+    return _view->sizeHint().grownBy(m);
 }
 
 int BaseHTMLText::heightForWidth(int width) const
 {
-    return _view->heightForWidth(width);
+    const QMargins m = contentsMargins();
+    return _view->heightForWidth(std::max(0, width - m.left() - m.right())) + m.top() + m.bottom();
 }
 
 void BaseHTMLText::resizeEvent(QResizeEvent* event)
 {
-    _scroll->setGeometry(QRect(QPoint(), event->size()));
+    _scroll->setGeometry(contentsRect());
     placeContent();
     Component::resizeEvent(event);
 }

@@ -212,6 +212,26 @@ TEST(BaseHTMLText, TextIsPlacedAtTheWidthItShowsAt)
     }
 }
 
+// A text given contents margins keeps within them, and its height for a
+// width counts them.
+TEST(BaseHTMLText, TextKeepsWithinItsContentsMargins)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* view = new BaseHTMLText(&window);
+    view->setContentsMargins(5, 6, 20, 7);
+    view->setText(QStringLiteral("support for everyone ").repeated(200));
+    view->setGeometry(10, 10, 240, 100);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* area = view->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->geometry(), QRect(5, 6, 240 - 25, 100 - 13));
+    const int bar = area->verticalScrollBar()->sizeHint().width();
+    EXPECT_EQ(view->textView()->width(), 240 - 25 - bar);
+    EXPECT_EQ(view->heightForWidth(240), view->textView()->heightForWidth(240 - 25) + 13);
+}
+
 // Mail links and links asking for the same window open under "_self", others
 // under "_new"; the tap goes no further than the text.
 TEST(BaseHTMLText, LinksOpenInTheOutsideBrowserByWindowName)
