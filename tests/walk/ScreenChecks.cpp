@@ -417,7 +417,11 @@ void readText(const Surface& surface, const QImage& picture, const QRect& window
         }
     }
     const double best = contrast(background, ink);
-    if (best < LEAST_TEXT_CONTRAST)
+    // A text moving past its holder's edge (a booth's ticker) shows a slice
+    // of itself, which may fall on its blank tail: its colour is judged only
+    // where it shows across its width.
+    const bool sliced = area.width() < whole.width() - 4;
+    if (best < LEAST_TEXT_CONTRAST && !sliced)
         out.append({w, text.text,
                     QStringLiteral("is drawn in nearly its background's colour (contrast %1:1)").arg(best, 0, 'f', 2)});
     // Text wider or taller than its box by more than a pixel is cut (a

@@ -93,6 +93,13 @@ public:
             title->setGeometry(10, 10, 60, 24);
         tabs = new PaintedTabs(fault, this);
         tabs->setGeometry(10, 300, 240, 30);
+        // A ticker whose text is coming in at its right edge: only the blank
+        // lead of its first letter shows yet.
+        auto* ticker = new QWidget(this);
+        ticker->setGeometry(260, 300, 200, 30);
+        auto* moving = new QLabel(QStringLiteral("  Spring news"), ticker);
+        moving->resize(moving->sizeHint().width(), 30);
+        moving->move(ticker->width() - 5, 0);
 
         change = new QPushButton(QStringLiteral("Next"), this);
         change->setGeometry(10, 50, 100, 30);
