@@ -482,7 +482,11 @@ void HttpFeed::pump(int id)
         const qint64 n = bytes.size();
         {
             std::lock_guard lock(_core->_mutex);
-            Core::Stream& s = _core->_streams.find(id)->second;
+            // The reader may have closed the stream while the lock was free.
+            const auto it = _core->_streams.find(id);
+            if (it == _core->_streams.end() || it->second.generation != t->second.generation)
+                return;
+            Core::Stream& s = it->second;
             s.received += n;
             s.held += n;
             s.chunks.push_back(std::move(bytes));
