@@ -23,6 +23,7 @@ Table format, one statement a line:
                                          the classes whose registry names they are;
                                          `all` gives `static QStringList all()`,
                                          every value of the class in table order
+                                         (the postfix is no name: it is left out)
   postfix "com.kestrova.webcast.files.FilesNotificationNames"
                                          appended to every value of the class after
                                          it; `... as POSTFIX` also declares it
@@ -78,6 +79,7 @@ class Constant:
     value: str = ""  # the whole value, postfix included
     alias: str = ""  # the constant this one is another name of
     body: str = ""  # the body type as written, "none" for no body, "" untyped
+    postfix: bool = False  # the class's postfix, declared by its `as` name
     comments: list = field(default_factory=list)
     where: str = ""
 
@@ -160,7 +162,7 @@ def parse(path, text):
             if not postfix:
                 raise TableError(f"{where}: an empty postfix")
             if m.group(2):
-                constant = Constant(m.group(2), value=postfix, comments=comments, where=where)
+                constant = Constant(m.group(2), value=postfix, postfix=True, comments=comments, where=where)
                 comments = []
                 add_constant(group, constant)
             continue
@@ -316,7 +318,7 @@ def render(table):
         if group.lists_all:
             out.append("")
             out.append("    // Every value of the class, in the table's order.")
-            out.append("    static QStringList all() { return {" + ", ".join(c.name for c in group.constants if not c.alias) + "}; }")
+            out.append("    static QStringList all() { return {" + ", ".join(c.name for c in group.constants if not c.alias and not c.postfix) + "}; }")
         out.append("};")
     out += ["", f"}} // namespace {table.namespace}", ""]
     return "\n".join(out)

@@ -81,6 +81,11 @@ class RenderTest(unittest.TestCase):
         self.assertIn("#include <QStringList>", header)
         self.assertIn("struct Qualified", header)
 
+    def test_all_leaves_out_the_postfix(self):
+        table = namegen.parse("t.names", 'namespace vx\nclass M all\npostfix "_m" as POSTFIX\nA "a"\n')
+        header = namegen.render(table)
+        self.assertIn('static inline const QString POSTFIX = QStringLiteral("_m");', header)
+        self.assertIn("static QStringList all() { return {A}; }", header)
 
     def test_a_row_may_declare_its_body_type(self):
         cases = [
