@@ -1,6 +1,5 @@
 #pragma once
 
-#include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/yammer/YammerNotificationNames.h"

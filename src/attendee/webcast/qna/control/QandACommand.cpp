@@ -54,7 +54,7 @@ const platform::mvc::NotificationTable<QandACommand>& QandACommand::notification
         platform::mvc::NotificationTable<Self>()
             .on(QuestionsServiceInterfaceConstants::QnaStateChangedNotification, &Self::handleQnaStateChangedMessage)
             // Nothing on the webcast screen shows a classic webcast's answers.
-            .on(WebcastQnaNotificationNames::SHOW_ANSWER, [](Self&, const Notification&) {})
+            .on(WebcastQnaNotificationNames::SHOW_ANSWER, [](Self&) {})
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     return table;
 }

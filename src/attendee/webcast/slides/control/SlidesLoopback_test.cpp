@@ -1,5 +1,4 @@
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
-#include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/slides/control/SlidesCommand.h"

@@ -125,9 +125,9 @@ const platform::mvc::NotificationTable<ControlsBarMediator>& ControlsBarMediator
                 [](Self& self, const Notification& n) {
                     self.setupProgressBar(n.bodyAs<std::shared_ptr<MediaPlayerNotificationPayload>>());
                 })
-            .on(WebcastQnaNotificationNames::HIDE_QNA, [](Self& self, const Notification&) { self.hideQna(); })
+            .on(WebcastQnaNotificationNames::HIDE_QNA, [](Self& self) { self.hideQna(); })
             .on(WebcastQnaNotificationNames::SHOW_QNA,
-                [](Self& self, const Notification&) {
+                [](Self& self) {
                     if (auto m = self.model()) m->setQnaOpen(true);
                 })
             .on(ControlBarNotificationNames::UPDATE_CONTROLS, [](Self& self, const Notification&) { self.updateControls(); })

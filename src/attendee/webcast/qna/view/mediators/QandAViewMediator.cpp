@@ -114,10 +114,8 @@ const platform::mvc::NotificationTable<QandAViewMediator>& QandAViewMediator::no
                                       [](Self& self, const Notification&) { self.viewCleared(); })
                                   .on(QuestionsServiceInterfaceConstants::QnaStateChangedNotification,
                                       &Self::qnaStateChanged)
-                                  .on(WebcastQnaNotificationNames::SHOW_QNA,
-                                      [](Self& self, const Notification&) { self.showQna(); })
-                                  .on(WebcastQnaNotificationNames::HIDE_QNA,
-                                      [](Self& self, const Notification&) { self.hideQna(); })
+                                  .on(WebcastQnaNotificationNames::SHOW_QNA, [](Self& self) { self.showQna(); })
+                                  .on(WebcastQnaNotificationNames::HIDE_QNA, [](Self& self) { self.hideQna(); })
                                   .otherwise([](Self&, const Notification&) {});
     return table;
 }

@@ -166,12 +166,13 @@ TEST_F(QandALoopbackTest, ClassicAnswerIsHandedOn)
 {
     webcast(false, true);
     QandAView* view = panel(false);
-    observe({WebcastQnaNotificationNames::SHOW_ANSWER});
+    QuestionUpdate update;
+    facade->registerObserver(WebcastQnaNotificationNames::SHOW_ANSWER, this,
+                             [&update](const QuestionUpdate& u) { update = u; });
     queue->switchOn();
     ASSERT_TRUE(pump([&] { return server.subscriptionCount(QStringLiteral("queue-qna")) == 1; }));
     ASSERT_EQ(server.pushNamed(QStringLiteral("qnaAnswerPushed")), 1);
-    ASSERT_TRUE(pump([&] { return !notifications.isEmpty(); }));
-    const auto update = notifications[0].bodyAs<std::shared_ptr<flashproxy::questions::QuestionUpdateFDTO>>();
+    ASSERT_TRUE(pump([&] { return update != nullptr; }));
     ASSERT_TRUE(update && update->updatedQuestion);
     EXPECT_EQ(update->updatedQuestion->answers.size(), 3);
     EXPECT_TRUE(view->enhancedTextComponent()->streamScroller()->pendingPosts().isEmpty());

@@ -1,6 +1,6 @@
 #include "attendee/webcast/slides/model/proxies/WebcastSlidesProxy.h"
 
-#include "attendee/webcast/infra/data/SlidePayloads.h"
+#include "attendee/webcast/infra/data/WebcastSidePanelPayloads.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "platform/mvc/Facade.h"

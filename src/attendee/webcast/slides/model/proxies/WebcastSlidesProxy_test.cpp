@@ -1,4 +1,4 @@
-#include "attendee/webcast/infra/data/SlidePayloads.h"
+#include "attendee/webcast/infra/data/WebcastSidePanelPayloads.h"
 #include "attendee/webcast/slides/model/proxies/WebcastSlidesProxy.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/proxies/FlashVarsProxy.h"

@@ -1,7 +1,6 @@
 #include "attendee/webcast/slides/view/mediators/SlidesMediator.h"
 
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
-#include "attendee/webcast/infra/data/SlidePayloads.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/interfaces/KestrovaWebcastProxyInterface.h"
 #include "attendee/webcast/infra/model/interfaces/WebcastSlidesServiceInterface.h"

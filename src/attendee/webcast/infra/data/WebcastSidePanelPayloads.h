@@ -1,8 +1,19 @@
 #pragma once
 
+// What the side panels' notifications carry, declared for their names.
+
 #include <QString>
 
+#include <memory>
+
+namespace vx::flashproxy::questions {
+struct QuestionUpdateFDTO;
+}
+
 namespace vx::attendee::webcast {
+
+// Body of SHOW_ANSWER: the pushed update carrying the new answer.
+using QuestionUpdate = std::shared_ptr<flashproxy::questions::QuestionUpdateFDTO>;
 
 // Body of LOAD_SLIDE: which slide to show. Built empty, filled field by field.
 struct SlideLoadRequest {
