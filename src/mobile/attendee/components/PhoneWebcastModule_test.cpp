@@ -446,7 +446,8 @@ TEST_F(PhoneWebcastLoopback, TheLayoutFillsTheInformationAreaAndMovesTheSwitch)
     EXPECT_FALSE(model->isSubtitlesOn());
 
     QWidget* notice = view.slideNotificationImage();
-    facade->sendNotification(attendee::webcast::WebcastPeerNames::LOAD_SLIDE);
+    facade->sendNotification(attendee::webcast::WebcastPeerNames::LOAD_SLIDE,
+                             std::make_shared<attendee::webcast::SlideLoadRequest>());
     EXPECT_FALSE(notice->isHidden()) << "a new slide behind the video";
     clock.advance(attendee::webcast::WebcastLayoutMediator::SLIDE_NOTIFICATION_MS - 1);
     EXPECT_FALSE(notice->isHidden());
@@ -454,7 +455,8 @@ TEST_F(PhoneWebcastLoopback, TheLayoutFillsTheInformationAreaAndMovesTheSwitch)
     EXPECT_TRUE(notice->isHidden());
     QTest::mouseClick(view.switchBtn(), Qt::LeftButton);
     ASSERT_EQ(view.switchState(), WebcastTemplateConstants::SLIDES_IN_CENTER);
-    facade->sendNotification(attendee::webcast::WebcastPeerNames::LOAD_SLIDE);
+    facade->sendNotification(attendee::webcast::WebcastPeerNames::LOAD_SLIDE,
+                             std::make_shared<attendee::webcast::SlideLoadRequest>());
     EXPECT_TRUE(notice->isHidden()) << "the slide is in sight";
 
     push("phoneWebcastFinished");

@@ -31,9 +31,9 @@ public:
     static inline const auto& TWITTER_HIDDEN = common::twitter::TwitterNotificationNames::TWITTER_HIDDEN;
     // Raised on a social panel by its close control (both feeds' value).
     static inline const QString CLOSE_VIEW = QStringLiteral("close_view");
-    // Slides pane; LOAD_SLIDE carries a SlideLoadRequest.
-    static inline const QString& LOAD_SLIDE = WebcastSlidesNotificationNames::LOAD_SLIDE;
-    static inline const QString& FIRST_SLIDE_LOADED = WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED;
+    // Slides pane.
+    static inline const auto& LOAD_SLIDE = WebcastSlidesNotificationNames::LOAD_SLIDE;
+    static inline const auto& FIRST_SLIDE_LOADED = WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED;
     // Whiteboard: CUE_POINT carries a WhiteBoardFDTO.
     static inline const auto& WHITE_BOARD_CUE_POINT = common::whiteBoard::WhiteBoardNotificationNames::CUE_POINT;
     static inline const auto& CLEAR_DUE_TO_SEEK = common::whiteBoard::WhiteBoardNotificationNames::CLEAR_DUE_TO_SEEK;

@@ -61,8 +61,7 @@ void SlidesCommand::execute(const Notification& notification)
                                                   : nullptr)
                         self.handleAddSlideshowMessage(deck);
                 })
-            .on(WebcastSlidesNotificationNames::WEBCAST_SLIDE_FORBIDDEN,
-                [](Self& self, const Notification&) { self.slideForbidden(); })
+            .on(WebcastSlidesNotificationNames::WEBCAST_SLIDE_FORBIDDEN, [](Self& self) { self.slideForbidden(); })
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     table.dispatch(*this, notification);
 }

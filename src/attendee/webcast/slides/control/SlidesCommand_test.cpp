@@ -60,9 +60,7 @@ protected:
         decks = std::make_shared<WebcastSlidesProxy>();
         facade->registerProxy(decks);
         facade->registerObserver(WebcastSlidesNotificationNames::LOAD_SLIDE, this,
-                                 [this](const platform::mvc::Notification& n) {
-                                     loads << n.bodyAs<std::shared_ptr<SlideLoadRequest>>();
-                                 });
+                                 [this](const std::shared_ptr<SlideLoadRequest>& request) { loads << request; });
         std::make_shared<SlidesCommand>()->registerCommands();
     }
     ~SlidesCommandTest() override { facade->resetFacade(); }

@@ -265,24 +265,24 @@ TEST_F(WebcastLayoutMediatorTest, PhoneSlideHighlightLastsASecondAfterTheLastSli
 {
     platform::runtime::RunningDevice::setIsPhone(true);
     model->setSwitchState(T::VIDEO_IN_CENTER);
-    facade->sendNotification(WebcastPeerNames::LOAD_SLIDE);
+    facade->sendNotification(WebcastPeerNames::LOAD_SLIDE, std::make_shared<SlideLoadRequest>());
     EXPECT_TRUE(view.highlight);
     clock.advance(500);
-    facade->sendNotification(WebcastPeerNames::LOAD_SLIDE);
+    facade->sendNotification(WebcastPeerNames::LOAD_SLIDE, std::make_shared<SlideLoadRequest>());
     clock.advance(900);
     EXPECT_TRUE(view.highlight) << "1400 ms after the first, 900 after the second";
     clock.advance(100);
     EXPECT_FALSE(view.highlight);
 
     model->setSwitchState(T::SLIDES_IN_CENTER);
-    facade->sendNotification(WebcastPeerNames::LOAD_SLIDE);
+    facade->sendNotification(WebcastPeerNames::LOAD_SLIDE, std::make_shared<SlideLoadRequest>());
     EXPECT_FALSE(view.highlight);
 
     model->setSwitchState(T::VIDEO_IN_CENTER);
     model->setSlidesOnlyWebcast(true);
     facade->sendNotification(Names::SET_INITIAL_TEMPLATE);
     ASSERT_EQ(mediator->currentTemplate(), T::SINGLE_CONTENT);
-    facade->sendNotification(WebcastPeerNames::LOAD_SLIDE);
+    facade->sendNotification(WebcastPeerNames::LOAD_SLIDE, std::make_shared<SlideLoadRequest>());
     EXPECT_FALSE(view.highlight);
 }
 

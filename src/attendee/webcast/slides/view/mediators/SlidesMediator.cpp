@@ -46,8 +46,8 @@ const platform::mvc::NotificationTable<SlidesMediator>& SlidesMediator::notifica
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(WebcastSlidesNotificationNames::LOAD_SLIDE,
-                [](Self& self, const Notification& n) {
-                    if (const auto request = n.bodyAs<std::shared_ptr<SlideLoadRequest>>())
+                [](Self& self, const std::shared_ptr<SlideLoadRequest>& request) {
+                    if (request)
                         self.loadSlide(*request);
                 })
             .on(KestrovaWebcastNotificationNames::FULLSCREEN,

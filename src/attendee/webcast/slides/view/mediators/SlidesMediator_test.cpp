@@ -41,7 +41,7 @@ protected:
         facade->registerProxy(model);
         decks = std::make_shared<WebcastSlidesProxy>();
         facade->registerProxy(decks);
-        for (const QString& name : {Names::FIRST_SLIDE_LOADED, Names::SLIDE_LOADED})
+        for (const QString& name : QStringList{Names::FIRST_SLIDE_LOADED, Names::SLIDE_LOADED})
             facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) { sent << n.getName(); });
         pane.resize(400, 300);
         pane.initialize();
