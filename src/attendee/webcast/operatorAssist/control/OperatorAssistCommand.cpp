@@ -35,7 +35,7 @@ const platform::mvc::NotificationTable<OperatorAssistCommand>& OperatorAssistCom
     using Self = OperatorAssistCommand;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(WebcastOperatorAssistNotificationNames::SHOW_INFO, [](Self& self, const Notification&) { self.showInfo(); })
+            .on(WebcastOperatorAssistNotificationNames::SHOW_INFO, [](Self& self) { self.showInfo(); })
             .otherwise([](Self& self, const Notification& n) { self.ModuleCommand::execute(n); });
     return table;
 }
