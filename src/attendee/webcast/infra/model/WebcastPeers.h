@@ -22,9 +22,9 @@ namespace vx::attendee::webcast {
 class WebcastPeerNames {
 public:
     // Control bar.
-    static inline const QString& UPDATE_TOGGLE_BUTTONS = ControlBarNotificationNames::UPDATE_TOGGLE_BUTTONS;
-    static inline const QString& UPDATE_CONTROLS = ControlBarNotificationNames::UPDATE_CONTROLS;
-    static inline const QString& UPDATE_WEBCAST_RESTARTING_INDICATION =
+    static inline const auto& UPDATE_TOGGLE_BUTTONS = ControlBarNotificationNames::UPDATE_TOGGLE_BUTTONS;
+    static inline const auto& UPDATE_CONTROLS = ControlBarNotificationNames::UPDATE_CONTROLS;
+    static inline const auto& UPDATE_WEBCAST_RESTARTING_INDICATION =
         ControlBarNotificationNames::UPDATE_WEBCAST_RESTARTING_INDICATION;
     // Social panels.
     static inline const auto& YAMMER_HIDDEN = yammer::YammerNotificationNames::YAMMER_HIDDEN;

@@ -43,8 +43,7 @@ protected:
         facade->registerProxy(model);
         for (const QString& name : {KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER})
             facade->registerCommand(name, platform::mvc::CommandClass::of<QandACommand>());
-        facade->registerObserver(ControlBarNotificationNames::UPDATE_CONTROLS, this,
-                                 [this](const platform::mvc::Notification&) { ++controlUpdates; });
+        facade->registerObserver(ControlBarNotificationNames::UPDATE_CONTROLS, this, [this] { ++controlUpdates; });
         panel = new QandAView(&module);
     }
     ~QandACommandTest() override

@@ -130,12 +130,11 @@ const platform::mvc::NotificationTable<ControlsBarMediator>& ControlsBarMediator
                 [](Self& self) {
                     if (auto m = self.model()) m->setQnaOpen(true);
                 })
-            .on(ControlBarNotificationNames::UPDATE_CONTROLS, [](Self& self, const Notification&) { self.updateControls(); })
-            .on(ControlBarNotificationNames::UPDATE_TOGGLE_BUTTONS,
-                [](Self& self, const Notification&) { self.updateToggleButtons(); })
+            .on(ControlBarNotificationNames::UPDATE_CONTROLS, [](Self& self) { self.updateControls(); })
+            .on(ControlBarNotificationNames::UPDATE_TOGGLE_BUTTONS, [](Self& self) { self.updateToggleButtons(); })
             .on(ControlBarNotificationNames::UPDATE_WEBCAST_RESTARTING_INDICATION,
-                [](Self& self, const Notification& n) {
-                    self._bar->progressBar()->setDisplayState(n.bodyAs<bool>()
+                [](Self& self, bool restarting) {
+                    self._bar->progressBar()->setDisplayState(restarting
                                                                   ? WebcastProgresBarInterface::WEBCAST_RESTARTING_STATE
                                                                   : WebcastProgresBarInterface::NORMAL_STATE);
                 })
