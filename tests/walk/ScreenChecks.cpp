@@ -418,7 +418,7 @@ void readText(const Surface& surface, const QImage& picture, const QRect& window
     }
     const double best = contrast(background, ink);
     // A text moving past its holder's edge (a booth's ticker) shows a slice
-    // of itself, which may fall on its blank tail: its colour is judged only
+    // of itself, which may fall on blank space: its colour is judged only
     // where it shows across its width.
     const bool sliced = area.width() < whole.width() - 4;
     if (best < LEAST_TEXT_CONTRAST && !sliced)

@@ -438,15 +438,21 @@ void HttpFeed::pump(int id)
     if (t == _transfers.end() || !t->second.reply)
         return;
     QNetworkReply* reply = t->second.reply;
+    // This transfer's stream, under the lock: the reader may close it
+    // whenever the lock is free.
+    const auto stream = [&]() -> Core::Stream* {
+        const auto it = _core->_streams.find(id);
+        return it == _core->_streams.end() || it->second.generation != t->second.generation ? nullptr : &it->second;
+    };
     bool answered = false;
     for (;;) {
         qint64 room = 0;
         {
             std::unique_lock lock(_core->_mutex);
-            const auto it = _core->_streams.find(id);
-            if (it == _core->_streams.end() || it->second.generation != t->second.generation)
+            Core::Stream* const found = stream();
+            if (!found)
                 return;
-            Core::Stream& s = it->second;
+            Core::Stream& s = *found;
             // Bytes before the answer's head are not the body.
             answered = s.answered;
             if (!answered)
@@ -482,11 +488,10 @@ void HttpFeed::pump(int id)
         const qint64 n = bytes.size();
         {
             std::lock_guard lock(_core->_mutex);
-            // The reader may have closed the stream while the lock was free.
-            const auto it = _core->_streams.find(id);
-            if (it == _core->_streams.end() || it->second.generation != t->second.generation)
+            Core::Stream* const found = stream();
+            if (!found)
                 return;
-            Core::Stream& s = it->second;
+            Core::Stream& s = *found;
             s.received += n;
             s.held += n;
             s.chunks.push_back(std::move(bytes));
