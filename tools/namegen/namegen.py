@@ -37,6 +37,13 @@ Table format, one statement a line:
   CLOSE "close" : none                   a constant whose notification has no body
   NEW_MESSAGES = CHAT_MESSAGES           another name for a constant of the class
                                          (of its body type too; it declares none)
+  LOG_OUT "logOut" : none unheard "the platform hears it"
+                                         a notification that production code
+                                         does not hear (`unheard`), send
+                                         (`unsent`) or either (`unused`), and
+                                         why; tools/namegen/check_traffic.py
+                                         holds every other row to both. It
+                                         writes nothing into the header
 
 Values are C string literals: `\\"` and `\\\\` are the only escapes. A value is
 written once: a constant whose value another constant of any table already
@@ -57,7 +64,7 @@ _NAMESPACE = re.compile(rf"namespace\s+({_IDENT}(?:::{_IDENT})*)$")
 _INCLUDE = re.compile(r'include\s+("[^"]+"|<[^>]+>)$')
 _CLASS = re.compile(rf"(class|struct)\s+({_IDENT})((?:\s+(?:qualified|all))*)$")
 _POSTFIX = re.compile(rf"postfix\s+{_STRING}(?:\s+as\s+({_IDENT}))?$")
-_CONSTANT = re.compile(rf"({_IDENT})\s+{_STRING}(?:\s*:\s*(.*))?$")
+_CONSTANT = re.compile(rf"({_IDENT})\s+{_STRING}(?:\s*:\s*(.*?))?(?:\s+(unsent|unheard|unused)\s+{_STRING})?$")
 _ALIAS = re.compile(rf"({_IDENT})\s*=\s*({_IDENT})(\s*:.*)?$")
 # A body type: a C++ type name, qualified, with template arguments and
 # pointer stars, as a table writes them (no references, function types or
@@ -80,6 +87,7 @@ class Constant:
     alias: str = ""  # the constant this one is another name of
     body: str = ""  # the body type as written, "none" for no body, "" untyped
     postfix: bool = False  # the class's postfix, declared by its `as` name
+    exempt: tuple = ()  # (unsent, unheard or unused, why): what the code lacks for it, for tools/namegen/check_traffic.py
     comments: list = field(default_factory=list)
     where: str = ""
 
@@ -170,8 +178,13 @@ def parse(path, text):
             body = ""
             if m.group(3) is not None:
                 body = body_type(m.group(3), where)
-            constant = Constant(m.group(1), value=unescape(m.group(2)) + postfix, body=body, comments=comments,
-                                where=where)
+            exempt = ()
+            if m.group(4):
+                exempt = (m.group(4), unescape(m.group(5)).strip())
+                if not exempt[1]:
+                    raise TableError(f"{where}: {m.group(1)} is {m.group(4)} without a reason")
+            constant = Constant(m.group(1), value=unescape(m.group(2)) + postfix, body=body, exempt=exempt,
+                                comments=comments, where=where)
         elif m := _ALIAS.fullmatch(line):
             if m.group(3):
                 raise TableError(f"{where}: {m.group(1)} is another name of {m.group(2)} and has its body type: "

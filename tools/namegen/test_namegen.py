@@ -118,6 +118,23 @@ class RenderTest(unittest.TestCase):
         self.assertNotIn("Message.h", namegen.render(namegen.parse("t.names", 'namespace vx\nclass N\nB "b"\n')))
 
 
+    def test_a_mark_of_what_the_code_lacks_is_read_and_writes_nothing(self):
+        cases = [
+            # (row with its mark, the plain row, what the constant holds)
+            ('A "a" : none unheard "the platform hears it"', 'A "a" : none', ("unheard", "the platform hears it")),
+            ('A "a" unsent "pushed, \\"live\\""', 'A "a"', ("unsent", 'pushed, "live"')),
+            ('A "say \\"x\\"" : QList<int> unused "kept for a peer"', 'A "say \\"x\\"" : QList<int>',
+             ("unused", "kept for a peer")),
+        ]
+        for marked, plain, exempt in cases:
+            with self.subTest(marked=marked):
+                table = namegen.parse("t.names", f"namespace vx\nclass N all\n{marked}\nB = A\n")
+                self.assertEqual(table.groups[0].constants[0].exempt, exempt)
+                self.assertEqual(namegen.render(table),
+                                 namegen.render(namegen.parse("t.names", f"namespace vx\nclass N all\n{plain}\nB = A\n")))
+                self.assertNotIn(exempt[1], namegen.render(table))
+
+
 class ErrorTest(unittest.TestCase):
     def test_bad_tables_name_their_file_and_line(self):
         cases = [
@@ -149,6 +166,11 @@ class ErrorTest(unittest.TestCase):
             ({"a.names": 'namespace vx\nclass N\nA "x" : int; B\n'}, "a.names:3: not a body type"),
             ({"a.names": 'namespace vx\nclass N\nA "x" : QList<none>\n'}, 'a.names:3: "none" stands alone'),
             ({"a.names": 'namespace vx\nclass N\nA "x" QString\n'}, "a.names:3: not a statement"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : none unsent ""\n'}, "a.names:3: A is unsent without a reason"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : none unsent\n'}, "a.names:3: not a body type"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" : none unwanted "why"\n'}, "a.names:3: not a body type"),
+            ({"a.names": 'namespace vx\nclass N\nA "x" unsent "a" unheard "b"\n'}, "a.names:3: not a statement"),
+            ({"a.names": 'namespace vx\nclass N\nA "x"\nB = A unsent "why"\n'}, "a.names:4: not a statement"),
             ({"a.names": 'namespace vx\nclass N\nA "x" : int\nB = A : int\n'},
              "a.names:4: B is another name of A and has its body type"),
         ]
