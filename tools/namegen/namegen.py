@@ -44,6 +44,10 @@ Table format, one statement a line:
                                          why; tools/namegen/check_traffic.py
                                          holds every other row to both. It
                                          writes nothing into the header
+  SHOW_AGENDA = vx::attendee::agenda::AgendaNotificationNames::SHOW_AGENDA
+                                         another name for a constant of another
+                                         class, named in full: the header
+                                         includes the other table's header
 
 Values are C string literals: `\\"` and `\\\\` are the only escapes. A value is
 written once: a constant whose value another constant of any table already
@@ -65,7 +69,7 @@ _INCLUDE = re.compile(r'include\s+("[^"]+"|<[^>]+>)$')
 _CLASS = re.compile(rf"(class|struct)\s+({_IDENT})((?:\s+(?:qualified|all))*)$")
 _POSTFIX = re.compile(rf"postfix\s+{_STRING}(?:\s+as\s+({_IDENT}))?$")
 _CONSTANT = re.compile(rf"({_IDENT})\s+{_STRING}(?:\s*:\s*(.*?))?(?:\s+(unsent|unheard|unused)\s+{_STRING})?$")
-_ALIAS = re.compile(rf"({_IDENT})\s*=\s*({_IDENT})(\s*:.*)?$")
+_ALIAS = re.compile(rf"({_IDENT})\s*=\s*({_IDENT}(?:::{_IDENT})*)(\s*:.*)?$")
 # A body type: a C++ type name, qualified, with template arguments and
 # pointer stars, as a table writes them (no references, function types or
 # arrays: a body is held by value).
@@ -189,7 +193,7 @@ def parse(path, text):
             if m.group(3):
                 raise TableError(f"{where}: {m.group(1)} is another name of {m.group(2)} and has its body type: "
                                  "an alias declares none")
-            if not any(c.name == m.group(2) for c in group.constants):
+            if "::" not in m.group(2) and not any(c.name == m.group(2) for c in group.constants):
                 raise TableError(f"{where}: {m.group(1)} names {m.group(2)}, which class {group.name} does not declare before it")
             constant = Constant(m.group(1), alias=m.group(2), comments=comments, where=where)
         else:
@@ -273,12 +277,47 @@ def check_written_once(tables):
                 first[constant.value] = constant.where
 
 
+def resolve_other_classes(tables):
+    """Gives each name of another class's constant that constant's body type,
+    and its table the other table's header to include."""
+    declared = {}
+    for table in tables:
+        for group in table.groups:
+            for constant in group.constants:
+                declared[f"{table.namespace}::{group.name}::{constant.name}"] = (table, group, constant)
+
+    def body_of(table, group, constant, seen):
+        if not constant.alias:
+            return constant.body
+        if constant.where in seen:
+            raise TableError(f"{constant.where}: {constant.name} names itself through {constant.alias}")
+        seen.add(constant.where)
+        if "::" not in constant.alias:
+            target = next(c for c in group.constants if c.name == constant.alias)
+            return body_of(table, group, target, seen)
+        if constant.alias not in declared:
+            raise TableError(f"{constant.where}: {constant.name} names {constant.alias}, which no table declares")
+        other_table, other_group, target = declared[constant.alias]
+        if other_table is not table:
+            include = f'"{other_table.header.as_posix()}"'
+            if include not in table.includes:
+                table.includes.append(include)
+        return body_of(other_table, other_group, target, seen)
+
+    for table in tables:
+        for group in table.groups:
+            for constant in group.constants:
+                if "::" in constant.alias:
+                    constant.body = body_of(table, group, constant, set())
+
+
 def load(root):
     """Every table under root, sorted by path, checked."""
     root = Path(root)
     tables = [parse(p.relative_to(root).as_posix(), p.read_text(encoding="utf-8"))
               for p in sorted(root.rglob("*" + SUFFIX))]
     check_written_once(tables)
+    resolve_other_classes(tables)
     return tables
 
 
@@ -313,13 +352,14 @@ def render(table):
             out.append("    };")
         bodies = {}
         for c in group.constants:
-            bodies[c.name] = bodies[c.alias] if c.alias else c.body
+            bodies[c.name] = bodies[c.alias] if c.alias in bodies else c.body
         for c in group.constants:
             out += _comments(c.comments, "    ")
-            if c.alias and bodies[c.alias]:
-                out.append(f"    static inline const auto& {c.name} = {c.alias};")
+            target = "::" + c.alias if "::" in c.alias else c.alias
+            if c.alias and bodies[c.name]:
+                out.append(f"    static inline const auto& {c.name} = {target};")
             elif c.alias:
-                out.append(f"    static inline const QString& {c.name} = {c.alias};")
+                out.append(f"    static inline const QString& {c.name} = {target};")
             elif c.body and group.qualified:
                 out.append(f"    static inline const {message_type(c.body)} {c.name}{{QString::fromLatin1(Qualified::{c.name})}};")
             elif c.body:

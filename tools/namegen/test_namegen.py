@@ -117,6 +117,21 @@ class RenderTest(unittest.TestCase):
         self.assertIn("static QStringList all() { return {A, B}; }", header)
         self.assertNotIn("Message.h", namegen.render(namegen.parse("t.names", 'namespace vx\nclass N\nB "b"\n')))
 
+    def test_a_name_of_another_class_is_that_constant_with_its_body_type(self):
+        with tempfile.TemporaryDirectory() as root:
+            pathlib.Path(root, "a").mkdir()
+            pathlib.Path(root, "a/A.names").write_text('namespace vx::a\nclass A\nT "t" : int\nU "u"\nV = T\n')
+            pathlib.Path(root, "B.names").write_text(
+                "namespace vx::b\nstruct B\nT = vx::a::A::T\nU = vx::a::A::U\nV = vx::a::A::V\nW = T\n")
+            tables = {t.path.as_posix(): t for t in namegen.load(root)}
+            header = namegen.render(tables["B.names"])
+        self.assertIn("static inline const auto& T = ::vx::a::A::T;", header)
+        self.assertIn("static inline const QString& U = ::vx::a::A::U;", header)
+        self.assertIn("static inline const auto& V = ::vx::a::A::V;", header)
+        self.assertIn("static inline const auto& W = T;", header)
+        self.assertIn('#include "a/A.h"', header)
+        self.assertEqual(header.count('#include "a/A.h"'), 1)
+
 
     def test_a_mark_of_what_the_code_lacks_is_read_and_writes_nothing(self):
         cases = [
@@ -148,6 +163,10 @@ class ErrorTest(unittest.TestCase):
             ({"a.names": 'namespace vx\nclass N\nA "x\n'}, "a.names:3: not a statement"),
             ({"a.names": 'namespace vx\nclass N\nA "a\\nb"\n'}, "a.names:3: not a statement"),
             ({"a.names": 'namespace vx\nclass N\nA = B\n'}, "a.names:3: A names B"),
+            ({"a.names": 'namespace vx\nclass N\nA "a"\n', "b.names": 'namespace vx\nclass M\nB = vx::N::B\n'},
+             "b.names:3: B names vx::N::B, which no table declares"),
+            ({"a.names": 'namespace vx\nclass N\nA = vx::M::B\n', "b.names": 'namespace vx\nclass M\nB = vx::N::A\n'},
+             "names itself through"),
             ({"a.names": 'class N\nA "x"\n'}, "a.names:1: the table starts with its namespace"),
             ({"a.names": 'namespace vx\nA "x"\n'}, "a.names:2: a constant before its class"),
             ({"a.names": 'namespace vx\nclass N\ninclude <QPointF>\n'}, "a.names:3: includes come before"),
