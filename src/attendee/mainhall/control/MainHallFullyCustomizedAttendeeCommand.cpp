@@ -25,9 +25,8 @@ void MainHallFullyCustomizedAttendeeCommand::execute(const Notification& notific
                         self.facade()->registerProxy(std::make_shared<flashproxy::files::FileServiceProxy>());
                 })
             .on(MainHallNotificationNames::REGISTER_MEDIATORS,
-                [](Self& self, const Notification& n) {
-                    auto* module =
-                        qobject_cast<MainHallFullyCustomizedModule*>(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
+                [](Self& self, QWidget* view) {
+                    auto* module = qobject_cast<MainHallFullyCustomizedModule*>(view);
                     if (module)
                         MainHallFullyCustomizedMediator::createUsingComponent(infra::EntityPK(self.globalPK()), module);
                 })

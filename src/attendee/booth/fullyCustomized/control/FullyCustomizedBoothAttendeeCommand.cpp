@@ -33,9 +33,8 @@ void FullyCustomizedBoothAttendeeCommand::execute(const Notification& notificati
                         self.facade()->registerProxy(std::make_shared<flashproxy::booth::BoothServiceProxy>());
                 })
             .on(BoothNotificationNames::REGISTER_MEDIATORS_BOOTH,
-                [](Self& self, const Notification& n) {
-                    auto* module =
-                        qobject_cast<BoothFullyCustomizedModule*>(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
+                [](Self& self, QWidget* view) {
+                    auto* module = qobject_cast<BoothFullyCustomizedModule*>(view);
                     if (!module)
                         return;
                     // The kiosk's holder, when the client has one, before the
