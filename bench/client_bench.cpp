@@ -214,7 +214,7 @@ int runLaunch(const QString& link, bool returning)
         application.listenTo(events);
         auto facade = vx::infra::ApplicationFacade::getInstance();
         facade->registerObserver(vx::common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN, &application,
-                                 [&](const vx::platform::mvc::Notification&) {
+                                 [&](const vx::common::helpScreen::HelpScreenPages&) {
                                      if (helpAt < 0)
                                          helpAt = clock.elapsed();
                                  });

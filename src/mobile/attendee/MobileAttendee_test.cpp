@@ -698,7 +698,7 @@ TEST_P(MobileAttendeeTest, FirstLaunchAsksForTheLocationBeforeMakingTheHelpPages
     facade = infra::ApplicationFacade::getInstance();
     std::optional<QStringList> onTheirWayAtHelp;
     facade->registerObserver(common::helpScreen::HelpScreenNotificationNames::SHOW_HELP_SCREEN, this,
-                             [&](const platform::mvc::Notification&) {
+                             [&](const common::helpScreen::HelpScreenPages&) {
                                  if (!onTheirWayAtHelp)
                                      onTheirWayAtHelp = operationsOnTheirWay();
                              });
@@ -879,8 +879,7 @@ TEST_P(MobileAttendeeTest, FrameShowsDirectoryWarningsAndHelp)
     EXPECT_TRUE(help->content()->isVisible());
     EXPECT_EQ(help->content()->geometry().size(), frame->size());
     int hidden = 0;
-    facade->registerObserver(common::helpScreen::HelpScreenNotificationNames::HELP_SCREEN_HIDDEN, this,
-                             [&](const platform::mvc::Notification&) { ++hidden; });
+    facade->registerObserver(common::helpScreen::HelpScreenNotificationNames::HELP_SCREEN_HIDDEN, this, [&] { ++hidden; });
     QWidget* pages = help->pagedList()->view()->viewport();
     const QPoint middle = pages->rect().center();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {

@@ -50,20 +50,19 @@ void HelpScreenViewMediator::init(platform::ui::Event*)
     initDone();
 }
 
-void HelpScreenViewMediator::populate(const platform::mvc::Notification& notification)
+void HelpScreenViewMediator::populate(const HelpScreenPages& pages)
 {
     HelpScreenView* view = helpScreenView();
     if (!view || view->helpScreenData())
         return;
     // The first pages stay for the frame's life.
-    const auto* pages = std::any_cast<HelpScreenPages>(&notification.getBody());
-    if (pages && !pages->isEmpty())
-        view->setHelpScreenData(*pages);
+    if (!pages.isEmpty())
+        view->setHelpScreenData(pages);
 }
 
-void HelpScreenViewMediator::show(const platform::mvc::Notification& notification)
+void HelpScreenViewMediator::show(const HelpScreenPages& pages)
 {
-    populate(notification);
+    populate(pages);
     HelpScreenView* view = helpScreenView();
     if (!view)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/helpScreen/model/HelpScreenItemData.h"
 #include "common/infra/view/popup/NotificationTableMediator.h"
 
 namespace vx::common::helpScreen {
@@ -30,8 +31,8 @@ private:
     friend NotificationTableMediator;
     static const platform::mvc::NotificationTable<HelpScreenViewMediator>& notifications();
 
-    void populate(const platform::mvc::Notification& notification);
-    void show(const platform::mvc::Notification& notification);
+    void populate(const HelpScreenPages& pages);
+    void show(const HelpScreenPages& pages);
     void stateChangeComplete();
     void setHelpVisible(bool visible);
 };
