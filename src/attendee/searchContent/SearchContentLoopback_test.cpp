@@ -7,6 +7,7 @@
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/view/renderers/ContentListRow.h"
 #include "attendee/searchContent/SearchContentAttendeeNotificationNames.h"
+#include "attendee/searchContent/SearchContentOptionsDataTypes.h"
 #include "attendee/searchContent/control/SearchContentAttendeeCommand.h"
 #include "attendee/searchContent/view/components/SearchContentModule.h"
 #include "attendee/searchContent/view/mediators/SearchContentModuleMediator.h"

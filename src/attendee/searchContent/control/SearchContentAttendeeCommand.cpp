@@ -80,7 +80,7 @@ const platform::mvc::NotificationTable<SearchContentWindowCommand>& SearchConten
     return table;
 }
 
-void SearchContentWindowCommand::showWindow(const platform::mvc::Notification& notification)
+void SearchContentWindowCommand::showWindow(const QString& text)
 {
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
     payload->mediatorClass = infra::MediatorClass::of<SearchContentModuleLoaderMediator>();
@@ -88,8 +88,7 @@ void SearchContentWindowCommand::showWindow(const platform::mvc::Notification& n
     payload->pk = infra::EntityPK(globalPK());
     payload->isWithoutTitle = true;
     payload->isDominant = true;
-    payload->data = std::make_shared<SearchContentText>(
-        SearchContentText{notification.bodyIs<QString>() ? notification.bodyAs<QString>() : QString()});
+    payload->data = std::make_shared<SearchContentText>(SearchContentText{text});
     createPopup(payload);
 }
 

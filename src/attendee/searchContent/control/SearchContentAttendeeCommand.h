@@ -48,7 +48,7 @@ private:
     friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<SearchContentWindowCommand>& notifications();
-    void showWindow(const platform::mvc::Notification& notification);
+    void showWindow(const QString& text);
 };
 
 // Puts the content search into the client.

@@ -12,6 +12,7 @@
 #include "attendee/infra/view/renderers/JobItemRenderer.h"
 #include "attendee/infra/view/renderers/SearchResultRows.h"
 #include "attendee/searchContent/SearchContentAttendeeNotificationNames.h"
+#include "attendee/searchContent/SearchContentOptionsDataTypes.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"

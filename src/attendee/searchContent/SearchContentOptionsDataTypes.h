@@ -1,25 +1,8 @@
 #pragma once
 
-#include "attendee/topbar/TopBarNotificationNames.h"
-
 #include <QString>
 
-#define VX_SEARCH_CONTENT_POSTFIX "_com.kestrova.attendee.searchContent.SearchContentAttendeeNotificationNames"
-
 namespace vx::attendee::searchContent {
-
-class SearchContentAttendeeNotificationNames {
-public:
-    // Body: the SearchContentModule. Bound only while the module is on stage.
-    static inline const QString START_UP = QStringLiteral("start_up_search_content" VX_SEARCH_CONTENT_POSTFIX);
-    static inline const QString UNREGISTER = QStringLiteral("unregister_search_content" VX_SEARCH_CONTENT_POSTFIX);
-    // Body: the search text (QString); sent by the tablet top bar.
-    static inline const QString& SHOW_SEARCH_CONTENT_WINDOW = topbar::TopBarFeatureRequests::SHOW_SEARCH_CONTENT_WINDOW;
-    static inline const QString CLOSE_SEARCH_CONTENT_WINDOW =
-        QStringLiteral("close_search_content_window" VX_SEARCH_CONTENT_POSTFIX);
-    // Body: the server's error message (QString).
-    static inline const QString SEARCH_CONTENT_ERROR = QStringLiteral("search_content_error" VX_SEARCH_CONTENT_POSTFIX);
-};
 
 // The types of the sections and of the sort options; each value is its name.
 class SearchContentOptionsDataTypes {
