@@ -36,9 +36,9 @@ const platform::mvc::NotificationTable<SearchContentAttendeeCommand>& SearchCont
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::SEARCH_CONTENT_ERROR,
-                [](Self& self, const Notification& n) {
+                [](Self& self, const QString& message) {
                     // Shown as plain text: the message is the server's.
-                    self.createAlertWindow(n.bodyIs<QString>() ? n.bodyAs<QString>() : QString(),
+                    self.createAlertWindow(message,
                                            caption("attendee.search.content.error.ok", "OK"), true,
                                            caption("attendee.search.content.error.title", "Error"), false);
                 })
