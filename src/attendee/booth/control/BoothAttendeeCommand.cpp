@@ -58,17 +58,15 @@ void BoothAttendeeCommand::unregister()
     leaveBooth(*facade(), AttendeeMediatorNames::BOOTH_MODULE_MEDIATOR, globalPK());
 }
 
-void BoothAttendeeCommand::openWelcomeMessage(const platform::mvc::Notification& notification)
+void BoothAttendeeCommand::openWelcomeMessage(const std::shared_ptr<WelcomeMessagePayload>& message)
 {
-    if (!notification.bodyIs<std::shared_ptr<WelcomeMessagePayload>>())
-        return;
     auto payload = std::make_shared<infra::PopupNotificationPayload>();
     payload->mediatorClass = infra::MediatorClass::of<BoothWelcomeMessageWindowMediator>();
     payload->mediatorClassName = AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR;
     payload->pk = infra::EntityPK(globalPK());
     payload->hasTitleSeparatorLine = false;
     payload->title = infra::caption("attendee.booth.welcome.message.title", "Welcome");
-    payload->data = notification.bodyAs<std::shared_ptr<WelcomeMessagePayload>>();
+    payload->data = message;
     payload->isDraggable = false;
     createPopup(payload);
 }

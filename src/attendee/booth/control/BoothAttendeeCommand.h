@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/booth/BoothPayloads.h"
 #include "common/infra/control/NotificationTableCommand.h"
 
 namespace vx::attendee::booth {
@@ -17,7 +18,7 @@ public:
 private:
     friend NotificationTableCommand;
     static const platform::mvc::NotificationTable<BoothAttendeeCommand>& notifications();
-    void openWelcomeMessage(const platform::mvc::Notification& notification);
+    void openWelcomeMessage(const std::shared_ptr<WelcomeMessagePayload>& message);
 };
 
 } // namespace vx::attendee::booth

@@ -45,11 +45,7 @@ void FullyCustomizedBoothAttendeeCommand::execute(const Notification& notificati
                     BoothFullyCustomizedModuleMediator::createUsingComponent(infra::EntityPK(self.globalPK()), module);
                 })
             .on(BoothNotificationNames::UNREGISTER_BOOTH, [](Self& self) { self.unregister(); })
-            .on(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE,
-                [](Self& self, const Notification& n) {
-                    if (n.bodyIs<std::shared_ptr<WelcomeMessagePayload>>())
-                        self.openWelcomeMessage(n.bodyAs<std::shared_ptr<WelcomeMessagePayload>>());
-                })
+            .on(BoothNotificationNames::OPEN_BOOTH_WELCOME_MESSAGE, &Self::openWelcomeMessage)
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     table.dispatch(*this, notification);
 }

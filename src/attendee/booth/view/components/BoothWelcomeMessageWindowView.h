@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/booth/BoothPayloads.h"
 #include "attendee/booth/view/components/BoothStyle.h"
 #include "common/infra/view/popup/PopableInterfaces.h"
 #include "platform/ui/Component.h"
@@ -15,16 +16,6 @@ class BaseHTMLText;
 #define VX_BOOTH_WELCOME_VIEW_POSTFIX "_com.kestrova.attendee.booth.view.components.BoothWelcomeMessageWindowView"
 
 namespace vx::attendee::booth {
-
-// The body of OPEN_BOOTH_WELCOME_MESSAGE: the booth's welcome text (HTML),
-// which chat buttons it offers, and the booth it belongs to, so that its
-// buttons act on that booth only.
-struct WelcomeMessagePayload {
-    QString message;
-    bool isBoothChatEnabled = false;
-    bool isRepChatEnabled = false;
-    QString boothPK;
-};
 
 // The welcome window's content: the booth's welcome text, read only, its
 // links opening outside the client; its buttons offer the booth chat and a

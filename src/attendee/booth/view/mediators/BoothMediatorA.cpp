@@ -134,9 +134,9 @@ const platform::mvc::NotificationTable<BoothMediatorA>& BoothMediatorA::notifica
                         module->informationPanel()->showInformationPanelWindow();
                 })
             .on(BoothNotificationNames::WELCOME_MESSAGE_BOOTH_CHAT,
-                [](Self& self, const Notification& n) { self.welcomeChoice(n, false); })
+                [](Self& self, const QString& boothKey) { self.welcomeChoice(boothKey, false); })
             .on(BoothNotificationNames::WELCOME_MESSAGE_CHAT_WITH_REP,
-                [](Self& self, const Notification& n) { self.welcomeChoice(n, true); })
+                [](Self& self, const QString& boothKey) { self.welcomeChoice(boothKey, true); })
             .on(InformationPanelNotificationNames::INVITE_REP_TO_CHAT,
                 [](Self& self) {
                     if (!self._boothInitDataFDTO)
@@ -178,17 +178,15 @@ void BoothMediatorA::execute(const platform::mvc::Notification& notification)
         _virtualHostJumbotronAspect->execute(notification);
 }
 
-bool BoothMediatorA::isThisBooth(const platform::mvc::Notification& notification) const
+bool BoothMediatorA::isThisBooth(const QString& key) const
 {
-    const std::any& body = notification.getBody();
-    const auto* key = std::any_cast<QString>(&body);
-    return key && !key->isEmpty() && *key == boothPK();
+    return !key.isEmpty() && key == boothPK();
 }
 
-void BoothMediatorA::welcomeChoice(const platform::mvc::Notification& notification, bool repChat)
+void BoothMediatorA::welcomeChoice(const QString& boothKey, bool repChat)
 {
     // A welcome window of another booth, or of a booth since left, does nothing here.
-    if (!_boothInitDataFDTO || !isThisBooth(notification))
+    if (!_boothInitDataFDTO || !isThisBooth(boothKey))
         return;
     if (!isPrivileged()) {
         notAuthorizedHandler();

@@ -125,8 +125,8 @@ private:
     static const platform::mvc::NotificationTable<BoothMediatorA>& notifications();
 
     void liveLocationChanged(const flashproxy::exhibition::LiveLocationFDTO& live, bool online);
-    bool isThisBooth(const platform::mvc::Notification& notification) const;
-    void welcomeChoice(const platform::mvc::Notification& notification, bool repChat);
+    bool isThisBooth(const QString& key) const;
+    void welcomeChoice(const QString& boothKey, bool repChat);
     // Opens an exhibitor's address through the gate; tracks the visit only when it opened.
     void openSocialPage(const QString& address, const QString& trackType);
 
