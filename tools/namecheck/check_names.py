@@ -98,8 +98,11 @@ def writings(path, text, known_macros):
 
 
 def table_writings(path, text):
-    """(path, line, value) of each constant of a names table; every one is a name."""
+    """(path, line, value) of each constant of a names table; every one is a name
+    but those of a class of ids."""
     for group in namegen.parse(path, text).groups:
+        if group.ids:
+            continue
         for constant in group.constants:
             if not constant.alias:
                 where, line = constant.where.rsplit(":", 1)

@@ -123,6 +123,13 @@ class TableTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(self.copies(text), [])
 
+    def test_a_class_of_ids_owns_no_name(self):
+        table = 'namespace vx\nclass EffectsNames{}\nNONE "none"\n'
+        other = 'static inline const QString NONE = QStringLiteral("none");\n'
+        for options, found in [("", 1), (" ids", 0)]:
+            with self.subTest(options=options):
+                self.assertEqual(len(check_names.copies({"src/a/E.names": table.format(options), "src/b/V.h": other})), found)
+
 
 class TreeTest(unittest.TestCase):
     def run_on(self, files):

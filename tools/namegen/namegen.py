@@ -23,7 +23,16 @@ Table format, one statement a line:
                                          the classes whose registry names they are;
                                          `all` gives `static QStringList all()`,
                                          every value of the class in table order
-                                         (the postfix is no name: it is left out)
+                                         (the postfix is no name: it is left out);
+                                         `ids` says the values are ids the code
+                                         looks up, not notification, event or
+                                         registry names: tools/namecheck does not
+                                         take them as names (a bare word such as
+                                         "none" means other things elsewhere);
+                                         `: Base` last derives the class from
+                                         Base, a class of names written elsewhere
+                                         (include its header), whose constants it
+                                         offers with its own
   postfix "com.kestrova.webcast.files.FilesNotificationNames"
                                          appended to every value of the class after
                                          it; `... as POSTFIX` also declares it
@@ -36,7 +45,8 @@ Table format, one statement a line:
                                          QString wherever a name is taken
   CLOSE "close" : none                   a constant whose notification has no body
   NEW_MESSAGES = CHAT_MESSAGES           another name for a constant of the class
-                                         (of its body type too; it declares none)
+                                         (of its body type too; it declares none),
+                                         or of its base: the compiler checks that
   LOG_OUT "logOut" : none unheard "the platform hears it"
                                          a notification that production code
                                          does not hear (`unheard`), send
@@ -66,7 +76,7 @@ _IDENT = r"[A-Za-z_][A-Za-z0-9_]*"
 _STRING = r'"((?:[^"\\]|\\["\\])*)"'
 _NAMESPACE = re.compile(rf"namespace\s+({_IDENT}(?:::{_IDENT})*)$")
 _INCLUDE = re.compile(r'include\s+("[^"]+"|<[^>]+>)$')
-_CLASS = re.compile(rf"(class|struct)\s+({_IDENT})((?:\s+(?:qualified|all))*)$")
+_CLASS = re.compile(rf"(class|struct)\s+({_IDENT})((?:\s+(?:qualified|all|ids))*)(?:\s*:\s*({_IDENT}(?:::{_IDENT})*))?$")
 _POSTFIX = re.compile(rf"postfix\s+{_STRING}(?:\s+as\s+({_IDENT}))?$")
 _CONSTANT = re.compile(rf"({_IDENT})\s+{_STRING}(?:\s*:\s*(.*?))?(?:\s+(unsent|unheard|unused)\s+{_STRING})?$")
 _ALIAS = re.compile(rf"({_IDENT})\s*=\s*({_IDENT}(?:::{_IDENT})*)(\s*:.*)?$")
@@ -103,6 +113,8 @@ class Group:
     qualified: bool
     lists_all: bool
     comments: list
+    base: str = ""  # the class of names it derives from, "" for none
+    ids: bool = False  # its values are ids, not names the name check owns
     constants: list = field(default_factory=list)
 
 
@@ -160,7 +172,8 @@ def parse(path, text):
             options = m.group(3).split()
             if len(set(options)) != len(options):
                 raise TableError(f"{where}: an option given twice")
-            group = Group(m.group(1), m.group(2), "qualified" in options, "all" in options, comments)
+            group = Group(m.group(1), m.group(2), "qualified" in options, "all" in options, comments,
+                          base=m.group(4) or "", ids="ids" in options)
             comments = []
             postfix = ""
             table.groups.append(group)
@@ -193,7 +206,7 @@ def parse(path, text):
             if m.group(3):
                 raise TableError(f"{where}: {m.group(1)} is another name of {m.group(2)} and has its body type: "
                                  "an alias declares none")
-            if "::" not in m.group(2) and not any(c.name == m.group(2) for c in group.constants):
+            if "::" not in m.group(2) and not group.base and not any(c.name == m.group(2) for c in group.constants):
                 raise TableError(f"{where}: {m.group(1)} names {m.group(2)}, which class {group.name} does not declare before it")
             constant = Constant(m.group(1), alias=m.group(2), comments=comments, where=where)
         else:
@@ -340,7 +353,8 @@ def render(table):
         if index:
             out.append("")
         out += _comments(group.comments, "")
-        out.append(f"{group.keyword} {group.name} {{")
+        base = f" : public {group.base}" if group.base else ""
+        out.append(f"{group.keyword} {group.name}{base} {{")
         if group.keyword == "class":
             out.append("public:")
         if group.qualified:
@@ -352,7 +366,11 @@ def render(table):
             out.append("    };")
         bodies = {}
         for c in group.constants:
-            bodies[c.name] = bodies[c.alias] if c.alias in bodies else c.body
+            # A name of the base is untyped here: its own header declares it.
+            if c.alias and "::" not in c.alias:
+                bodies[c.name] = bodies.get(c.alias, "")
+            else:
+                bodies[c.name] = c.body
         for c in group.constants:
             out += _comments(c.comments, "    ")
             target = "::" + c.alias if "::" in c.alias else c.alias

@@ -73,6 +73,21 @@ class RenderTest(unittest.TestCase):
         self.assertEqual(values(header), {"Qualified::FILES": "com.kestrova.F"})
         self.assertIn("QString FILES = QString::fromLatin1(Qualified::FILES);", header)
 
+    def test_a_class_may_derive_from_names_written_elsewhere(self):
+        table = namegen.parse("t.names", 'namespace vx\ninclude "b/Base.h"\nclass M qualified : vx::b::Base\n'
+                                         'A "a"\nB = BASE_ONLY\nC = A\n')
+        header = namegen.render(table)
+        self.assertIn("class M : public vx::b::Base {\npublic:", header)
+        self.assertIn("static inline const QString& B = BASE_ONLY;", header)
+        self.assertIn("static inline const QString& C = A;", header)
+        self.assertEqual(values(header), {"Qualified::A": "a"})
+        self.assertIn("struct N : public Base {", namegen.render(namegen.parse("t.names", "namespace vx\nstruct N : Base\n")))
+
+    def test_a_class_of_ids_is_written_as_any_other(self):
+        ids = namegen.parse("t.names", 'namespace vx\nclass M ids\nNONE "none"\n')
+        self.assertTrue(ids.groups[0].ids)
+        self.assertFalse(namegen.parse("t.names", 'namespace vx\nclass M\nNONE "none"\n').groups[0].ids)
+        self.assertEqual(namegen.render(ids), namegen.render(namegen.parse("t.names", 'namespace vx\nclass M\nNONE "none"\n')))
 
     def test_all_lists_every_value_but_the_other_names(self):
         table = namegen.parse("t.names", 'namespace vx\nclass M all qualified\nA "a"\nB "b"\nC = A\n')
