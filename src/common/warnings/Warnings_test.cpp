@@ -150,8 +150,7 @@ TEST_F(WarningsTest, RestartDialogBeforeRed)
 {
     WarningsView* icon = start();
     QString levelWhenAsked;
-    facade->registerObserver(Model::QUEUE_DOES_NOT_PING, icon,
-                             [&](const vx::platform::mvc::Notification&) { levelWhenAsked = icon->currentState(); });
+    facade->registerObserver(Model::QUEUE_DOES_NOT_PING, icon, [&] { levelWhenAsked = icon->currentState(); });
     send(Warnings::SHOW_HIGH_WARNING);
     EXPECT_EQ(levelWhenAsked, WarningsView::NONE);
     EXPECT_EQ(icon->currentState(), WarningsView::HIGH);

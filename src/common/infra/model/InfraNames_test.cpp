@@ -83,7 +83,7 @@ TEST(InfraNotificationNames, IrregularValues)
 {
     EXPECT_EQ(Names::OPEN_BROWSER_LINK, "OPEN_BROWSER_LINK_com.kestrova.common.infra.control.InfraControlNotificationNames");
     EXPECT_NE(Names::CLOSE_CONFIRMATION_WINDOW, Names::CLOSE_UPLOAD_WINDOW);
-    EXPECT_TRUE(Model::GENERAL_ERROR.endsWith("InfraModelNotificationConstant"));
+    EXPECT_TRUE(Model::GENERAL_ERROR.name().endsWith("InfraModelNotificationConstant"));
 }
 
 // Registry names: the stub rule, the older packages, and the shared value.

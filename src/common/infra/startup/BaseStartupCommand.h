@@ -71,7 +71,7 @@ protected:
     virtual void restartDialog() {}
     virtual void restart() {}
     virtual void restartDialogClosed() {}
-    virtual void generalError(const platform::mvc::Notification&) {}
+    virtual void generalError(const QString& /*errorCode*/) {}
     virtual void notAuthorized(const platform::mvc::Notification& notification);
     virtual void sendToRegister() {}
     // A call the start-up waits for (sign-in, dictionary, venue data) came

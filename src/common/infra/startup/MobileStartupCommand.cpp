@@ -251,7 +251,7 @@ void MobileStartupCommand::restart()
     mobile::MobileAccessLayer::manager().reboot();
 }
 
-void MobileStartupCommand::generalError(const Notification&)
+void MobileStartupCommand::generalError(const QString&)
 {
     // After the start-up the screen stays as it is; the channel has logged the error.
     if (!facade()->context().get<mobile::ShellScreens>().preLoaderVisibile())

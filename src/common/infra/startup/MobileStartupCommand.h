@@ -35,7 +35,7 @@ protected:
     void restartDialog() override;
     void restart() override;
     void restartDialogClosed() override;
-    void generalError(const platform::mvc::Notification& notification) override;
+    void generalError(const QString& errorCode) override;
     void notAuthorized(const platform::mvc::Notification& notification) override;
     void sendToRegister() override;
     bool startUpCallFailed(const QString& call) override;

@@ -620,7 +620,7 @@ TEST_F(MobileStartupCommandTest, NotAuthorizedBeforeAndAfterStartUp)
 // the application and opens the event's log-in page.
 TEST_F(MobileStartupCommandTest, ErrorsDuringStartUpOpenTheLogInPage)
 {
-    for (const QString& name : {Model::GENERAL_ERROR, Model::NOT_AUTHORIZED_ERROR}) {
+    for (const QString& name : QStringList{Model::GENERAL_ERROR, Model::NOT_AUTHORIZED_ERROR}) {
         SCOPED_TRACE(qPrintable(name));
         facade->resetFacade();
         facade = ApplicationFacade::getInstance();
@@ -632,7 +632,7 @@ TEST_F(MobileStartupCommandTest, ErrorsDuringStartUpOpenTheLogInPage)
         sendStartUp(keys);
         ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }, &clock));
         if (name == Model::GENERAL_ERROR)
-            facade->sendNotification(name, QStringLiteral("INVALID_TICKET"));
+            facade->sendNotification(Model::GENERAL_ERROR, QStringLiteral("INVALID_TICKET"));
         else
             facade->sendNotification(name);
         ASSERT_EQ(browser.opened.size(), 1);

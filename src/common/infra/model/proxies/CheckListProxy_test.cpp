@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace vx::infra;
-using vx::platform::mvc::Notification;
 using vx::platform::mvc::Proxy;
 
 namespace {
@@ -24,8 +23,7 @@ protected:
     {
         facade = ApplicationFacade::getInstance();
         facade->registerProxy(checkList);
-        facade->registerObserver(InfraModelNotificationNames::CHECK_LIST_READY, this,
-                                 [this](const Notification& n) { ready << n.bodyAs<quint32>(); });
+        facade->registerObserver(InfraModelNotificationNames::CHECK_LIST_READY, this, [this](quint32 tier) { ready << tier; });
     }
     void TearDown() override
     {
