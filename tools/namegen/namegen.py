@@ -33,6 +33,9 @@ Table format, one statement a line:
                                          Base, a class of names written elsewhere
                                          (include its header), whose constants it
                                          offers with its own
+  constants                              constants at namespace scope, in no class,
+                                         for a header whose names have none; it
+                                         takes a postfix and rows as a class does
   postfix "com.kestrova.webcast.files.FilesNotificationNames"
                                          appended to every value of the class after
                                          it; `... as POSTFIX` also declares it
@@ -77,6 +80,7 @@ _STRING = r'"((?:[^"\\]|\\["\\])*)"'
 _NAMESPACE = re.compile(rf"namespace\s+({_IDENT}(?:::{_IDENT})*)$")
 _INCLUDE = re.compile(r'include\s+("[^"]+"|<[^>]+>)$')
 _CLASS = re.compile(rf"(class|struct)\s+({_IDENT})((?:\s+(?:qualified|all|ids))*)(?:\s*:\s*({_IDENT}(?:::{_IDENT})*))?$")
+_FREE = re.compile(r"constants$")
 _POSTFIX = re.compile(rf"postfix\s+{_STRING}(?:\s+as\s+({_IDENT}))?$")
 _CONSTANT = re.compile(rf"({_IDENT})\s+{_STRING}(?:\s*:\s*(.*?))?(?:\s+(unsent|unheard|unused)\s+{_STRING})?$")
 _ALIAS = re.compile(rf"({_IDENT})\s*=\s*({_IDENT}(?:::{_IDENT})*)(\s*:.*)?$")
@@ -174,6 +178,12 @@ def parse(path, text):
                 raise TableError(f"{where}: an option given twice")
             group = Group(m.group(1), m.group(2), "qualified" in options, "all" in options, comments,
                           base=m.group(4) or "", ids="ids" in options)
+            comments = []
+            postfix = ""
+            table.groups.append(group)
+            continue
+        if _FREE.fullmatch(line):
+            group = Group("constants", "", False, False, comments)
             comments = []
             postfix = ""
             table.groups.append(group)
@@ -353,6 +363,7 @@ def render(table):
         if index:
             out.append("")
         out += _comments(group.comments, "")
+        start = len(out)
         base = f" : public {group.base}" if group.base else ""
         out.append(f"{group.keyword} {group.name}{base} {{")
         if group.keyword == "class":
@@ -391,6 +402,9 @@ def render(table):
             out.append("    // Every value of the class, in the table's order.")
             out.append("    static QStringList all() { return {" + ", ".join(c.name for c in group.constants if not c.alias and not c.postfix) + "}; }")
         out.append("};")
+        if group.keyword == "constants":
+            # The same lines out of the class: namespace-scope inline variables.
+            out[start:] = [line[4:].replace("static inline ", "inline ", 1) for line in out[start + 1:-1]]
     out += ["", f"}} // namespace {table.namespace}", ""]
     return "\n".join(out)
 

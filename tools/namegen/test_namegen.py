@@ -83,6 +83,15 @@ class RenderTest(unittest.TestCase):
         self.assertEqual(values(header), {"Qualified::A": "a"})
         self.assertIn("struct N : public Base {", namegen.render(namegen.parse("t.names", "namespace vx\nstruct N : Base\n")))
 
+    def test_constants_outside_a_class_live_in_the_namespace(self):
+        table = namegen.parse("t.names", 'namespace vx\n// Events.\nconstants\npostfix "_p"\n// Shrinks.\nA "a"\nB = A\n'
+                                         'C "c" : none\nclass N\nA "n"\n')
+        header = namegen.render(table)
+        self.assertIn('namespace vx {\n\n// Events.\n// Shrinks.\ninline const QString A = QStringLiteral("a_p");\n'
+                      'inline const QString& B = A;\n'
+                      'inline const ::vx::platform::mvc::Message<::vx::platform::mvc::None> C{QStringLiteral("c_p")};\n\n'
+                      'class N {\npublic:\n    static inline const QString A = QStringLiteral("n");\n};', header)
+
     def test_a_class_of_ids_is_written_as_any_other(self):
         ids = namegen.parse("t.names", 'namespace vx\nclass M ids\nNONE "none"\n')
         self.assertTrue(ids.groups[0].ids)
