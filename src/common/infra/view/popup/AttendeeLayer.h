@@ -2,17 +2,15 @@
 
 #include "attendee/infra/AttendeeNotificationNames.h"
 
-#include <QString>
-
-// Names and sizes of the attendee layer that the popup framework reads. The
-// attendee layer owns them; its notification names are taken from its
-// header-only name class; its constants belong to a class on a floor above
-// (AttendeeConstants, which checks them against these) and are written out here.
+// Sizes of the attendee layer's windows and the attendee names that the popup
+// framework reads, beside the layer's events (AttendeeNames.names), whose
+// header includes this one. The attendee layer owns them; its notification
+// names are taken from its header-only name class; its constants belong to a
+// class on a floor above (AttendeeConstants, which checks them against these)
+// and are written out here.
 namespace vx::infra::attendee {
 
 using vx::attendee::AttendeeNotificationNames;
-
-#define VX_ATTENDEE_CONSTANTS_POSTFIX "_com.kestrova.attendee.infra.AttendeeConstants"
 
 // Notifications that the navigation mediator answers or sends. References
 // to the attendee layer's constants: header-only, so no link dependency.
@@ -20,10 +18,6 @@ inline const auto& FULL_WINDOW = AttendeeNotificationNames::FULL_WINDOW;
 inline const auto& HIDE_BACKGROUND_SHADOW = AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW;
 // The networking bar's position in stage coordinates.
 inline const auto& NETWORKING_POSITION_CHANGED = AttendeeNotificationNames::NETWORKING_POSITION_CHANGED;
-
-// Events a title window dispatches on its content before it contracts or enlarges.
-inline const QString CONTRACT_EVENT = QStringLiteral("contract" VX_ATTENDEE_CONSTANTS_POSTFIX);
-inline const QString ENLARGE_EVENT = QStringLiteral("enlarge" VX_ATTENDEE_CONSTANTS_POSTFIX);
 
 // Window geometry, in application pixels.
 inline constexpr int BORDER_WEIGHT = 10;
@@ -34,7 +28,5 @@ inline constexpr int REDUCED_WINDOW_WIDTH = 448;
 inline constexpr int REDUCED_WINDOW_HEIGHT = 317;
 // Depends on the application's width at every read.
 constexpr int DOMINANT_WINDOW_X(int applicationWidth) { return applicationWidth / 2 - DOMINANT_WINDOW_WIDTH / 2; }
-
-#undef VX_ATTENDEE_CONSTANTS_POSTFIX
 
 } // namespace vx::infra::attendee
