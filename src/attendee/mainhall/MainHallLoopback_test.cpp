@@ -327,7 +327,7 @@ TEST_F(MainHallLoopback, FullyCustomisedHallShowsItsThemeAndLinks)
     ASSERT_TRUE(pump([&] { return custom->locationMedia() != nullptr; }));
     int plays = 0;
     hall->greetingPlayerControls()->addEventListener(
-        QString::fromLatin1(PlayerComponentEventNames::PLAY), nullptr, [&plays](platform::ui::Event&) { ++plays; });
+        PlayerComponentEventNames::PLAY, nullptr, [&plays](platform::ui::Event&) { ++plays; });
     facade()->sendNotification(Names::PLAY_INTROE);
     EXPECT_EQ(plays, 1);
     panel->list()->setSelectedIndex(0);

@@ -392,7 +392,7 @@ TEST_F(BoothFullyCustomizedLoopback, ButtonsReachTheKioskTheStandAndTheGreeting)
     EXPECT_EQ(prompts, 1);
 
     int plays = 0;
-    module->greetingPlayerControls()->addEventListener(QString::fromLatin1(PlayerComponentEventNames::PLAY), nullptr,
+    module->greetingPlayerControls()->addEventListener(PlayerComponentEventNames::PLAY, nullptr,
                                                        [&plays](platform::ui::Event&) { ++plays; });
     facade()->sendNotification(Names::PLAY_INTROE);
     EXPECT_EQ(plays, 1);

@@ -144,7 +144,7 @@ bool BoothFullyCustomizedScriptedAdapter::isInformationMenuOpen() const
 
 void BoothFullyCustomizedScriptedAdapter::greetingPlayClickHandler()
 {
-    dispatchEvent(QString::fromLatin1(PlayerComponentEventNames::PLAY));
+    dispatchEvent(PlayerComponentEventNames::PLAY);
 }
 
 } // namespace vx::attendee::booth

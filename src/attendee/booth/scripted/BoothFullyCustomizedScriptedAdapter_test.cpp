@@ -196,7 +196,7 @@ TEST(BoothFullyCustomizedScriptedAdapter, PlayRequestBecomesPlay)
 {
     Booth booth(nullptr);
     int plays = 0;
-    booth.adapter->addEventListener(QString::fromLatin1(PlayerComponentEventNames::PLAY), nullptr,
+    booth.adapter->addEventListener(PlayerComponentEventNames::PLAY, nullptr,
                                     [&plays](platform::ui::Event&) { ++plays; });
     booth.adapter->greetingPlayClickHandler();
     booth.adapter->greetingPlayClickHandler();

@@ -82,7 +82,7 @@ void BoothAdapter::setGreetingButton(const QString&)
 
 void BoothAdapter::greetingPlayClickHandler()
 {
-    dispatchEvent(QString::fromLatin1(PlayerComponentEventNames::PLAY));
+    dispatchEvent(PlayerComponentEventNames::PLAY);
 }
 
 // --- Slogan, logo, ticker -------------------------------------------------

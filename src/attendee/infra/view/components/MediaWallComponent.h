@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/view/components/AttendeeWidgetsStyle.h"
+#include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "platform/ui/Component.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ public:
     static inline const QString TWO_ROWS_STATE = QStringLiteral("twoRows");
     static inline const QString THREE_ROWS_STATE = QStringLiteral("threeRows");
     // The greeting's play request, as the player controls name it.
-    static inline const QString PLAY = QStringLiteral("play_com.kestrova.attendee.infra.view.components.player.events");
+    static inline const QString& PLAY = PlayerComponentEventNames::PLAY;
 
     explicit MediaWallComponent(QWidget* parent = nullptr, const MediaWallStyle& style = MediaWallStyle::standard());
     ~MediaWallComponent() override;

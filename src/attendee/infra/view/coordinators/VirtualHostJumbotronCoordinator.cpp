@@ -2,13 +2,14 @@
 
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/components/player/PlayerComponentI.h"
+#include "platform/ui/Event.h"
 #include "player/Events/MediaFrameworkEvents.h"
 
 #include <QWidget>
 
 namespace vx::attendee {
 
-namespace E = PlayerComponentEventNames;
+using E = PlayerComponentEventNames;
 
 VirtualHostJumbotronCoordinator::VirtualHostJumbotronCoordinator(PlayerComponentI* host, PlayerComponentI* jumbotron,
                                                                  bool isPlayedBefore, QObject* controls, QObject* parent)
@@ -36,10 +37,10 @@ VirtualHostJumbotronCoordinator::VirtualHostJumbotronCoordinator(PlayerComponent
 
 VirtualHostJumbotronCoordinator::~VirtualHostJumbotronCoordinator() = default;
 
-void VirtualHostJumbotronCoordinator::listen(QObject* source, const char* type, void (VirtualHostJumbotronCoordinator::*act)())
+void VirtualHostJumbotronCoordinator::listen(QObject* source, const QString& type, void (VirtualHostJumbotronCoordinator::*act)())
 {
     if (auto* events = dynamic_cast<platform::ui::EventDispatcher*>(source))
-        events->addEventListener(QString::fromLatin1(type), this, [this, act](platform::ui::Event&) {
+        events->addEventListener(type, this, [this, act](platform::ui::Event&) {
             if (_hostView && _jumbotronView)
                 (this->*act)();
         });

@@ -31,7 +31,7 @@ public:
     void onMediaPlayerStateChange(const QString& state);
 
 private:
-    void listen(QObject* source, const char* type, void (VirtualHostJumbotronCoordinator::*act)());
+    void listen(QObject* source, const QString& type, void (VirtualHostJumbotronCoordinator::*act)());
     void playingVirtualHost();
     void stoppingPausingVirtualHost();
     void playingJumbotron();

@@ -11,7 +11,7 @@
 namespace vx::attendee {
 namespace {
 
-namespace E = PlayerComponentEventNames;
+using E = PlayerComponentEventNames;
 
 // A location player that plays when told and reports its states as a real
 // one does; the test moves it through the media's states.
@@ -76,21 +76,21 @@ struct Turns {
         coordinator = std::make_unique<VirtualHostJumbotronCoordinator>(&host, &jumbotron, playedBefore, &further);
     }
     // The player acts first, the coordinator second, as on a real bar.
-    void hostControls(const char* type)
+    void hostControls(const QString& type)
     {
-        if (QLatin1String(type) == QLatin1String(E::PLAY))
+        if (type == E::PLAY)
             host.play();
         else
             host.stop();
-        host.ownControls.dispatchEvent(QString::fromLatin1(type));
+        host.ownControls.dispatchEvent(type);
     }
-    void jumbotronControls(const char* type)
+    void jumbotronControls(const QString& type)
     {
-        if (QLatin1String(type) == QLatin1String(E::PLAY))
+        if (type == E::PLAY)
             jumbotron.play();
         else
             jumbotron.pause();
-        jumbotron.ownControls.dispatchEvent(QString::fromLatin1(type));
+        jumbotron.ownControls.dispatchEvent(type);
     }
 };
 
@@ -137,10 +137,10 @@ TEST(VirtualHostJumbotronCoordinatorTest, JumbotronPlayStopsTheHost)
 TEST(VirtualHostJumbotronCoordinatorTest, PauseCountsOnlyOnTheFurtherControls)
 {
     Turns t(false);
-    t.host.ownControls.dispatchEvent(QString::fromLatin1(E::PAUSE));
+    t.host.ownControls.dispatchEvent(E::PAUSE);
     EXPECT_FALSE(t.host.isHidden());
     EXPECT_FALSE(t.jumbotron.isPlaying());
-    t.further.dispatchEvent(QString::fromLatin1(E::PAUSE));
+    t.further.dispatchEvent(E::PAUSE);
     EXPECT_TRUE(t.host.isHidden());
     EXPECT_TRUE(t.jumbotron.isPlaying());
 }

@@ -218,7 +218,7 @@ void VirtualHostJumbotronSetup::makeVirtualHost(const QString& mediaUrl)
         if (auto* view = qobject_cast<QWidget*>(button))
             view->show();
         if (auto* source = dynamic_cast<platform::ui::EventDispatcher*>(button))
-            source->dispatchEvent(QString::fromLatin1(PlayerComponentEventNames::DISCONNECT_FROM_CONTROLS));
+            source->dispatchEvent(PlayerComponentEventNames::DISCONNECT_FROM_CONTROLS);
         host->setControls(button);
         if (auto* vh = qobject_cast<VirtualHostButton*>(button))
             vh->setPlayer(host);

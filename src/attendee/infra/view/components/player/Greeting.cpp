@@ -14,7 +14,7 @@
 
 namespace vx::attendee {
 
-namespace E = PlayerComponentEventNames;
+using E = PlayerComponentEventNames;
 using platform::ui::scaled;
 
 Greeting::Greeting(QWidget* parent)
@@ -23,7 +23,7 @@ Greeting::Greeting(QWidget* parent)
     _innerControls->setSkinClass(platform::ui::SkinClass::of<GreetingPlayerControlsAttendeeSkin>());
     _player->setControls(_innerControls);
     _innerControls->setPlayer(_player);
-    _innerControls->addEventListener(QString::fromLatin1(E::CLOSE_FOR_IOS), this, [this](platform::ui::Event&) { closeGreeting(); });
+    _innerControls->addEventListener(E::CLOSE_FOR_IOS, this, [this](platform::ui::Event&) { closeGreeting(); });
     _innerControls->hide();
     resize(sizeHint());
 }
@@ -51,7 +51,7 @@ void Greeting::setControls(QObject* controls)
 {
     _controls = controls;
     if (auto* source = dynamic_cast<platform::ui::EventDispatcher*>(controls))
-        source->addEventListener(QString::fromLatin1(E::PLAY), this, [this](platform::ui::Event&) { locationPlayButtonClicked(); });
+        source->addEventListener(E::PLAY, this, [this](platform::ui::Event&) { locationPlayButtonClicked(); });
 }
 
 void Greeting::play()

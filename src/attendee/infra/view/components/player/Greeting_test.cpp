@@ -14,7 +14,7 @@
 namespace vx::attendee {
 namespace {
 
-namespace E = PlayerComponentEventNames;
+using E = PlayerComponentEventNames;
 
 struct Panel {
     vx::test::ScopedVirtualClock clock;
@@ -72,7 +72,7 @@ TEST(GreetingTest, CloseForIosAndBarRow)
     p.slideOver();
     ASSERT_TRUE(p.greeting->isOpen);
     EXPECT_FALSE(p.greeting->innerControls()->controlsBar()->isHidden());
-    p.greeting->innerControls()->dispatchEvent(QString::fromLatin1(E::CLOSE_FOR_IOS));
+    p.greeting->innerControls()->dispatchEvent(E::CLOSE_FOR_IOS);
     p.slideOver();
     EXPECT_FALSE(p.greeting->isOpen);
 }
@@ -86,8 +86,8 @@ TEST(VirtualHostButtonTest, ClicksAndHostStates)
     platform::ui::Component host;
     button.setPlayer(&host);
     QStringList raised;
-    for (const char* t : {E::PLAY, E::STOP})
-        button.addEventListener(QString::fromLatin1(t), nullptr,
+    for (const QString& t : {E::PLAY, E::STOP})
+        button.addEventListener(t, nullptr,
                                 [&](platform::ui::Event& e) { raised << e.type().section(QLatin1Char('_'), 0, 0); });
     EXPECT_EQ(button.currentState(), VirtualHostButton::STOPPED);
     button.click();

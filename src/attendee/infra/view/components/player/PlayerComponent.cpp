@@ -1,6 +1,6 @@
 #include "attendee/infra/view/components/player/PlayerComponent.h"
 
-#include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
+#include "attendee/infra/view/components/player/PlayerComponentEvents.h"
 #include "attendee/infra/view/components/player/YoutubePlayer.h"
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
@@ -24,7 +24,7 @@
 
 namespace vx::attendee {
 
-namespace E = PlayerComponentEventNames;
+using E = PlayerComponentEventNames;
 namespace MF = player::MediaFrameworkEvents;
 
 PlayerComponentI::~PlayerComponentI() = default;
@@ -248,8 +248,8 @@ void PlayerComponent::setControls(QObject* controls)
     auto* source = dynamic_cast<platform::ui::EventDispatcher*>(controls);
     if (!source)
         return;
-    const auto on = [&](const char* type, std::function<void(platform::ui::Event&)> act) {
-        _controlListeners.append({QPointer<QObject>(controls), source->addEventListener(QString::fromLatin1(type), this, std::move(act))});
+    const auto on = [&](const QString& type, std::function<void(platform::ui::Event&)> act) {
+        _controlListeners.append({QPointer<QObject>(controls), source->addEventListener(type, this, std::move(act))});
     };
     on(E::MUTE, [this](platform::ui::Event&) { setIsMute(true); });
     on(E::UNMUTE, [this](platform::ui::Event&) { setIsMute(false); });
@@ -263,7 +263,7 @@ void PlayerComponent::setControls(QObject* controls)
         releaseControls(_controls);
         _controls = nullptr;
     });
-    on(SeekPositionEvent::SEEK, [this](platform::ui::Event& e) {
+    on(QString::fromLatin1(SeekPositionEvent::SEEK), [this](platform::ui::Event& e) {
         if (auto* seek = dynamic_cast<SeekPositionEvent*>(&e))
             setSeekPosition(seek->value);
     });

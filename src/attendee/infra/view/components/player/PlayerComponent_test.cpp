@@ -1,6 +1,6 @@
 #include "attendee/infra/view/components/player/PlayerComponent.h"
 
-#include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
+#include "attendee/infra/view/components/player/PlayerComponentEvents.h"
 #include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/infra/view/components/player/YoutubePlayer.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
@@ -19,7 +19,7 @@
 namespace vx::attendee {
 namespace {
 
-namespace E = PlayerComponentEventNames;
+using E = PlayerComponentEventNames;
 namespace MF = player::MediaFrameworkEvents;
 namespace mt = platform::media::test;
 
@@ -130,22 +130,22 @@ TEST(PlayerComponentTest, ObeysItsControlsUntilTheyDisconnect)
     Location l;
     FullyCustomizedPlayerControls controls;
     l.component->setControls(&controls);
-    controls.dispatchEvent(QString::fromLatin1(E::MUTE));
+    controls.dispatchEvent(E::MUTE);
     EXPECT_TRUE(l.component->isMute());
-    controls.dispatchEvent(QString::fromLatin1(E::UNMUTE));
+    controls.dispatchEvent(E::UNMUTE);
     EXPECT_FALSE(l.component->isMute());
     ChangeVolumeEvent volume(0.25);
     controls.dispatchEvent(volume);
     EXPECT_DOUBLE_EQ(l.component->volume(), 0.25);
-    controls.dispatchEvent(QString::fromLatin1(E::ENTER_FULLSCREEN));
+    controls.dispatchEvent(E::ENTER_FULLSCREEN);
     EXPECT_TRUE(l.component->isFullScreen());
-    controls.dispatchEvent(QString::fromLatin1(E::EXIT_FULLSCREEN));
+    controls.dispatchEvent(E::EXIT_FULLSCREEN);
     EXPECT_FALSE(l.component->isFullScreen());
 
-    controls.dispatchEvent(QString::fromLatin1(E::DISCONNECT_FROM_CONTROLS));
+    controls.dispatchEvent(E::DISCONNECT_FROM_CONTROLS);
     EXPECT_EQ(l.component->controls(), nullptr);
-    controls.dispatchEvent(QString::fromLatin1(E::MUTE));
-    controls.dispatchEvent(QString::fromLatin1(E::ENTER_FULLSCREEN));
+    controls.dispatchEvent(E::MUTE);
+    controls.dispatchEvent(E::ENTER_FULLSCREEN);
     EXPECT_FALSE(l.component->isMute());
     EXPECT_FALSE(l.component->isFullScreen());
 }
@@ -165,13 +165,13 @@ TEST(PlayerComponentTest, FullScreenTogglesAndReturnsTheBarToSecondPlace)
     l.component->exitFullScreen();
     EXPECT_FALSE(l.component->isFullScreen());
 
-    bar->dispatchEvent(QString::fromLatin1(E::ENTER_FULLSCREEN));
+    bar->dispatchEvent(E::ENTER_FULLSCREEN);
     ASSERT_TRUE(l.component->isFullScreen());
     EXPECT_EQ(l.component->visualElement()->parentWidget(), &l.window);
     EXPECT_EQ(bar->parentWidget(), l.component->fullScreenControlsContainer());
     EXPECT_TRUE(l.player().streamProtectionOverride);
 
-    bar->dispatchEvent(QString::fromLatin1(E::ENTER_FULLSCREEN));
+    bar->dispatchEvent(E::ENTER_FULLSCREEN);
     EXPECT_FALSE(l.component->isFullScreen());
     EXPECT_EQ(l.component->visualElement()->parentWidget(), l.component->visualElementContainer());
     EXPECT_EQ(layout->indexOf(bar), 1);

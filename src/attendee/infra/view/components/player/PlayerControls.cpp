@@ -1,7 +1,7 @@
 #include "attendee/infra/view/components/player/PlayerControls.h"
 
 #include "attendee/infra/view/components/player/HSlider.h"
-#include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
+#include "attendee/infra/view/components/player/PlayerComponentEvents.h"
 #include "attendee/infra/view/components/player/VolumeSlider.h"
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
 #include "common/infra/utils/DateUtils.h"
@@ -16,7 +16,7 @@
 
 namespace vx::attendee {
 
-namespace E = PlayerComponentEventNames;
+using E = PlayerComponentEventNames;
 namespace MF = player::MediaFrameworkEvents;
 using platform::ui::Button;
 using platform::ui::Event;
@@ -159,7 +159,7 @@ platform::ui::Label* PlayerControls::durationProgressLabel()
 QWidget* PlayerControls::controlsBar() { return findPart<QWidget>(part::CONTROLS_BAR); }
 QWidget* PlayerControls::controlsBarBackground() { return findPart<QWidget>(part::CONTROLS_BAR_BACKGROUND); }
 
-void PlayerControls::raiseControl(const char* type) { dispatchEvent(QString::fromLatin1(type)); }
+void PlayerControls::raiseControl(const QString& type) { dispatchEvent(type); }
 
 void PlayerControls::partAdded(const QString& name, QObject* part)
 {
@@ -303,7 +303,7 @@ void FullyCustomizedPlayerControls::setPlayer(QObject* player)
 
 void FullyCustomizedPlayerControls::playGreetingClicked()
 {
-    dispatchEvent(QString::fromLatin1(E::PLAY));
+    dispatchEvent(E::PLAY);
 }
 
 } // namespace vx::attendee

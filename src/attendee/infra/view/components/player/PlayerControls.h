@@ -56,7 +56,7 @@ protected:
 
 private:
     static const QList<platform::ui::SkinPartRoute<PlayerControls>>& partTable();
-    void raiseControl(const char* type);
+    void raiseControl(const QString& type);
     void bind(QObject* player);
     void onState(const QString& state);
     void onTime(double seconds);

@@ -1,7 +1,7 @@
 #include "attendee/infra/view/components/player/PlayerControls.h"
 
 #include "attendee/infra/view/components/player/HSlider.h"
-#include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
+#include "attendee/infra/view/components/player/PlayerComponentEvents.h"
 #include "attendee/infra/view/components/player/VolumeSlider.h"
 #include "attendee/infra/view/skins/player/PlayerControlSkins.h"
 #include "mobile/infra/DeviceFacts.h"
@@ -22,7 +22,7 @@
 namespace vx::attendee {
 namespace {
 
-namespace E = PlayerComponentEventNames;
+using E = PlayerComponentEventNames;
 namespace MF = player::MediaFrameworkEvents;
 using platform::ui::SkinClass;
 
@@ -43,13 +43,13 @@ struct Bar {
             bar->setSkinClass(skin);
         window.resize(640, 360);
         bar->setGeometry(0, 320, 640, 40);
-        for (const char* t : {E::PLAY, E::PAUSE, E::STOP, E::MUTE, E::UNMUTE, E::ENTER_FULLSCREEN})
-            bar->addEventListener(QString::fromLatin1(t), nullptr,
+        for (const QString& t : {E::PLAY, E::PAUSE, E::STOP, E::MUTE, E::UNMUTE, E::ENTER_FULLSCREEN})
+            bar->addEventListener(t, nullptr,
                                   [this](platform::ui::Event& e) { raised << e.type().section(QLatin1Char('_'), 0, 0); });
         bar->addEventListener(QString::fromLatin1(SeekPositionEvent::SEEK), nullptr, [this](platform::ui::Event& e) {
             raised << QStringLiteral("seek %1").arg(static_cast<SeekPositionEvent&>(e).value);
         });
-        bar->addEventListener(QString::fromLatin1(E::CHANGE_VOLUME), nullptr, [this](platform::ui::Event& e) {
+        bar->addEventListener(E::CHANGE_VOLUME, nullptr, [this](platform::ui::Event& e) {
             raised << QStringLiteral("volume %1").arg(static_cast<ChangeVolumeEvent&>(e).volume);
         });
         bar->initialize();
@@ -179,8 +179,8 @@ TEST(PlayerControlsTest, PlayPauseAfterReadyDependsOnTheSeekBar)
 TEST(PlayerControlsTest, PlayPauseAtTheFirstSecondPauses)
 {
     Bar b;
-    b.bar->addEventListener(QString::fromLatin1(E::PAUSE), nullptr, [&b](platform::ui::Event&) { b.state("paused"); });
-    b.bar->addEventListener(QString::fromLatin1(E::PLAY), nullptr, [&b](platform::ui::Event&) { b.state("playing"); });
+    b.bar->addEventListener(E::PAUSE, nullptr, [&b](platform::ui::Event&) { b.state("paused"); });
+    b.bar->addEventListener(E::PLAY, nullptr, [&b](platform::ui::Event&) { b.state("playing"); });
     b.window.show();
     b.duration(120);
     b.state("playing");

@@ -13,7 +13,7 @@
 
 namespace vx::attendee {
 
-namespace E = PlayerComponentEventNames;
+using E = PlayerComponentEventNames;
 
 VirtualHostButton::VirtualHostButton(QWidget* parent) : Component(parent), _background(new AttendeeThinBar(AttendeeThinBarStyle::standard(), this))
 {
@@ -39,10 +39,10 @@ void VirtualHostButton::click()
 {
     if (currentState() == STOPPED) {
         setCurrentState(PLAYING);
-        dispatchEvent(QString::fromLatin1(E::PLAY));
+        dispatchEvent(E::PLAY);
     } else {
         setCurrentState(STOPPED);
-        dispatchEvent(QString::fromLatin1(E::STOP));
+        dispatchEvent(E::STOP);
     }
 }
 

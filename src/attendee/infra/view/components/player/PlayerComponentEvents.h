@@ -1,27 +1,11 @@
-// The control events between a location media player and whatever object is
-// bound to it as its controls. The controls raise them on themselves; the
-// player listens there.
+// The control events that carry a value, raised by the controls on themselves
+// like the plain ones of PlayerComponentEventNames.
 #pragma once
 
+#include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "platform/ui/Event.h"
 
 namespace vx::attendee {
-
-namespace PlayerComponentEventNames {
-#define VX_PLAYER_CONTROL_EVENT(NAME, WORD) \
-    inline constexpr auto NAME = WORD "_com.kestrova.attendee.infra.view.components.player.events";
-VX_PLAYER_CONTROL_EVENT(MUTE, "mute")
-VX_PLAYER_CONTROL_EVENT(UNMUTE, "unmute")
-VX_PLAYER_CONTROL_EVENT(STOP, "stop")
-VX_PLAYER_CONTROL_EVENT(PLAY, "play")
-VX_PLAYER_CONTROL_EVENT(PAUSE, "pause")
-VX_PLAYER_CONTROL_EVENT(ENTER_FULLSCREEN, "enter_fullscreen")
-VX_PLAYER_CONTROL_EVENT(EXIT_FULLSCREEN, "exit_fullscreen")
-VX_PLAYER_CONTROL_EVENT(DISCONNECT_FROM_CONTROLS, "disconnect_from_controls")
-VX_PLAYER_CONTROL_EVENT(CLOSE_FOR_IOS, "close_for_ios")
-VX_PLAYER_CONTROL_EVENT(CHANGE_VOLUME, "change_volume")
-#undef VX_PLAYER_CONTROL_EVENT
-} // namespace PlayerComponentEventNames
 
 // A seek target or the media's duration, in seconds.
 class SeekPositionEvent : public platform::ui::Event {
@@ -45,10 +29,10 @@ private:
 // A volume from 0 to 1.
 class ChangeVolumeEvent : public platform::ui::Event {
 public:
-    static constexpr auto CHANGE_VOLUME = PlayerComponentEventNames::CHANGE_VOLUME;
+    static inline const QString& CHANGE_VOLUME = PlayerComponentEventNames::CHANGE_VOLUME;
 
     explicit ChangeVolumeEvent(double volume, bool bubbles = false, bool cancelable = false)
-        : Event(QString::fromLatin1(CHANGE_VOLUME), bubbles), volume(volume), _cancelable(cancelable)
+        : Event(CHANGE_VOLUME, bubbles), volume(volume), _cancelable(cancelable)
     {
     }
     ChangeVolumeEvent clone() const { return ChangeVolumeEvent(volume, bubbles(), _cancelable); }
