@@ -106,8 +106,7 @@ const platform::mvc::NotificationTable<KestrovaWebcastMainMediator>& KestrovaWeb
                         self.handleWebcastRuntimeStateChangedMessage(
                             message, std::dynamic_pointer_cast<WebcastRuntimeStateFDTO>(message->flashDTO.record()));
                 })
-            .on(Names::WEBCAST_SEEK_NOTIFICATION,
-                [](Self& self, const Notification& n) { self.handleSeekNotification(n.bodyAs<double>()); })
+            .on(Names::WEBCAST_SEEK_NOTIFICATION, [](Self& self, double seconds) { self.handleSeekNotification(seconds); })
             .on(Names::STOP_VIDEO,
                 [](Self& self) {
                     const auto webcast = self.model();

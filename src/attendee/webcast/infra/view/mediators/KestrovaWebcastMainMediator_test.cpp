@@ -380,10 +380,9 @@ TEST_F(LifecycleTest, HiddenWebViewSetsUpTheMediaTypeAgain)
 {
     QList<bool> alerts;
     QStringList pauses;
-    facade->registerObserver(Names::CHANGE_DESKTOP_SHARE_ALERT_VISIBILITY, this,
-                             [&](const platform::mvc::Notification& n) { alerts << n.bodyAs<bool>(); });
+    facade->registerObserver(Names::CHANGE_DESKTOP_SHARE_ALERT_VISIBILITY, this, [&](bool visible) { alerts << visible; });
     facade->registerObserver(Names::CHANGE_PAUSE_VISIBILITY, this,
-                             [&](const platform::mvc::Notification& n) { pauses << (n.bodyAs<bool>() ? "paused" : "playing"); });
+                             [&](bool paused) { pauses << (paused ? "paused" : "playing"); });
     start(state(QStringLiteral("STARTED"), qQNaN(), live()));
     model->setMediaType(QStringLiteral("PAUSED"));
     alerts.clear();

@@ -76,8 +76,7 @@ const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMe
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(InfraControlNotificationNames::RECOVER_FROM_DISCONNECTION, [](Self& self) { self._recovery->recover(); })
-            .on(Names::WEBCAST_SEEK_NOTIFICATION,
-                [](Self& self, const Notification& n) { self._playback->seek(n.bodyAs<double>()); })
+            .on(Names::WEBCAST_SEEK_NOTIFICATION, [](Self& self, double seconds) { self._playback->seek(seconds); })
             .on(Names::START_WEBCAST, [](Self& self) { self._streams->start(); })
             .on(Names::SET_VOLUME,
                 [](Self& self, const Notification& n) {
@@ -90,11 +89,9 @@ const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMe
                         self._container->stop();
                 })
             .on(Names::CHANGE_AUDIO_ALERTS_VISIBILITY,
-                [](Self& self, const Notification& n) { self._audioPictures->changeAlerts(n.bodyAs<QString>()); })
-            .on(Names::SET_AUDIO_IMAGE,
-                [](Self& self, const Notification& n) { self._audioPictures->choose(n.bodyAs<double>()); })
-            .on(Names::UPDATE_LIVE_STREAM,
-                [](Self& self, const Notification& n) { self._streams->updateLiveStream(n.bodyAs<bool>()); })
+                [](Self& self, const QString& media) { self._audioPictures->changeAlerts(media); })
+            .on(Names::SET_AUDIO_IMAGE, [](Self& self, double image) { self._audioPictures->choose(image); })
+            .on(Names::UPDATE_LIVE_STREAM, [](Self& self, bool multicast) { self._streams->updateLiveStream(multicast); })
             .on(ControlBarNotificationNames::PLAY_PAUSE_CLICK, [](Self& self) { self._playback->playPause(); })
             .on(WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED, [](Self& self) { self._streams->firstSlideLoaded(); })
             .on(EventServiceInterfaceConstants::P2PStateChangedNotification,
@@ -109,9 +106,9 @@ const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMe
                     self._playback->stopVideo(n.getBody().has_value() && n.bodyAs<bool>());
                 })
             .on(Names::CHANGE_LIVE_DESKTOP_SHARE_VISIBILITY,
-                [](Self& self, const Notification& n) {
+                [](Self& self, bool visible) {
                     if (self._container)
-                        self._container->setIsLiveDesktopShare(n.bodyAs<bool>());
+                        self._container->setIsLiveDesktopShare(visible);
                 })
             .on(InfraControlNotificationNames::DISCONNECT, [](Self& self) { self._report->flush(); })
             .on(WebcastVideoNotificationNames::YOUTUBE_PLAYER_STARTED,

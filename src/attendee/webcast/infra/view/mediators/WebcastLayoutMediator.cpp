@@ -171,13 +171,11 @@ const platform::mvc::NotificationTable<WebcastLayoutMediator>& WebcastLayoutMedi
                 [](Self& self, const Notification& n) { self.setPrePostTemplate(n.bodyAs<bool>()); })
             .on(Names::SET_INITIAL_TEMPLATE, &Self::setInitialTemplate)
             .on(Names::SET_SWITCH_STATE, &Self::setSwitchState)
-            .on(Names::WEBCAST_SEEK_NOTIFICATION, [](Self& self, const Notification& n) { self.seek(n.bodyAs<double>()); })
+            .on(Names::WEBCAST_SEEK_NOTIFICATION, [](Self& self, double seconds) { self.seek(seconds); })
             .on(Names::HANDLE_SUBTITLES_CUE_POINT,
                 [](Self& self, const Notification& n) { self.subtitleCue(n.bodyAs<platform::amf::Value>()); })
-            .on(Names::CHANGE_DESKTOP_SHARE_ALERT_VISIBILITY,
-                [](Self& self, const Notification& n) { self.desktopShareAlert(n.bodyAs<bool>()); })
-            .on(Names::CHANGE_LIVE_DESKTOP_SHARE_VISIBILITY,
-                [](Self& self, const Notification& n) { self.liveDesktopShare(n.bodyAs<bool>()); })
+            .on(Names::CHANGE_DESKTOP_SHARE_ALERT_VISIBILITY, [](Self& self, bool visible) { self.desktopShareAlert(visible); })
+            .on(Names::CHANGE_LIVE_DESKTOP_SHARE_VISIBILITY, [](Self& self, bool visible) { self.liveDesktopShare(visible); })
             .on(Names::CHANGE_DELIVERY_INDICATION_VISIBILITY,
                 [](Self& self, const Notification& n) {
                     const auto p = n.bodyAs<std::shared_ptr<ChangeDeliveryIndicationNotificationPayload>>();
@@ -226,7 +224,7 @@ const platform::mvc::NotificationTable<WebcastLayoutMediator>& WebcastLayoutMedi
             .on(Names::UPDATE_ACTIVITY_DISPLAY, &Self::updateActivityDisplay)
             .on({WebcastPeerNames::TWITTER_HIDDEN, WebcastPeerNames::YAMMER_HIDDEN},
                 [](Self& self) { self.sendNotification(Names::CALCULATE_VIDEO_VISIBILITY); })
-            .on(Names::CHANGE_PAUSE_VISIBILITY, [](Self& self, const Notification& n) { self.pause(n.bodyAs<bool>()); });
+            .on(Names::CHANGE_PAUSE_VISIBILITY, [](Self& self, bool paused) { self.pause(paused); });
     return table;
 }
 
