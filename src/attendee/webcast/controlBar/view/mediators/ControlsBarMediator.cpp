@@ -146,9 +146,8 @@ const platform::mvc::NotificationTable<ControlsBarMediator>& ControlsBarMediator
                         self._stageFullScreen = n.bodyAs<bool>();
                     self.fullscreenLook(n.bodyAs<bool>());
                 })
-            .on(Names::DISABLE_SUBS, [](Self& self, const Notification&) { self.cancelSubtitles(false); })
-            .on(Names::UPDATE_ACTIVITY_DISPLAY,
-                [](Self& self, const Notification&) { self._bar->progressBar()->setIsLimited(false); })
+            .on(Names::DISABLE_SUBS, [](Self& self) { self.cancelSubtitles(false); })
+            .on(Names::UPDATE_ACTIVITY_DISPLAY, [](Self& self) { self._bar->progressBar()->setIsLimited(false); })
             .on(AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO, [](Self& self) { self.muteBackgroundVideo(); })
             .otherwise([](Self&, const Notification&) {});
     return table;

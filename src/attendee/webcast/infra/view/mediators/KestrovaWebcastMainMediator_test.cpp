@@ -296,7 +296,7 @@ TEST_F(LifecycleTest, DoubleTapTogglesFullScreen)
         fullscreen << n.bodyAs<bool>();
         model->setIsFullscreen(n.bodyAs<bool>());
     });
-    facade->registerObserver(Names::SET_SWITCH_STATE, this, [&](const platform::mvc::Notification&) { ++switches; });
+    facade->registerObserver(Names::SET_SWITCH_STATE, this, [&] { ++switches; });
     start(state(QStringLiteral("STARTED"), qQNaN(), live()));
     view.component()->dispatchEvent(KestrovaWebcastMainI::DOUBLE_TAP_SLIDES);
     EXPECT_EQ(view.viewState(), "SlidesInCenter");

@@ -56,7 +56,7 @@ const platform::mvc::NotificationTable<SlidesMediator>& SlidesMediator::notifica
                         view->setIsVerticallyCentered(!n.bodyAs<bool>());
                 })
             .on(KestrovaWebcastNotificationNames::HIDE_SLIDES,
-                [](Self& self, const Notification&) {
+                [](Self& self) {
                     if (SlidesView* view = self.slidesView())
                         view->hide();
                 })
