@@ -20,6 +20,7 @@ TEST(WebcastNames, EveryNotificationCarriesItsClassSuffix) {
         u"_com.kestrova.webcast.bootstrap.WebcastVidoeNotificationNames"))
         << name.toStdString();
   EXPECT_TRUE(KestrovaWebcastNotificationNames::WEBCAST_ACTIVITY_NOT_COMPLETED
+                  .name()
                   .startsWith(u"webcats_"));
 }
 
