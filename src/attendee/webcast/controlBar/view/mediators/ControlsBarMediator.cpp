@@ -139,12 +139,12 @@ const platform::mvc::NotificationTable<ControlsBarMediator>& ControlsBarMediator
                                                                   : WebcastProgresBarInterface::NORMAL_STATE);
                 })
             .on(Names::FULLSCREEN,
-                [](Self& self, const Notification& n) {
+                [](Self& self, bool fullScreen) {
                     // Left by Escape or the window, not only by the button: the
                     // button's next press goes the other way.
                     if (!self.isPhone())
-                        self._stageFullScreen = n.bodyAs<bool>();
-                    self.fullscreenLook(n.bodyAs<bool>());
+                        self._stageFullScreen = fullScreen;
+                    self.fullscreenLook(fullScreen);
                 })
             .on(Names::DISABLE_SUBS, [](Self& self) { self.cancelSubtitles(false); })
             .on(Names::UPDATE_ACTIVITY_DISPLAY, [](Self& self) { self._bar->progressBar()->setIsLimited(false); })

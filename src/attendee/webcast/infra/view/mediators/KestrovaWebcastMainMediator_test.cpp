@@ -292,9 +292,9 @@ TEST_F(LifecycleTest, DoubleTapTogglesFullScreen)
 {
     QList<bool> fullscreen;
     int switches = 0;
-    facade->registerObserver(Names::FULLSCREEN, this, [&](const platform::mvc::Notification& n) {
-        fullscreen << n.bodyAs<bool>();
-        model->setIsFullscreen(n.bodyAs<bool>());
+    facade->registerObserver(Names::FULLSCREEN, this, [&](bool on) {
+        fullscreen << on;
+        model->setIsFullscreen(on);
     });
     facade->registerObserver(Names::SET_SWITCH_STATE, this, [&] { ++switches; });
     start(state(QStringLiteral("STARTED"), qQNaN(), live()));

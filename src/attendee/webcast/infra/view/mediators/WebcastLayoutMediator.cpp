@@ -166,9 +166,8 @@ const platform::mvc::NotificationTable<WebcastLayoutMediator>& WebcastLayoutMedi
                             message,
                             std::dynamic_pointer_cast<flashproxy::event::WebcastScheduleUpdateFDTO>(message->flashDTO.record()));
                 })
-            .on(Names::FULLSCREEN, [](Self& self, const Notification& n) { self.fullScreen(n.bodyAs<bool>()); })
-            .on(Names::SET_PRE_POST_TEMPLATE,
-                [](Self& self, const Notification& n) { self.setPrePostTemplate(n.bodyAs<bool>()); })
+            .on(Names::FULLSCREEN, [](Self& self, bool on) { self.fullScreen(on); })
+            .on(Names::SET_PRE_POST_TEMPLATE, [](Self& self, bool post) { self.setPrePostTemplate(post); })
             .on(Names::SET_INITIAL_TEMPLATE, &Self::setInitialTemplate)
             .on(Names::SET_SWITCH_STATE, &Self::setSwitchState)
             .on(Names::WEBCAST_SEEK_NOTIFICATION, [](Self& self, double seconds) { self.seek(seconds); })

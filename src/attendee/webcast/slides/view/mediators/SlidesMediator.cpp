@@ -51,9 +51,9 @@ const platform::mvc::NotificationTable<SlidesMediator>& SlidesMediator::notifica
                         self.loadSlide(*request);
                 })
             .on(KestrovaWebcastNotificationNames::FULLSCREEN,
-                [](Self& self, const Notification& n) {
+                [](Self& self, bool fullScreen) {
                     if (SlidesView* view = self.slidesView())
-                        view->setIsVerticallyCentered(!n.bodyAs<bool>());
+                        view->setIsVerticallyCentered(!fullScreen);
                 })
             .on(KestrovaWebcastNotificationNames::HIDE_SLIDES,
                 [](Self& self) {
