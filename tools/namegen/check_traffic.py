@@ -135,17 +135,26 @@ class Row:
 def rows_of(tables):
     """{class name: {constant name: Row}} of the message classes; another name maps to its row."""
     classes = defaultdict(dict)
+    aliases = []
     for table in tables:
         for group in table.groups:
-            if group.qualified:
+            # Registry names, ids and the widget events of a constants block are no messages.
+            if group.qualified or group.ids or group.keyword == "constants":
                 continue
             for constant in group.constants:
                 if constant.postfix:
                     continue
                 if constant.alias:
-                    classes[group.name][constant.name] = classes[group.name][constant.alias]
+                    aliases.append((group.name, constant))
                 else:
                     classes[group.name][constant.name] = Row(table, group, constant)
+    # Another name stands for its row, of its own class or, named in full, of
+    # another table's class, once every table is read.
+    for owner, constant in aliases:
+        parts = constant.alias.split("::")
+        of, name = (parts[-2], parts[-1]) if len(parts) > 1 else (owner, parts[-1])
+        if name in classes.get(of, {}):
+            classes[owner][constant.name] = classes[of][name]
     return classes
 
 
@@ -414,6 +423,30 @@ def scan(root, classes):
     return sources
 
 
+# Rows of tables moved from hand-written headers before their traffic was
+# sorted out, `path Class::NAME sent|heard` a line: only ever shortened.
+BASELINE = pathlib.Path("tools/namegen/traffic_baseline.txt")
+_PROBLEM = re.compile(r"^(\S+?):\d+: (\S+) is never (sent|heard) in production code")
+
+
+def parse_baseline(text):
+    """The set of `path Class::NAME kind` entries of a baseline text; # starts a note."""
+    return {" ".join(line.split("#", 1)[0].split()) for line in text.splitlines()} - {""}
+
+
+def held(lines, baseline):
+    """(the problems the baseline does not hold, the baseline's entries no longer a problem)."""
+    left, seen = [], set()
+    for line in lines:
+        m = _PROBLEM.match(line)
+        entry = f"{m.group(1)} {m.group(2)} {m.group(3)}" if m else None
+        if entry in baseline:
+            seen.add(entry)
+        else:
+            left.append(line)
+    return left, sorted(baseline - seen)
+
+
 MARKS = {"unsent": ("sent",), "unheard": ("heard",), "unused": ("sent", "heard")}
 
 
@@ -454,9 +487,16 @@ def main(argv=None):
                 constant.where = f"src/{constant.where}"
     classes = rows_of(tables)
     scan(args.root, classes)
-    lines = problems(classes)
+    baseline = args.root / BASELINE
+    lines, stale = held(problems(classes), parse_baseline(baseline.read_text()) if baseline.exists() else set())
     for line in lines:
         print(line)
+    for entry in stale:
+        print(f"{BASELINE}: {entry} is sent and heard now: take it out")
+    if stale and not lines:
+        print("check_traffic: the baseline names a row that production code now both sends and hears",
+              file=sys.stderr)
+        return 1
     if lines:
         print("check_traffic: a notification name is declared that production code does not both send and hear",
               file=sys.stderr)

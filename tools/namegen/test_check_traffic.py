@@ -110,6 +110,24 @@ class TrafficTest(unittest.TestCase):
                 self.assertEqual(run.returncode, 1 if named else 0, run.stdout + run.stderr)
                 self.assertIn(named, run.stdout)
 
+    def test_the_baseline_holds_its_rows_only_while_they_lack_what_it_says(self):
+        baseline = "tools/namegen/traffic_baseline.txt"
+        cases = [
+            # (sources, baseline, exit code, what the output must name; "" for nothing)
+            ({"src/a/M.cpp": HEARS}, "src/a/ANames.names ANames::OPEN sent\nsrc/a/ANames.names ANames::SHOW sent\n", 0, ""),
+            # it holds what it names, not the row's other half
+            ({"src/a/M.cpp": SENDS}, "src/a/ANames.names ANames::SHOW sent\n", 1, "ANames::SHOW is never heard"),
+            # an entry whose row is sent and heard now goes
+            ({"src/a/M.cpp": HEARS + SENDS}, "# note\nsrc/a/ANames.names ANames::OPEN sent\n", 1,
+             f"{baseline}: src/a/ANames.names ANames::OPEN sent is sent and heard now: take it out"),
+        ]
+        for sources, entries, code, named in cases:
+            with self.subTest(entries=entries):
+                result = run_check({**sources, baseline: entries})
+                self.assertEqual(result.returncode, code, result.stdout)
+                if named:
+                    self.assertIn(named, result.stdout)
+
     def test_registry_names_are_no_messages(self):
         table = TABLE + 'class AMediatorNames qualified\nM "com.kestrova.a.M"\n'
         self.assertEqual(run_check({"src/a/M.cpp": HEARS + SENDS}, table).returncode, 0)
@@ -121,6 +139,9 @@ class TrafficTest(unittest.TestCase):
                     copy = pathlib.Path(root, file.relative_to(ROOT))
                     copy.parent.mkdir(parents=True, exist_ok=True)
                     copy.write_bytes(file.read_bytes())
+            baseline = pathlib.Path(root, check_traffic.BASELINE)
+            baseline.parent.mkdir(parents=True, exist_ok=True)
+            baseline.write_bytes((ROOT / check_traffic.BASELINE).read_bytes())
             table = pathlib.Path(root, "src/common/forum/ForumNotificationNames.names")
             lines = len(table.read_text().splitlines())
             table.write_text(table.read_text() + 'INJECTED_UNSENT "injected_unsent" : none\n'
