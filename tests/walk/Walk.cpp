@@ -1632,7 +1632,16 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             // seconds) began a fade as it was pressed, and ignores presses
             // while it fades: a person presses again once it stands.
             waitForFades();
-            effect = pressWatched(screen, *now);
+            // What the fade hid from the watch may have come all the same: a
+            // kiosk's row chosen by that press shows its content already.
+            const QList<Control> after = _driver.controls(guard, true, true);
+            const bool chosenByPress = !now->chosen && !chosenMeanwhile && std::any_of(after.cbegin(), after.cend(), [&](const Control& n) {
+                return n.key == now->key && n.chosen;
+            });
+            if (chosenByPress)
+                effect = QStringLiteral("it is the one chosen now");
+            else
+                effect = pressWatched(screen, *now);
         }
         if (_wentBeforePress) {
             _pressed.remove(key);
@@ -2042,6 +2051,18 @@ void Walk::noteWhereLooked(const QString& screen, const Control& control, const 
 bool Walk::pressByKey(const QWidget* in, const QString& key, const QString& screen, const QString& doing)
 {
     const auto pressIt = [&] {
+        // One the screen's own presses pushed beyond its list's fold (a
+        // forum grown by the walk's posts, a form opened above it) is
+        // scrolled to, as a person scrolls to it.
+        for (const Control& c : _driver.controls(in, false, true)) {
+            if (c.key != key || !(c.fold || c.cut))
+                continue;
+            setStep(screen, QStringLiteral("scrolling to ") + c.name);
+            waitForFades();
+            bool ignored = false;
+            _driver.scrollInto(c, in, ignored);
+            break;
+        }
         for (const Control& c : _driver.controls(in)) {
             if (c.key != key)
                 continue;
