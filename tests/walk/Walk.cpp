@@ -1646,6 +1646,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             });
             if (chosenByPress)
                 effect = QStringLiteral("it is the one chosen now");
+            // A press that took its control away (a search's × that goes as
+            // it clears) was taken: pressed again, it reaches what lay beneath.
+            else if (keysBefore.contains(now->key) && !shownKeys().contains(now->key))
+                effect = QStringLiteral("it went with its press");
             else
                 effect = pressWatched(screen, *now);
         }
