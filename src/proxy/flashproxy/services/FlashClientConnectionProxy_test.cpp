@@ -64,7 +64,7 @@ protected:
             return;
         QString error;
         ASSERT_TRUE(server.loadEvent(QStringLiteral(VX_SAMPLES_DIR "/event"), &error)) << qPrintable(error);
-        observe({InfraModelNotificationNames::GENERAL_ERROR});
+        hear(InfraModelNotificationNames::GENERAL_ERROR, generalErrors);
         stub = std::make_shared<FlashClientConnectionProxy>();
         facade->registerProxy(stub);
     }
@@ -81,6 +81,7 @@ protected:
 
     std::shared_ptr<FlashClientConnectionProxy> stub;
     std::shared_ptr<Session> session = std::make_shared<Session>();
+    QList<QString> generalErrors;
 };
 
 // The stub is found under its registry name through its service interface.
@@ -125,8 +126,8 @@ TEST_F(FlashClientConnectionProxyTest, SignInAnswersTheSampleEvent)
 TEST_F(FlashClientConnectionProxyTest, WrongTicketIsAGeneralError)
 {
     signIn(QStringLiteral("forged"));
-    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
-    EXPECT_EQ(notifications[0].bodyAs<QString>(), QStringLiteral("INVALID_TICKET"));
+    ASSERT_TRUE(spinUntil([&] { return !generalErrors.isEmpty(); }));
+    EXPECT_EQ(generalErrors[0], QStringLiteral("INVALID_TICKET"));
     EXPECT_TRUE(session->calls.isEmpty());
 }
 
@@ -143,7 +144,7 @@ TEST_F(FlashClientConnectionProxyTest, SessionOperationsAnswer)
     ASSERT_TRUE(session->reconnected);
     EXPECT_EQ(session->reconnected->destinationName, QStringLiteral("queue-9001"));
     EXPECT_EQ(session->logoffPath, QStringLiteral("/logout.html"));
-    EXPECT_TRUE(notifications.isEmpty());
+    EXPECT_TRUE(generalErrors.isEmpty());
 }
 
 } // namespace

@@ -92,6 +92,7 @@ protected:
         observe({InfraModelNotificationNames::GENERAL_ERROR, InfraModelNotificationNames::NOT_AUTHORIZED_ERROR,
                  InfraModelNotificationNames::SOFT_ERROR, InfraModelNotificationNames::QUEUE_CONNECTION_LOST,
                  WarningsNotificationNames::SHOW_HIGH_WARNING});
+        hear(InfraModelNotificationNames::GENERAL_ERROR, generalErrors);
         stub = std::make_shared<FlashClientConnectionProxy>();
         facade->registerProxy(stub);
         warmUp();
@@ -134,6 +135,7 @@ protected:
 
     std::shared_ptr<FlashClientConnectionProxy> stub;
     QStringList journal;
+    QList<QString> generalErrors;
 };
 
 // The connection stub with its dispatch by operation index open to the test.
@@ -285,10 +287,11 @@ TEST_F(RemoteCallTest, OtherFaultsBecomeNotifications)
     EXPECT_TRUE(notifications[0].bodyAs<std::shared_ptr<OperationNotAuthorizedException>>()->isGuest);
 
     notifications.clear();
+    generalErrors.clear();
     refuse(QStringLiteral("logoff"), system);
     stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
     ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
-    EXPECT_EQ(notifications[0].bodyAs<QString>(), QStringLiteral("E_42"));
+    EXPECT_EQ(generalErrors, QList<QString>{QStringLiteral("E_42")});
 
     notifications.clear();
     refuse(QStringLiteral("logoff"), std::make_shared<FailureException>());
