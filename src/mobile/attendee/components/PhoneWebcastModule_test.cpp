@@ -278,7 +278,8 @@ TEST_F(PhoneWebcastLoopback, InformationAreaStatesAndTabs)
 // leads.
 TEST_F(PhoneWebcastLoopback, AFileOfTheListOpensThroughTheFileService)
 {
-    observe({attendee::files::FilesNotificationNames::VIEW_FILE});
+    QList<std::shared_ptr<flashproxy::LinkFDTO>> links;
+    hear(attendee::files::FilesNotificationNames::VIEW_FILE, links);
     KestrovaWebcastPhone& view = enter(LIVE, 5);
     FilesComponent* files = view.informationComponent()->filesComponent();
     ASSERT_TRUE(pump([&] { return files->rowCount() > 0; }));
@@ -286,10 +287,9 @@ TEST_F(PhoneWebcastLoopback, AFileOfTheListOpensThroughTheFileService)
     ASSERT_TRUE(row);
     const int before = callsOf(QStringLiteral("viewFile"));
     QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
-    ASSERT_TRUE(pump([&] { return count(attendee::files::FilesNotificationNames::VIEW_FILE) == 1; }))
-        << "no link after the press";
+    ASSERT_TRUE(pump([&] { return links.size() == 1; })) << "no link after the press";
     EXPECT_EQ(callsOf(QStringLiteral("viewFile")), before + 1);
-    const auto link = notifications.last().bodyAs<std::shared_ptr<flashproxy::LinkFDTO>>();
+    const auto link = links.last();
     ASSERT_TRUE(link);
     EXPECT_FALSE(link->fullUrl.isEmpty());
 }
