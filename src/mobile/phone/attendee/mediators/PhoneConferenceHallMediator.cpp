@@ -90,8 +90,7 @@ const platform::mvc::NotificationTable<PhoneConferenceHallMediator>& PhoneConfer
             .on(Names::UPDATE_WEBCAST_DATA,
                 [](Self& self, const Webcast& webcast) { self.webcastChanged(webcast, false); })
             .on(flashproxy::event::EventServiceInterfaceConstants::WebcastHallLinkChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>() : nullptr;
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     if (message)
                         self.webcastChanged(std::dynamic_pointer_cast<flashproxy::webcastsummary::WebcastHallLinkFDTO>(
                                                 message->flashDTO.record()),
