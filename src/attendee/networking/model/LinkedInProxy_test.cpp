@@ -83,6 +83,7 @@ protected:
         makeProxy();
         observe({Names::LINKED_IN_PROXY_CONNECTED, Names::LINKED_IN_LOG_OUT,
                  vx::infra::InfraControlNotificationNames::OPEN_BROWSER_LINK});
+        hear(vx::infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, opened);
     }
     void TearDown() override
     {
@@ -110,6 +111,7 @@ protected:
     std::shared_ptr<vx::flashproxy::InitInfo> initInfo;
     std::shared_ptr<LinkedInProxy> proxy;
     std::shared_ptr<Answers> answers = std::make_shared<Answers>();
+    QList<QString> opened; // the addresses sent to the browser
 };
 
 } // namespace
@@ -309,12 +311,13 @@ TEST_F(LinkedInProxyTest, Connect)
     initInfo->linkedInToken.reset();
     makeProxy();
     notifications.clear();
+    opened.clear();
     server.setAnswer(LINKEDIN, "getLinkedInAuthorizationUrl", amf::Value("https://www.linkedin.test/auth?t=1"));
     proxy->connect();
     ASSERT_TRUE(pump([&] { return !notifications.isEmpty(); }));
     EXPECT_EQ(callsOf("getLinkedInAuthorizationUrl"), 1);
     EXPECT_EQ(notificationNames(), QStringList{vx::infra::InfraControlNotificationNames::OPEN_BROWSER_LINK});
-    EXPECT_EQ(notifications[0].bodyAs<QString>(), "https://www.linkedin.test/auth?t=1");
+    EXPECT_EQ(opened, QList<QString>{QStringLiteral("https://www.linkedin.test/auth?t=1")});
     EXPECT_FALSE(proxy->isConnected());
 }
 
