@@ -174,6 +174,7 @@ protected:
     CourseOverviewView* page = nullptr;
     QStringList heard;
     QHash<QString, std::any> bodies;
+    QStringList opened; // the addresses sent to the browser
     QList<std::shared_ptr<infra::AlertWindowNotificationPayload>> alertBodies;
 };
 
@@ -534,6 +535,8 @@ TEST_F(CourseOverviewLoopback, PassedPushSwitchesToTheCertificateAndCreditsAreCl
     ASSERT_TRUE(page);
     startCourse();
     watch({infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, Course::CREDITS_CLAIMED});
+    facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, this,
+                               [this](const QString& address) { opened << address; });
     server.pushNamed(QStringLiteral("safetyCoursePassed"));
     ASSERT_TRUE(pump([&] { return page->pageState() == C::CERTIFICATE_STATE; }));
     CourseOverviewCertificateView* certificate = page->certificateView();
@@ -570,8 +573,7 @@ TEST_F(CourseOverviewLoopback, PassedPushSwitchesToTheCertificateAndCreditsAreCl
     const auto claimed = callsTo(QStringLiteral("claimCredits"));
     ASSERT_EQ(claimed.size(), 1);
     ASSERT_TRUE(pump([&] { return count(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK) == 1; }));
-    EXPECT_EQ(std::any_cast<QString>(bodies.value(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK)),
-              server.baseUrl() + QStringLiteral("/static/courses/certificate.html"));
+    EXPECT_EQ(opened, QStringList{server.baseUrl() + QStringLiteral("/static/courses/certificate.html")});
     EXPECT_FALSE(certificate->isGenerating());
     shoot(module->titleWindow(), QStringLiteral("coursepage-certificate-view.png"));
 }
