@@ -392,7 +392,11 @@ TEST_F(FilesLoopback, FileLinksGoWhereTheyLead)
     }
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->forwardNotification.getName(), infra::InfraControlNotificationNames::OPEN_BROWSER_LINK);
-    EXPECT_EQ(confirmation->forwardNotification.bodyAs<QString>(), QStringLiteral("https://other.example/event"));
+    // Confirmed, it asks the browser for the other event's address.
+    asked.clear();
+    const platform::mvc::Notification& forward = confirmation->forwardNotification;
+    facade()->sendNotification(forward.getName(), forward.getBody(), forward.getType());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("browser https://other.example/event")});
     EXPECT_EQ(confirmation->viewData.confirmBtnText, QStringLiteral("OK"));
     stopListening();
 }
