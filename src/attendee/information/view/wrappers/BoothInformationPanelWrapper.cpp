@@ -19,11 +19,11 @@ BoothInformationPanelWrapper::BoothInformationPanelWrapper(QWidget* parent) : In
     addEventListener(InformationPanel::BOOTH_EVENT_CLICK, this, [this](Event& event) {
         if (dynamic_cast<booth::BoothEvent*>(&event))
             return;
-        const auto* entry = std::any_cast<std::shared_ptr<const BoothMenuButtonData>>(&event.data());
+        const auto entry = event.dataAs<std::shared_ptr<const BoothMenuButtonData>>();
         event.stopImmediatePropagation();
-        if (!entry || !*entry)
+        if (!entry)
             return;
-        booth::BoothEvent click(booth::BoothEvent::CLICK, *entry, true);
+        booth::BoothEvent click(booth::BoothEvent::CLICK, entry, true);
         dispatchEvent(click);
     });
 }
