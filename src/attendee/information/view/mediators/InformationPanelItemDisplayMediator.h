@@ -35,7 +35,7 @@ public:
                                                                        bool isPopup = false, const std::any& data = {});
     static std::shared_ptr<InformationPanelItemDisplayMediator>
     createUsingComponent(const infra::EntityPK& pk, InformationPanelItemDisplay* view, QWidget* container,
-                         bool isPopup, const std::any& data);
+                         bool isPopup, const Payload& payload);
 
     InformationPanelItemDisplay* itemView() const;
     const std::shared_ptr<InformationPanelDisplayDataObject>& item() const { return _item; }

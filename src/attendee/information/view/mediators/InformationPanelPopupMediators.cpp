@@ -59,25 +59,25 @@ std::shared_ptr<InformationPanelItemDisplayMediator>
 InformationPanelItemDisplayMediator::create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
                                             const std::any& data)
 {
+    const auto* given = std::any_cast<Payload>(&data);
+    const Payload payload = given ? *given : nullptr;
     auto* view = new InformationPanelItemDisplay;
-    if (const auto* payload = std::any_cast<Payload>(&data); payload && *payload && (*payload)->item) {
-        view->isDisplayingOpenLinkButton = (*payload)->item->url != nullptr;
-        view->isDisplayingRfpButton = (*payload)->item->isRfpEnabled;
+    if (payload && payload->item) {
+        view->isDisplayingOpenLinkButton = payload->item->url != nullptr;
+        view->isDisplayingRfpButton = payload->item->isRfpEnabled;
     }
     if (!isPopup && container) {
         view->setParent(container);
         view->show();
     }
-    return createUsingComponent(pk, view, container, isPopup, data);
+    return createUsingComponent(pk, view, container, isPopup, payload);
 }
 
 std::shared_ptr<InformationPanelItemDisplayMediator>
 InformationPanelItemDisplayMediator::createUsingComponent(const infra::EntityPK& pk, InformationPanelItemDisplay* view,
-                                                          QWidget* container, bool isPopup, const std::any& data)
+                                                          QWidget* container, bool isPopup, const Payload& payload)
 {
-    const auto* payload = std::any_cast<Payload>(&data);
-    return registered(
-        construct<InformationPanelItemDisplayMediator>(pk, view, container, isPopup, payload ? *payload : nullptr));
+    return registered(construct<InformationPanelItemDisplayMediator>(pk, view, container, isPopup, payload));
 }
 
 InformationPanelItemDisplay* InformationPanelItemDisplayMediator::itemView() const
