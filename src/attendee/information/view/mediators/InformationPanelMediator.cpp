@@ -90,19 +90,6 @@ InformationPanelMediator::InformationPanelMediator(infra::EntityPK pk, Informati
 
 InformationPanelMediator::~InformationPanelMediator() = default;
 
-std::shared_ptr<InformationPanelMediator> InformationPanelMediator::create(const infra::EntityPK& pk,
-                                                                           QWidget* container, bool isPopup,
-                                                                           const std::any& data)
-{
-    auto* panel = new InformationPanel;
-    if (!isPopup && container) {
-        panel->setParent(container);
-        panel->show();
-    }
-    const auto* payload = std::any_cast<Payload>(&data);
-    return createUsingComponent(pk, panel, container, isPopup, payload ? *payload : nullptr);
-}
-
 std::shared_ptr<InformationPanelMediator>
 InformationPanelMediator::createUsingComponent(const infra::EntityPK& pk, InformationPanel* panel, QWidget* container,
                                                bool isPopup, const Payload& payload)

@@ -53,9 +53,6 @@ public:
                              const Payload& payload);
     ~InformationPanelMediator() override;
 
-    // data: the Payload. Builds a new panel.
-    static std::shared_ptr<InformationPanelMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                            bool isPopup = false, const std::any& data = {});
     // Removes the kiosk registered under the same name first.
     static std::shared_ptr<InformationPanelMediator> createUsingComponent(const infra::EntityPK& pk,
                                                                           InformationPanel* panel, QWidget* container,
