@@ -7,7 +7,6 @@
 #include "attendee/infra/model/ContentListRecords.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/collections/ObjectRef.h"
-#include "platform/mvc/Notification.h"
 #include "proxy/flashproxy/features/course/pub/CourseRecords.h"
 #include "proxy/flashproxy/features/files/pub/FileRecords.h"
 #include "proxy/flashproxy/features/job/pub/JobRecords.h"
@@ -22,17 +21,16 @@ using platform::collections::objectItem;
 namespace {
 
 template <typename T>
-std::shared_ptr<T> pushed(const platform::mvc::Notification& notification)
+std::shared_ptr<T> pushed(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     return message ? std::dynamic_pointer_cast<T>(message->flashDTO.record()) : nullptr;
 }
 
 } // namespace
 
-void BriefcasePushes::contactAdded(const platform::mvc::Notification& notification)
+void BriefcasePushes::contactAdded(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto contact = pushed<ContactFDTO>(notification);
+    const auto contact = pushed<ContactFDTO>(message);
     if (!contact || !_owner._contacts)
         return;
     const QVariant item = _owner._lists->wrapContact(contact);
@@ -47,9 +45,9 @@ void BriefcasePushes::contactAdded(const platform::mvc::Notification& notificati
         _owner.briefcaseView()->changeButtonAreaVisibility(true);
 }
 
-void BriefcasePushes::fileAdded(const platform::mvc::Notification& notification)
+void BriefcasePushes::fileAdded(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto file = pushed<FileFDTO>(notification);
+    const auto file = pushed<FileFDTO>(message);
     if (!file || !_owner._files || getObjectArrayIndex<double>(_owner._files.get(), file->id, fileKey) >= 0)
         return;
     _owner._files->addItemAt(_owner._lists->wrapFile(file), 0);
@@ -57,17 +55,17 @@ void BriefcasePushes::fileAdded(const platform::mvc::Notification& notification)
         _owner.briefcaseView()->changeButtonAreaVisibility(true);
 }
 
-void BriefcasePushes::jobAdded(const platform::mvc::Notification& notification)
+void BriefcasePushes::jobAdded(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto job = pushed<JobFDTO>(notification);
+    const auto job = pushed<JobFDTO>(message);
     if (!job || !_owner._jobs || getObjectArrayIndex<double>(_owner._jobs.get(), job->id, jobKey) >= 0)
         return;
     _owner._jobs->addItemAt(objectItem(std::shared_ptr<ContentListRecord>(std::make_shared<JobWrapperData>(job))), 0);
 }
 
-void BriefcasePushes::applicationLeft(const platform::mvc::Notification& notification)
+void BriefcasePushes::applicationLeft(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto job = pushed<JobFDTO>(notification);
+    const auto job = pushed<JobFDTO>(message);
     const int index = job ? getObjectArrayIndex<double>(_owner._jobs.get(), job->id, jobKey) : -1;
     if (index < 0)
         return;
@@ -77,9 +75,9 @@ void BriefcasePushes::applicationLeft(const platform::mvc::Notification& notific
     _owner._jobs->itemUpdated(item);
 }
 
-void BriefcasePushes::conversationPushed(const platform::mvc::Notification& notification, bool added)
+void BriefcasePushes::conversationPushed(const std::shared_ptr<flashproxy::ServerMessage>& message, bool added)
 {
-    const auto conversation = pushed<ConversationFDTO>(notification);
+    const auto conversation = pushed<ConversationFDTO>(message);
     if (!conversation || !_owner._messages)
         return;
     const int index =
@@ -97,9 +95,9 @@ void BriefcasePushes::conversationPushed(const platform::mvc::Notification& noti
     _owner.updateUnreadMessagesCounter();
 }
 
-void BriefcasePushes::courseAdded(const platform::mvc::Notification& notification)
+void BriefcasePushes::courseAdded(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto course = pushed<BriefcaseCourseFDTO>(notification);
+    const auto course = pushed<BriefcaseCourseFDTO>(message);
     if (!course)
         return;
     if (_owner._courses && _owner._courses->length() > 0) {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-namespace vx::platform::mvc {
-class Notification;
+namespace vx::flashproxy {
+struct ServerMessage;
 }
 
 namespace vx::flashproxy::files {
@@ -21,13 +21,13 @@ class BriefcasePushes {
 public:
     explicit BriefcasePushes(BriefcaseViewMediator& owner) : _owner(owner) { }
 
-    void contactAdded(const platform::mvc::Notification& notification);
-    void fileAdded(const platform::mvc::Notification& notification);
-    void jobAdded(const platform::mvc::Notification& notification);
-    void applicationLeft(const platform::mvc::Notification& notification);
+    void contactAdded(const std::shared_ptr<flashproxy::ServerMessage>& message);
+    void fileAdded(const std::shared_ptr<flashproxy::ServerMessage>& message);
+    void jobAdded(const std::shared_ptr<flashproxy::ServerMessage>& message);
+    void applicationLeft(const std::shared_ptr<flashproxy::ServerMessage>& message);
     // A conversation pushed when a message came or was read; only a new message adds one.
-    void conversationPushed(const platform::mvc::Notification& notification, bool added);
-    void courseAdded(const platform::mvc::Notification& notification);
+    void conversationPushed(const std::shared_ptr<flashproxy::ServerMessage>& message, bool added);
+    void courseAdded(const std::shared_ptr<flashproxy::ServerMessage>& message);
     void fileRatingUpdated(const std::shared_ptr<flashproxy::files::FileFDTO>& rated);
 
 private:

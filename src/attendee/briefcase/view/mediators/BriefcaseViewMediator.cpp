@@ -31,6 +31,7 @@
 #include "proxy/flashproxy/features/office/pub/OfficeServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/student/pub/StudentServiceInterfaceConstants.h"
 #include "proxy/flashproxy/infra/data/InfraRecords.h"
+#include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
 namespace vx::attendee::briefcase {
 
@@ -320,19 +321,20 @@ void BriefcaseViewMediator::viewFileHandleReturn(const std::shared_ptr<flashprox
 const platform::mvc::NotificationTable<BriefcaseViewMediator>& BriefcaseViewMediator::notifications()
 {
     using Self = BriefcaseViewMediator;
-    using N = platform::mvc::Notification;
+    using Pushed = std::shared_ptr<flashproxy::ServerMessage>;
     // Each push is answered by the pushes' collaborator.
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Office::ContactAddedNotification, [](Self& self, const N& n) { self._pushes->contactAdded(n); })
-            .on(Office::BriefcaseFileAddedNotification, [](Self& self, const N& n) { self._pushes->fileAdded(n); })
+            .on(Office::ContactAddedNotification, [](Self& self, const Pushed& m) { self._pushes->contactAdded(m); })
+            .on(Office::BriefcaseFileAddedNotification, [](Self& self, const Pushed& m) { self._pushes->fileAdded(m); })
             .on(Office::MessageAddedNotification,
-                [](Self& self, const N& n) { self._pushes->conversationPushed(n, true); })
+                [](Self& self, const Pushed& m) { self._pushes->conversationPushed(m, true); })
             .on(Office::MessageViewedNotification,
-                [](Self& self, const N& n) { self._pushes->conversationPushed(n, false); })
-            .on(Office::BriefcaseJobAddedNotification, [](Self& self, const N& n) { self._pushes->jobAdded(n); })
-            .on(Jobs::ApplicationLeftNotification, [](Self& self, const N& n) { self._pushes->applicationLeft(n); })
-            .on(Student::BriefcaseCourseAddedNotification, [](Self& self, const N& n) { self._pushes->courseAdded(n); })
+                [](Self& self, const Pushed& m) { self._pushes->conversationPushed(m, false); })
+            .on(Office::BriefcaseJobAddedNotification, [](Self& self, const Pushed& m) { self._pushes->jobAdded(m); })
+            .on(Jobs::ApplicationLeftNotification, [](Self& self, const Pushed& m) { self._pushes->applicationLeft(m); })
+            .on(Student::BriefcaseCourseAddedNotification,
+                [](Self& self, const Pushed& m) { self._pushes->courseAdded(m); })
             .on(files::FilesNotificationNames::FILE_RATING_UPDATED,
                 [](Self& self, const std::shared_ptr<flashproxy::files::FileFDTO>& rated) {
                     self._pushes->fileRatingUpdated(rated);

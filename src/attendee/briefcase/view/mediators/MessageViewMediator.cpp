@@ -29,9 +29,8 @@ namespace {
 const QString USER = QStringLiteral("USER");
 const QString NOTE = QStringLiteral("NOTE");
 
-std::shared_ptr<ConversationFDTO> pushedConversation(const platform::mvc::Notification& notification)
+std::shared_ptr<ConversationFDTO> pushedConversation(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     return message ? std::dynamic_pointer_cast<ConversationFDTO>(message->flashDTO.record()) : nullptr;
 }
 
@@ -142,15 +141,15 @@ bool MessageViewMediator::isShownConversation(const Conversation& conversation) 
     return conversation && _messageData && conversation->conversationId == _messageData->conversationId;
 }
 
-void MessageViewMediator::messageRemoved(const platform::mvc::Notification& notification)
+void MessageViewMediator::messageRemoved(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    if (isShownConversation(pushedConversation(notification)))
+    if (isShownConversation(pushedConversation(message)))
         closePopupHandler();
 }
 
-void MessageViewMediator::messageAdded(const platform::mvc::Notification& notification)
+void MessageViewMediator::messageAdded(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto conversation = pushedConversation(notification);
+    const auto conversation = pushedConversation(message);
     if (!isShownConversation(conversation) || !_messagesArray)
         return;
     // Oldest first; only the notes beyond those shown are new.

@@ -9,6 +9,9 @@
 #include <any>
 #include <memory>
 
+namespace vx::flashproxy {
+struct ServerMessage;
+}
 namespace vx::flashproxy::office {
 struct ConversationFDTO;
 struct NoteFDTO;
@@ -50,8 +53,8 @@ private:
     friend NotificationTableMediator;
     // The conversation's pushes, each with its answer; their names are the mediator's interests.
     static const platform::mvc::NotificationTable<MessageViewMediator>& notifications();
-    void messageAdded(const platform::mvc::Notification& notification);
-    void messageRemoved(const platform::mvc::Notification& notification);
+    void messageAdded(const std::shared_ptr<flashproxy::ServerMessage>& message);
+    void messageRemoved(const std::shared_ptr<flashproxy::ServerMessage>& message);
     bool isShownConversation(const Conversation& conversation) const;
     std::shared_ptr<flashproxy::office::NoteFDTO> copyOf(const std::shared_ptr<flashproxy::office::NoteFDTO>& note) const;
 
