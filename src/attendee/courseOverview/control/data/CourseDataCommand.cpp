@@ -28,12 +28,6 @@ std::shared_ptr<CourseDataProxyI> courseData(const platform::mvc::Facade& facade
 }
 
 template <typename T>
-std::shared_ptr<T> bodyOf(const Notification& notification)
-{
-    return notification.bodyIs<std::shared_ptr<T>>() ? notification.bodyAs<std::shared_ptr<T>>() : nullptr;
-}
-
-template <typename T>
 std::shared_ptr<T> pushedOf(const std::shared_ptr<ServerMessage>& message)
 {
     return message ? std::dynamic_pointer_cast<T>(message->flashDTO.record()) : nullptr;
@@ -72,13 +66,11 @@ const platform::mvc::NotificationTable<CourseDataCommand>& CourseDataCommand::no
                         data->updateCourseState(state);
                 })
             .on(flashproxy::student::StudentServiceInterfaceConstants::CourseStateChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = bodyOf<ServerMessage>(n);
+                [](Self& self, const std::shared_ptr<ServerMessage>& message) {
                     self.handleCourseStateChangedMessage(message, pushedOf<StudentCourseStateFDTO>(message));
                 })
             .on(flashproxy::course::CourseServiceInterfaceConstants::WebcastActivityIndicationChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = bodyOf<ServerMessage>(n);
+                [](Self& self, const std::shared_ptr<ServerMessage>& message) {
                     self.handleWebcastActivityIndicationChangedMessage(message,
                                                                       pushedOf<WebcastActivityIndicationFDTO>(message));
                 })

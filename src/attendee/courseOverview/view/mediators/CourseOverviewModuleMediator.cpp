@@ -31,7 +31,6 @@
 namespace vx::attendee::courseOverview {
 
 using flashproxy::course::CourseInitDataFDTO;
-using platform::mvc::Notification;
 using platform::ui::Event;
 using C = CourseOverviewConstants;
 using Names = CourseOverviewNotificationNames;
@@ -94,8 +93,7 @@ const platform::mvc::NotificationTable<CourseOverviewModuleMediator>& CourseOver
             .on(Names::COURSE_STATE_CHANGED,
                 [](Self& self, const State& state) { self._courseState->applyCourseState(state); })
             .on(StudentConstants::CourseStateChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>() : nullptr;
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     if (message)
                         self._courseState->applyCourseState(
                             std::dynamic_pointer_cast<flashproxy::course::StudentCourseStateFDTO>(message->flashDTO.record()));
@@ -115,8 +113,7 @@ const platform::mvc::NotificationTable<CourseOverviewModuleMediator>& CourseOver
                     self._activities->handleNextActivity();
                 })
             .on(StudentConstants::CourseCertificationGeneratedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>() : nullptr;
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     const auto generated =
                         message ? std::dynamic_pointer_cast<flashproxy::course::CourseCertificateGenerateFDTO>(
                                       message->flashDTO.record())
