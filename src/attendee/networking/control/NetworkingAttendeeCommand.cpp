@@ -86,11 +86,8 @@ const platform::mvc::NotificationTable<NetworkingAttendeeCommand>& NetworkingAtt
             .on(Names::LINKED_IN_PROXY_REQUESTING_PIN,
                 [](Self& self) { self.createPopup(LinkedInPinCodeViewMediator::popupPayload()); })
             .on(LinkedInConstants::LinkedInConnectionStatusChangedNotification,
-                [](Self& self, const Notification& n) {
-                    if (!n.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>())
-                        return;
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     using Status = flashproxy::linkedin::LinkedInConnectionStatusFDTO;
-                    const auto& message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
                     self.handleLinkedInConnectionStatusChangedMessage(
                         message, message ? std::dynamic_pointer_cast<Status>(message->flashDTO.record()) : nullptr);
                 })
