@@ -83,10 +83,7 @@ const platform::mvc::NotificationTable<TwitterAttendeeCommand>& TwitterAttendeeC
                         self.createInLounge(payload->twitterView, payload->hashTag);
                 })
             .on(TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification,
-                [](Self& self, const Notification& n) {
-                    if (!n.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>())
-                        return;
-                    const auto& message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     self.handleTwitterConnectionStatusChangedMessage(
                         message, message ? std::dynamic_pointer_cast<flashproxy::twitter::TwitterConnectionStatusFDTO>(
                                                message->flashDTO.record())

@@ -188,32 +188,19 @@ void TwitterViewMediator::setupUnprivileged()
     }
 }
 
-namespace {
-
-std::shared_ptr<flashproxy::ServerMessage> serverMessage(const platform::mvc::Notification& notification)
-{
-    return notification.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>()
-        ? notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>()
-        : nullptr;
-}
-
-} // namespace
 
 const platform::mvc::NotificationTable<TwitterViewMediator>& TwitterViewMediator::notifications()
 {
     using Self = TwitterViewMediator;
-    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(TwitterServiceInterfaceConstants::TwitterConnectionStatusChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto m = serverMessage(n);
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& m) {
                     self.handleTwitterConnectionStatusChangedMessage(
                         m, m ? std::dynamic_pointer_cast<TwitterConnectionStatusFDTO>(m->flashDTO.record()) : nullptr);
                 })
             .on(TwitterServiceInterfaceConstants::TwitterAuthorizationUrlReceivedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto m = serverMessage(n);
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& m) {
                     self.handleTwitterAuthorizationUrlReceivedMessage(
                         m, m ? std::dynamic_pointer_cast<flashproxy::twitter::TwitterAuthorizationUrlDataFDTO>(
                                    m->flashDTO.record())
