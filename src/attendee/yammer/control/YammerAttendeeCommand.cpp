@@ -93,7 +93,6 @@ QString YammerAttendeeCommand::locationKey() const
 const platform::mvc::NotificationTable<YammerAttendeeCommand>& YammerAttendeeCommand::notifications()
 {
     using Self = YammerAttendeeCommand;
-    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Names::SHOW_YAMMER_POPUP, &Self::showPopup)
@@ -107,7 +106,9 @@ const platform::mvc::NotificationTable<YammerAttendeeCommand>& YammerAttendeeCom
                         YammerViewMediator::createUsingComponent(infra::EntityPK(key), panel, nullptr, false, payload);
                 })
             .on(YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
-                [](Self& self, const Notification& n) { tellPushedConnectionStatus(self, n); })
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
+                    tellPushedConnectionStatus(self, message);
+                })
             .on(Names::YAMMER_TOKEN,
                 [](Self& self, const std::shared_ptr<flashproxy::yammer::YammerConnectionStatusFDTO>& status) {
                     tellTokenConnectionStatus(self, status);

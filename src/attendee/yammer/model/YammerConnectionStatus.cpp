@@ -1,6 +1,5 @@
 #include "attendee/yammer/model/YammerConnectionStatus.h"
 
-#include "platform/mvc/Notification.h"
 #include "proxy/flashproxy/features/yammer/pub/YammerRecords.h"
 #include "proxy/flashproxy/features/yammer/pub/handlers/YammerServiceInterfaceListeners.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
@@ -10,9 +9,8 @@ namespace vx::attendee::yammer {
 using flashproxy::yammer::YammerConnectionStatusFDTO;
 
 void tellPushedConnectionStatus(flashproxy::yammer::YammerConnectionStatusChangedListenerInterface& listener,
-                                const platform::mvc::Notification& pushed)
+                                const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto message = pushed.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     listener.handleYammerConnectionStatusChangedMessage(
         message, message ? std::dynamic_pointer_cast<YammerConnectionStatusFDTO>(message->flashDTO.record()) : nullptr);
 }

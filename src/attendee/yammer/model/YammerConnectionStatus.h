@@ -2,8 +2,8 @@
 
 #include <memory>
 
-namespace vx::platform::mvc {
-class Notification;
+namespace vx::flashproxy {
+struct ServerMessage;
 }
 
 namespace vx::flashproxy::yammer {
@@ -15,7 +15,7 @@ namespace vx::attendee::yammer {
 
 // Hands the listener the connection status of the pushed change, with its message.
 void tellPushedConnectionStatus(flashproxy::yammer::YammerConnectionStatusChangedListenerInterface& listener,
-                                const platform::mvc::Notification& pushed);
+                                const std::shared_ptr<flashproxy::ServerMessage>& message);
 
 // Hands the listener the status YAMMER_TOKEN passes on, without a message.
 void tellTokenConnectionStatus(flashproxy::yammer::YammerConnectionStatusChangedListenerInterface& listener,

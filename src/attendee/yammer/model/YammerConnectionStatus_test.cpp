@@ -1,8 +1,6 @@
 #include "attendee/yammer/model/YammerConnectionStatus.h"
 #include "attendee/yammer/YammerNotificationNames.h"
-#include "platform/mvc/Notification.h"
 #include "proxy/flashproxy/features/yammer/pub/YammerRecords.h"
-#include "proxy/flashproxy/features/yammer/pub/YammerServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/yammer/pub/handlers/YammerServiceInterfaceListeners.h"
 #include "proxy/flashproxy/infra/messages/ServerMessage.h"
 
@@ -13,7 +11,6 @@ namespace {
 
 using flashproxy::ServerMessage;
 using flashproxy::yammer::YammerConnectionStatusFDTO;
-using platform::mvc::Notification;
 
 struct Told {
     std::shared_ptr<ServerMessage> message;
@@ -37,18 +34,13 @@ std::shared_ptr<YammerConnectionStatusFDTO> status(const char* text)
     return s;
 }
 
-const QString& pushName()
-{
-    return flashproxy::yammer::YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification;
-}
-
 // The push carries its status in the message's data object; the listener gets both.
 TEST(YammerConnectionStatus, ThePushTellsTheMessageAndItsStatus)
 {
     auto message = std::make_shared<ServerMessage>();
     message->flashDTO = platform::amf::Value(status("CONNECTED"));
     Listener listener;
-    tellPushedConnectionStatus(listener, Notification(pushName(), message));
+    tellPushedConnectionStatus(listener, message);
     ASSERT_EQ(listener.told.size(), 1);
     EXPECT_EQ(listener.told[0].message, message);
     ASSERT_TRUE(listener.told[0].status);
@@ -61,8 +53,8 @@ TEST(YammerConnectionStatus, APushWithoutAStatusTellsNone)
     auto message = std::make_shared<ServerMessage>();
     message->flashDTO = platform::amf::Value(QStringLiteral("not a record"));
     Listener listener;
-    tellPushedConnectionStatus(listener, Notification(pushName(), message));
-    tellPushedConnectionStatus(listener, Notification(pushName(), std::shared_ptr<ServerMessage>()));
+    tellPushedConnectionStatus(listener, message);
+    tellPushedConnectionStatus(listener, nullptr);
     ASSERT_EQ(listener.told.size(), 2);
     EXPECT_EQ(listener.told[0].message, message);
     EXPECT_FALSE(listener.told[0].status);

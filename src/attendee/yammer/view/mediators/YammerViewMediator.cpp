@@ -89,11 +89,12 @@ std::shared_ptr<YammerProxyI> YammerViewMediator::proxy() const
 const platform::mvc::NotificationTable<YammerViewMediator>& YammerViewMediator::notifications()
 {
     using Self = YammerViewMediator;
-    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(YammerServiceInterfaceConstants::YammerConnectionStatusChangedNotification,
-                [](Self& self, const Notification& n) { tellPushedConnectionStatus(self, n); })
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
+                    tellPushedConnectionStatus(self, message);
+                })
             .on(Names::YAMMER_TOKEN,
                 [](Self& self, const std::shared_ptr<flashproxy::yammer::YammerConnectionStatusFDTO>& status) {
                     tellTokenConnectionStatus(self, status);
