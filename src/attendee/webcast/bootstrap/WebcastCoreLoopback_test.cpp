@@ -232,13 +232,17 @@ TEST_F(WebcastCoreLoopback, PushedCuePointsOfASlidesOnlyWebcast)
     enter(SLIDES_ONLY, QStringLiteral("LIVE_WEBCAST"), 8);
     ASSERT_TRUE(entered(SLIDES_ONLY));
     notifications.clear();
+    QList<std::shared_ptr<SlideLoadRequest>> slides;
+    hear(WebcastPeerNames::LOAD_SLIDE, slides);
+    QStringList links;
+    hear(InfraControlNotificationNames::OPEN_BROWSER_LINK, links);
     QList<std::shared_ptr<infra::ChangeLocationPayload>> moves;
     facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, &moves,
                              [&moves](const std::shared_ptr<infra::ChangeLocationPayload>& move) { moves << move; });
 
     ASSERT_EQ(server.pushNamed(QStringLiteral("slidesOnlySlideCuePoint")), 1);
     ASSERT_TRUE(pump([&] { return count(WebcastPeerNames::LOAD_SLIDE) == 1; }));
-    const auto request = *notifications.last().bodyAs<std::shared_ptr<SlideLoadRequest>>();
+    const auto request = *slides.last();
     EXPECT_EQ(request.deckID, "51");
     EXPECT_EQ(request.slideID, "1");
     EXPECT_EQ(request.step, 0);
@@ -251,8 +255,7 @@ TEST_F(WebcastCoreLoopback, PushedCuePointsOfASlidesOnlyWebcast)
     // The sample's own link is a page, opened in the browser.
     ASSERT_EQ(server.pushNamed(QStringLiteral("slidesOnlyWebLinkCuePoint")), 1);
     ASSERT_TRUE(pump([&] { return count(InfraControlNotificationNames::OPEN_BROWSER_LINK) == 1; }));
-    EXPECT_TRUE(notifications.last().bodyAs<QString>().endsWith(QLatin1String("/static/webcasts/further-reading.html")))
-        << qPrintable(notifications.last().bodyAs<QString>());
+    EXPECT_TRUE(links.last().endsWith(QLatin1String("/static/webcasts/further-reading.html"))) << qPrintable(links.last());
 
     auto link = std::make_shared<flashproxy::weblinks::RuntimeWebLinkFDTO>();
     link->url = std::make_shared<flashproxy::LinkFDTO>();

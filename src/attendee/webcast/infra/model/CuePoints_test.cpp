@@ -119,10 +119,11 @@ protected:
                                                Names::HANDLE_POLL_CUE_POINT, Names::SET_SWITCH_STATE, Names::FINISH_WEBCAST,
                                                WebcastPeerNames::LOAD_SLIDE, WebcastPeerNames::WHITE_BOARD_CUE_POINT,
                                                WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION})
-            facade->registerObserver(name, this, [this](const vx::platform::mvc::Notification& n) {
-                sent.append(n.getName());
-                bodies.append(n.getBody());
-            });
+            facade->registerObserver(name, this,
+                                     [this](const vx::platform::mvc::Notification& n) { sent.append(n.getName()); });
+        facade->registerObserver(WebcastPeerNames::LOAD_SLIDE, this,
+                                 [this](const std::shared_ptr<SlideLoadRequest>& slide) { slides.append(slide); });
+        facade->registerObserver(Names::SET_AUDIO_IMAGE, this, [this](double image) { images.append(image); });
     }
     ~CuePointDispatchTest() override { facade->resetFacade(); }
 
@@ -138,7 +139,8 @@ protected:
     vx::platform::ui::EventDispatcher source;
     std::shared_ptr<WebcastCuePointsProxy> dispatcher;
     QStringList sent;
-    QList<std::any> bodies;
+    QList<std::shared_ptr<SlideLoadRequest>> slides;
+    QList<double> images;
 };
 
 struct AdmissionCase {
@@ -187,7 +189,7 @@ TEST_F(CuePointDispatchTest, SlideCuePointLoadsTheSlideAndMovesTheModel)
 {
     raise(cue("SlideTimelineMark", {{"slideshowId", Value(12.0)}, {"slideIndex", "3"}, {"stepNumber", Value(2.0)}}));
     ASSERT_EQ(sent, QStringList{WebcastPeerNames::LOAD_SLIDE});
-    const auto request = *std::any_cast<std::shared_ptr<SlideLoadRequest>>(bodies[0]);
+    const auto request = *slides.first();
     EXPECT_EQ(request.deckID, "12");
     EXPECT_EQ(request.slideID, "3");
     EXPECT_EQ(request.step, 2);
@@ -266,7 +268,7 @@ TEST_F(CuePointDispatchTest, PushedMarksActOnlyInASlidesOnlyWebcast)
     model->setSlidesOnlyWebcast(true);
     dispatcher->handleCuePointNotification(image);
     EXPECT_EQ(sent, QStringList{Names::SET_AUDIO_IMAGE});
-    EXPECT_EQ(std::any_cast<double>(bodies[0]), 3);
+    EXPECT_EQ(images, QList<double>{3});
 }
 
 } // namespace

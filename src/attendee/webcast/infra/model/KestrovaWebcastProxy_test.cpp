@@ -75,11 +75,10 @@ protected:
         for (const QString& name : QStringList{vx::infra::InfraControlNotificationNames::CHANGE_POLLING_INTERVAL,
                                                WebcastPeerNames::UPDATE_TOGGLE_BUTTONS, WebcastPeerNames::YAMMER_HIDDEN,
                                                WebcastPeerNames::TWITTER_HIDDEN, WebcastPeerNames::UPDATE_LUCKY_DRAW_PRESENTATION})
-            facade->registerObserver(name, this, [this](const vx::platform::mvc::Notification& n) {
-                sent.append(n.getName());
-                if (n.getName() == vx::infra::InfraControlNotificationNames::CHANGE_POLLING_INTERVAL)
-                    intervals.append(std::any_cast<double>(n.getBody()));
-            });
+            facade->registerObserver(name, this,
+                                     [this](const vx::platform::mvc::Notification& n) { sent.append(n.getName()); });
+        facade->registerObserver(vx::infra::InfraControlNotificationNames::CHANGE_POLLING_INTERVAL, this,
+                                 [this](double interval) { intervals.append(interval); });
         model = std::make_shared<KestrovaWebcastProxy>();
         facade->registerProxy(model);
     }

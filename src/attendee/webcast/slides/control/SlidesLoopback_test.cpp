@@ -103,6 +103,8 @@ protected:
 
 TEST_F(SlidesLoopbackTest, PushedDeckReloadsTheCurrentSlide)
 {
+    QList<std::shared_ptr<SlideLoadRequest>> slides;
+    hear(WebcastSlidesNotificationNames::LOAD_SLIDE, slides);
     auto command = std::make_shared<SlidesCommand>();
     command->registerCommands();
     command->registerProxies();
@@ -121,8 +123,8 @@ TEST_F(SlidesLoopbackTest, PushedDeckReloadsTheCurrentSlide)
     ASSERT_EQ(server.pushNamed(QStringLiteral("deckUpdated")), 1);
     ASSERT_TRUE(pump([&] { return count(WebcastSlidesNotificationNames::SLIDE_LOADED) == 2; }));
     EXPECT_EQ(count(WebcastSlidesNotificationNames::LOAD_SLIDE), 1);
-    const auto request = notifications[notificationNames().indexOf(WebcastSlidesNotificationNames::LOAD_SLIDE)]
-                             .bodyAs<std::shared_ptr<SlideLoadRequest>>();
+    ASSERT_EQ(slides.size(), 1);
+    const auto request = slides.first();
     EXPECT_EQ(request->deckID, QStringLiteral("61"));
     EXPECT_EQ(request->slideID, QStringLiteral("1"));
     EXPECT_TRUE(request->forceUpdate);

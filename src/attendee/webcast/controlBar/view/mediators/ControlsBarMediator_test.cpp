@@ -228,10 +228,12 @@ TEST_F(ControlsBarLoopback, UserMenu)
     ASSERT_EQ(count(common::forum::ForumNotificationNames::SHOW_FORUM), 1);
     EXPECT_EQ(forumKeys, QStringList{QStringLiteral("F1")});
     facade->removeObserver(common::forum::ForumNotificationNames::SHOW_FORUM, &forumKeys);
+    QStringList links;
+    hear(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, links);
     tablet.tapUserMenu(2);
     ASSERT_TRUE(pump([&] { return callsOf(QStringLiteral("downloadPodcast")) == 1; }));
     ASSERT_EQ(count(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK), 1);
-    EXPECT_TRUE(notifications.last().bodyAs<QString>().endsWith(QStringLiteral("/podcasts/350.mp3")));
+    EXPECT_TRUE(links.last().endsWith(QStringLiteral("/podcasts/350.mp3")));
 }
 
 // Entering full screen closes Q&A and the social column and hides the menu
@@ -240,10 +242,12 @@ TEST_F(ControlsBarLoopback, FullScreenToggle)
 {
     auto& tablet = start();
     notifications.clear(); // the start's DISABLE_SUBS: no subtitles
+    QList<bool> fullScreens;
+    hear(Names::FULLSCREEN, fullScreens);
     ASSERT_FALSE(tablet.qnaBtn()->isHidden());
     static_cast<platform::ui::Button*>(tablet.fullscreenBtn())->click();
     ASSERT_EQ(notifications.first().getName(), Names::FULLSCREEN);
-    EXPECT_TRUE(notifications.first().bodyAs<bool>());
+    EXPECT_EQ(fullScreens, QList<bool>{true});
     EXPECT_EQ(count(WebcastQnaNotificationNames::HIDE_QNA), 1);
     EXPECT_EQ(count(Names::HIDE_TWITTER), 1);
     EXPECT_TRUE(tablet.menuButtons()->isHidden());
@@ -252,7 +256,7 @@ TEST_F(ControlsBarLoopback, FullScreenToggle)
 
     tablet.qnaBtn()->click();
     EXPECT_EQ(notificationNames().mid(3), QStringList({Names::FULLSCREEN, WebcastQnaNotificationNames::SHOW_QNA}));
-    EXPECT_FALSE(notifications.at(3).bodyAs<bool>());
+    EXPECT_EQ(fullScreens, (QList<bool>{true, false}));
     EXPECT_FALSE(tablet.menuButtons()->isHidden());
     EXPECT_EQ(tablet.fullscreenBtn()->skinClass().name(), "vx::attendee::webcast::MobileMaximizeScreenButtonSkin");
     EXPECT_TRUE(model->qnaOpen());
@@ -264,13 +268,16 @@ TEST_F(ControlsBarLoopback, PhoneOrientation)
 {
     platform::runtime::RunningDevice::setIsPhone(true);
     auto& phone = start<PhoneControlsBar>();
+    QList<bool> fullScreens;
+    hear(Names::FULLSCREEN, fullScreens);
     RotationManager::instance().setOrientation(RotationManager::LANDSCAPE, true);
     EXPECT_EQ(phone.fullscreenBtn()->skinClass().name(), "vx::attendee::webcast::MinimizeScreenButtonSkin");
     static_cast<platform::ui::Button*>(phone.fullscreenBtn())->click();
     EXPECT_EQ(RotationManager::instance().orientation(), RotationManager::PORTRAIT);
     EXPECT_FALSE(RotationManager::instance().locked());
     EXPECT_EQ(phone.fullscreenBtn()->skinClass().name(), "vx::attendee::webcast::FullScreenButtonSkin");
-    EXPECT_FALSE(notifications.last().bodyAs<bool>());
+    ASSERT_EQ(notificationNames().last(), Names::FULLSCREEN);
+    EXPECT_FALSE(fullScreens.last());
 
     phone.progressBar()->component()->dispatchEvent(ControlBarConstants::SEEK_BUSY);
     EXPECT_TRUE(model->isControlBarBusy());
@@ -290,12 +297,10 @@ TEST_F(ControlsBarLoopback, PhoneEscapeTurnsBackFromLandscape)
     bar.release()->setParent(&window);
     window.show();
     phone.show();
+    QList<bool> fullScreens;
+    hear(Names::FULLSCREEN, fullScreens);
     const auto lastFullScreen = [&] {
-        std::optional<bool> last;
-        for (const auto& n : notifications)
-            if (n.getName() == Names::FULLSCREEN)
-                last = n.bodyAs<bool>();
-        return last;
+        return fullScreens.isEmpty() ? std::optional<bool>() : std::optional<bool>(fullScreens.last());
     };
     QWidget* button = phone.fullscreenBtn();
     const QPoint at = button->mapTo(&window, button->rect().center());
@@ -369,8 +374,11 @@ struct ChapterCase {
 TEST_F(ControlsBarLoopback, ChapterSeeks)
 {
     const QList<ChapterCase> cases = {{"full playback", -2, 90}, {"trimmed", 30000, 120}};
+    QList<double> seeks;
+    hear(Names::WEBCAST_SEEK_NOTIFICATION, seeks);
     for (const auto& c : cases) {
         notifications.clear();
+        seeks.clear();
         auto mark = std::make_shared<TimeLineMarkDataObject>();
         mark->internalType = QStringLiteral("SlideTimelineMark");
         mark->timestamp = 90000;
@@ -381,7 +389,7 @@ TEST_F(ControlsBarLoopback, ChapterSeeks)
         tablet.setChapters({std::make_shared<TimeLineMarkDataObject>(), mark});
         tablet.tapChapter(1);
         ASSERT_EQ(count(Names::WEBCAST_SEEK_NOTIFICATION), 1) << c.name;
-        EXPECT_EQ(notifications.last().bodyAs<double>(), c.expected) << c.name;
+        EXPECT_EQ(seeks, QList<double>{c.expected}) << c.name;
     }
 }
 
@@ -433,6 +441,8 @@ TEST_F(ControlsBarLoopback, PressOnTheChosenChapterGoesBackToItsStart)
     const auto release = qScopeGuard([&] { tablet.setParent(nullptr); });
     const QList<TimeLineMarkDataObjectPtr> chapters = {slideAt(0), slideAt(10000), slideAt(20000)};
     tablet.setChapters(chapters);
+    QList<double> seeks;
+    hear(Names::WEBCAST_SEEK_NOTIFICATION, seeks);
     tablet.chaptersCallout()->openDropDown();
     emit player.currentTimeChanged(14);
     ASSERT_TRUE(chapters[1]->isSelected);
@@ -445,7 +455,7 @@ TEST_F(ControlsBarLoopback, PressOnTheChosenChapterGoesBackToItsStart)
     ASSERT_EQ(vx::test::widgetAt(rows->viewport(), chosen.center()), rows->viewport());
     vx::test::tap(rows->viewport(), chosen.center());
     ASSERT_EQ(count(Names::WEBCAST_SEEK_NOTIFICATION), 1) << "the press on the chosen row asked nothing";
-    EXPECT_EQ(notifications.last().bodyAs<double>(), 10);
+    EXPECT_EQ(seeks, QList<double>{10});
     EXPECT_FALSE(tablet.chaptersCallout()->isOpen());
 }
 

@@ -79,10 +79,13 @@ protected:
              QStringList{Names::SET_PRE_POST_TEMPLATE, Names::SET_INITIAL_TEMPLATE, Names::START_WEBCAST, Names::STOP_VIDEO,
                          Names::UPDATE_LIVE_STREAM, Names::CHANGE_DELIVERY_INDICATION_VISIBILITY, WebcastPeerNames::LOAD_SLIDE,
                          WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION, WebcastPeerNames::WHITE_BOARD_CUE_POINT})
-            facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) {
-                sent << n.getName();
-                bodies << n.getBody();
-            });
+            facade->registerObserver(name, this, [this](const platform::mvc::Notification& n) { sent << n.getName(); });
+        facade->registerObserver(Names::SET_PRE_POST_TEMPLATE, this, [this](bool post) { prePost << post; });
+        facade->registerObserver(Names::UPDATE_LIVE_STREAM, this, [this](bool multicast) { liveStream << multicast; });
+        facade->registerObserver(WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION, this,
+                                 [this](bool on) { restartIndications << on; });
+        facade->registerObserver(WebcastPeerNames::LOAD_SLIDE, this,
+                                 [this](const std::shared_ptr<SlideLoadRequest>& slide) { slides << slide; });
         view.initialize();
     }
     ~LifecycleTest() override
@@ -103,7 +106,10 @@ protected:
     void forget()
     {
         sent.clear();
-        bodies.clear();
+        prePost.clear();
+        liveStream.clear();
+        restartIndications.clear();
+        slides.clear();
     }
 
     vx::test::ScopedVirtualClock clock;
@@ -112,7 +118,9 @@ protected:
     PlaceholderWebcastMain view;
     std::shared_ptr<KestrovaWebcastMainMediator> mediator;
     QStringList sent;
-    QList<std::any> bodies;
+    // The bodies of the typed names among them, in order.
+    QList<bool> prePost, liveStream, restartIndications;
+    QList<std::shared_ptr<SlideLoadRequest>> slides;
 };
 
 struct FinishCase {
@@ -222,7 +230,7 @@ TEST_F(LifecycleTest, PreWebcastTemplateOnceForRepeatedPreStates)
 {
     start(state(QStringLiteral("READY")));
     EXPECT_EQ(count(Names::SET_PRE_POST_TEMPLATE), 1);
-    EXPECT_FALSE(std::any_cast<bool>(bodies[sent.indexOf(Names::SET_PRE_POST_TEMPLATE)]));
+    EXPECT_EQ(prePost, QList<bool>{false});
     EXPECT_EQ(model->currentInternalState(), States::PRE);
     push(state(QStringLiteral("READY")));
     EXPECT_EQ(count(Names::SET_PRE_POST_TEMPLATE), 1);
@@ -237,19 +245,20 @@ TEST_F(LifecycleTest, RestartAndVoiceChangesOfALiveState)
     forget();
     push(state(QStringLiteral("STARTED"), qQNaN(), restarting));
     ASSERT_EQ(count(WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION), 1) << sent.join(",").toStdString();
-    EXPECT_TRUE(std::any_cast<bool>(bodies[sent.indexOf(WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION)]));
+    EXPECT_EQ(restartIndications, QList<bool>{true});
     forget();
     model->setIsStreamCreated(true);
     push(state(QStringLiteral("STARTED"), qQNaN(), live()));
     ASSERT_EQ(sent.mid(0, 2), (QStringList{WebcastPeerNames::UPDATE_WEBCAST_RESTARTING_INDICATION, Names::START_WEBCAST}))
         << sent.join(",").toStdString();
-    EXPECT_FALSE(std::any_cast<bool>(bodies[0]));
+    ASSERT_FALSE(restartIndications.isEmpty());
+    EXPECT_FALSE(restartIndications.first());
 
     forget();
     push(state(QStringLiteral("STARTED"), qQNaN(), live(QStringLiteral("AUDIO"))));
     ASSERT_EQ(count(Names::UPDATE_LIVE_STREAM), 1) << "video to audio reconnects";
-    EXPECT_FALSE(std::any_cast<bool>(bodies[sent.indexOf(Names::UPDATE_LIVE_STREAM)]));
-    sent.clear();
+    EXPECT_EQ(liveStream, QList<bool>{false});
+    forget();
     push(state(QStringLiteral("STARTED"), qQNaN(), live(QStringLiteral("VIDEO"))));
     EXPECT_EQ(count(Names::UPDATE_LIVE_STREAM), 0) << "audio to video does not";
 }
@@ -272,11 +281,9 @@ TEST_F(LifecycleTest, SeekInAKontikiRecordingRebuildsTheSlideAtTheShiftedTime)
     start(runtime);
     ASSERT_EQ(model->currentInternalState(), States::ONDEMAND);
     const auto slideAfterSeek = [&] {
-        sent.clear();
-        bodies.clear();
+        forget();
         facade->sendNotification(Names::WEBCAST_SEEK_NOTIFICATION, 10.0);
-        const auto at = sent.indexOf(WebcastPeerNames::LOAD_SLIDE);
-        return at < 0 ? QString() : std::any_cast<std::shared_ptr<SlideLoadRequest>>(bodies[at])->slideID;
+        return slides.isEmpty() ? QString() : slides.first()->slideID;
     };
     EXPECT_EQ(slideAfterSeek(), "5");
     model->setIsKontiki(true);
@@ -430,7 +437,7 @@ TEST_F(LifecycleTest, MulticastStartPlaysThroughThePeerGroup)
     forget();
     facade->sendNotification(Names::CONTINUE_MULTICAST);
     ASSERT_EQ(count(Names::UPDATE_LIVE_STREAM), 1);
-    EXPECT_TRUE(std::any_cast<bool>(bodies[sent.indexOf(Names::UPDATE_LIVE_STREAM)]));
+    EXPECT_EQ(liveStream, QList<bool>{true});
     EXPECT_EQ(model->switchState(), "SlidesInCenter");
 }
 

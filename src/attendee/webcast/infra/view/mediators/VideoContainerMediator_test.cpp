@@ -92,6 +92,8 @@ protected:
                  Names::MEDIA_PLAYER_CREATED, Names::UPDATE_WEBCAST_ELEMENTS_STATE, Names::STOP_VIDEO, Names::FULLSCREEN,
                  InfraControlNotificationNames::OPEN_ALERT_WINDOW, InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW,
                  InfraControlNotificationNames::STOP_INACTIVITY_TIMER, WebcastVideoNotificationNames::PLUGIN_LOADED});
+        hear(Names::WEBCAST_SEEK_NOTIFICATION, heardSeeks);
+        hear(Names::FULLSCREEN, heardFullScreens);
     }
     void TearDown() override
     {
@@ -168,15 +170,14 @@ protected:
     }
     static inline const QString LOST = QStringLiteral("Error connecting to stream. Try refreshing the browser and if "
                                                       "problem persists, contact technical support.");
+    // The seeks among the notifications recorded since they were last cleared.
     QList<double> seeks() const
     {
-        QList<double> out;
-        for (const auto& n : notifications)
-            if (n.getName() == Names::WEBCAST_SEEK_NOTIFICATION)
-                out << n.bodyAs<double>();
-        return out;
+        return heardSeeks.mid(heardSeeks.size() - count(Names::WEBCAST_SEEK_NOTIFICATION));
     }
 
+    QList<double> heardSeeks;
+    QList<bool> heardFullScreens;
     std::shared_ptr<AttendeeMainApplicationProxy> application;
     std::shared_ptr<KestrovaWebcastProxy> model;
     QWidget host;
@@ -818,7 +819,7 @@ TEST_P(CompletionTest, LeavesFullScreenAndEndsARecording)
     notifications.clear();
     fromPlayer(fw::COMPLETE);
     ASSERT_EQ(count(Names::FULLSCREEN), 1);
-    EXPECT_FALSE(notifications.first().bodyAs<bool>());
+    EXPECT_FALSE(heardFullScreens.last());
     EXPECT_EQ(count(InfraControlNotificationNames::START_INACTIVITY_TIMER), 1);
     EXPECT_EQ(count(Names::STOP_VIDEO), c.stops ? 1 : 0);
     EXPECT_EQ(count(Names::WEBCAST_ACTIVITY_NOT_COMPLETED), c.notCompleted ? 1 : 0);

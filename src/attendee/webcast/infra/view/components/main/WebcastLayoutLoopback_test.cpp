@@ -73,6 +73,7 @@ protected:
         observe({Names::FULLSCREEN, Names::UPDATE_WEBCAST_ELEMENTS_STATE, Names::CALCULATE_VIDEO_VISIBILITY,
                  Names::STOP_VIDEO, InfraControlNotificationNames::START_INACTIVITY_TIMER, WebcastPeerNames::SHOW_WEB_VIEW,
                  WebcastPeerNames::SHOW_OLV_POPUP, WebcastPeerNames::HIDE_OLV_POPUP});
+        hear(Names::FULLSCREEN, heardFullScreens);
         facade->registerObserver(WebcastPeerNames::SHOW_WEB_VIEW, &webPages,
                                  [this](const QString& page) { webPages << page; });
         host.resize(1280, 800);
@@ -114,14 +115,12 @@ protected:
         return facade->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);
     }
     int count(const QString& name) const { return int(notificationNames().count(name)); }
+    // The full-screen requests among the notifications recorded since they were last cleared.
     QList<bool> fullScreens() const
     {
-        QList<bool> flags;
-        for (const auto& n : notifications)
-            if (n.getName() == Names::FULLSCREEN)
-                flags << n.bodyAs<bool>();
-        return flags;
+        return heardFullScreens.mid(heardFullScreens.size() - count(Names::FULLSCREEN));
     }
+    QList<bool> heardFullScreens;
     bool inTemplate(QWidget* element) const
     {
         return view() && view()->templateSkin() && view()->templateSkin()->isAncestorOf(element);
