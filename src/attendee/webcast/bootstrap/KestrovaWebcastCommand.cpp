@@ -166,25 +166,26 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
                                     caption("lecture.qna.title", "Q&A"), lecture && lecture->enhancedQna));
          }},
         {Names::INTEGRATION_CLIENT_INSTALLATION_ERROR,
-         [](Self& self, const Notification& n) {
-             const QString text = n.hasBody() ? n.bodyAs<QString>() : QString();
-             self.createAlertWindow(
-                 text.isEmpty() ? caption("lecture.kontiki.client.installation.error",
-                                          "To view and participate in this webcast, you need to have Kontiki client "
-                                          "(version 8.2 or up) installed on your local machine.\nPlease contact your "
-                                          "IT administrator.")
-                                : text,
-                 {}, true, {}, true);
-         }},
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Names::INTEGRATION_CLIENT_INSTALLATION_ERROR,
+             [](Self& self, const QString& text) {
+                 self.createAlertWindow(
+                     text.isEmpty() ? caption("lecture.kontiki.client.installation.error",
+                                              "To view and participate in this webcast, you need to have Kontiki client "
+                                              "(version 8.2 or up) installed on your local machine.\nPlease contact your "
+                                              "IT administrator.")
+                                    : text,
+                     {}, true, {}, true);
+             })},
         {Names::SHOW_SUMMARY,
-         [locationKey](Self& self, const Notification& n) {
-             const auto summary =
-                 n.hasBody() ? n.bodyAs<std::shared_ptr<flashproxy::webcastsummary::WebcastSummaryFDTO>>() : nullptr;
-             if (!summary || !summary->webcastSummary || summary->webcastSummary->displayName.isEmpty()) return;
-             self.createPopup(popup(locationKey(), infra::MediatorClass::of<WebcastSummaryViewMediator>(),
-                                    MediatorNames::WEBCAST_SUMMARY_MEDIATOR,
-                                    caption("lecture.summary.title", "Webcast Summary"), summary));
-         }},
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Names::SHOW_SUMMARY,
+             [locationKey](Self& self, const std::shared_ptr<flashproxy::webcastsummary::WebcastSummaryFDTO>& summary) {
+                 if (!summary || !summary->webcastSummary || summary->webcastSummary->displayName.isEmpty()) return;
+                 self.createPopup(popup(locationKey(), infra::MediatorClass::of<WebcastSummaryViewMediator>(),
+                                        MediatorNames::WEBCAST_SUMMARY_MEDIATOR,
+                                        caption("lecture.summary.title", "Webcast Summary"), summary));
+             })},
         {Names::SHOW_MULTICAST_DATA,
          [locationKey](Self& self, const Notification&) {
              self.createPopup(popup(locationKey(), infra::MediatorClass::of<MulticastDataViewMediator>(),

@@ -530,6 +530,8 @@ TEST_F(ControlsBarLoopback, ProgressRefusals)
     const QList<RefusalCase> cases = {
         {"not allowed", QStringLiteral("OperationNotAllowedException"), Names::INTEGRATION_CLIENT_INSTALLATION_ERROR},
         {"late entry", QStringLiteral("LateEntryException"), infra::InfraControlNotificationNames::OPEN_DIALOG_WINDOW}};
+    QStringList installationErrors;
+    hear(Names::INTEGRATION_CLIENT_INSTALLATION_ERROR, installationErrors);
     for (const auto& c : cases) {
         notifications.clear();
         server.clearLog();
@@ -552,7 +554,7 @@ TEST_F(ControlsBarLoopback, ProgressRefusals)
         playerCreated();
         ASSERT_TRUE(pump([&] { return count(c.notification) == 1; })) << c.name;
         if (c.notification == Names::INTEGRATION_CLIENT_INSTALLATION_ERROR) {
-            EXPECT_EQ(notifications.last().bodyAs<QString>(), "Too late");
+            EXPECT_EQ(installationErrors.last(), "Too late");
         } else {
             const auto dialog = notifications.last().bodyAs<std::shared_ptr<infra::DialogWindowNotificationPayload>>();
             EXPECT_EQ(dialog->content, "Too late");

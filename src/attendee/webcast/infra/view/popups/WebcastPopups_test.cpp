@@ -295,11 +295,12 @@ TEST_F(WebcastPopups, MulticastRetryRestarts)
 }
 
 struct AlertCase {
-    std::optional<QString> body;
+    QString body;
     QString shown;
 };
 
-// The refusal's own message, or the installation text when there is none.
+// The refusal's own message, or the installation text when it is empty; a
+// send without a message is refused before any alert opens.
 TEST_F(WebcastPopups, InstallationAlertShowsTheBodyOrTheDefault)
 {
     QList<std::shared_ptr<infra::AlertWindowNotificationPayload>> alerts;
@@ -307,18 +308,18 @@ TEST_F(WebcastPopups, InstallationAlertShowsTheBodyOrTheDefault)
         alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
     });
     const QList<AlertCase> cases = {{QStringLiteral("Not allowed now."), QStringLiteral("Not allowed now.")},
-                                    {QString(), QStringLiteral("To view and participate")},
-                                    {std::nullopt, QStringLiteral("To view and participate")}};
+                                    {QString(), QStringLiteral("To view and participate")}};
     for (const auto& c : cases) {
         alerts.clear();
-        if (c.body)
-            facade->sendNotification(Names::INTEGRATION_CLIENT_INSTALLATION_ERROR, *c.body);
-        else
-            facade->sendNotification(Names::INTEGRATION_CLIENT_INSTALLATION_ERROR);
+        facade->sendNotification(Names::INTEGRATION_CLIENT_INSTALLATION_ERROR, c.body);
         ASSERT_EQ(alerts.size(), 1);
         EXPECT_TRUE(alerts[0]->message.startsWith(c.shown)) << alerts[0]->message.toStdString();
         EXPECT_TRUE(alerts[0]->html);
     }
+    alerts.clear();
+    EXPECT_THROW(facade->sendNotification(Names::INTEGRATION_CLIENT_INSTALLATION_ERROR.name()),
+                 platform::mvc::BodyTypeError);
+    EXPECT_TRUE(alerts.isEmpty());
 }
 
 // Briefcase pushes and ratings change only the held document of that id.

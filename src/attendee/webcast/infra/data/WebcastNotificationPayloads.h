@@ -1,0 +1,9 @@
+#pragma once
+
+// What the webcast's shared notifications carry, declared for their names.
+
+#include <memory>
+
+namespace vx::flashproxy::webcastsummary {
+struct WebcastSummaryFDTO;
+}
