@@ -221,28 +221,30 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
              self.createPopup(alert);
          }},
         {Names::HANDLE_POLL_CUE_POINT,
-         [](Self& self, const Notification& n) {
-             const auto cue = n.bodyAs<player::CuePoint>();
-             const QString type = player::infoMember(cue.parameters, QStringLiteral("pollType")).toString();
-             self._pollKind = type == QLatin1String("RESULT") ? POLL_RESULT
-                              : type == QLatin1String("CLOSE") ? POLL_CLOSE
-                                                               : POLL_QUESTION;
-             const auto id = player::infoMember(cue.parameters, QStringLiteral("pollId"));
-             const double pollId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
-             if (const auto polls = self.facade()->retrieveProxyAs<flashproxy::poll::PollServiceInterface>(
-                     InfraModelProxiesNames::POLLS_PROXY))
-                 polls->getPoll(infra::handlerOf<flashproxy::poll::GetPollHandlerInterface>(&self), pollId);
-         }},
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Names::HANDLE_POLL_CUE_POINT,
+             [](Self& self, const player::CuePoint& cue) {
+                 const QString type = player::infoMember(cue.parameters, QStringLiteral("pollType")).toString();
+                 self._pollKind = type == QLatin1String("RESULT") ? POLL_RESULT
+                                  : type == QLatin1String("CLOSE") ? POLL_CLOSE
+                                                                   : POLL_QUESTION;
+                 const auto id = player::infoMember(cue.parameters, QStringLiteral("pollId"));
+                 const double pollId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
+                 if (const auto polls = self.facade()->retrieveProxyAs<flashproxy::poll::PollServiceInterface>(
+                         InfraModelProxiesNames::POLLS_PROXY))
+                     polls->getPoll(infra::handlerOf<flashproxy::poll::GetPollHandlerInterface>(&self), pollId);
+             })},
         {Names::HANDLE_WEBLINK_CUE_POINT,
-         [](Self& self, const Notification& n) {
-             const auto cue = n.bodyAs<player::CuePoint>();
-             const auto id = player::infoMember(cue.parameters, QStringLiteral("webLinkId"));
-             const double linkId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
-             if (const auto links = self.facade()->retrieveProxyAs<flashproxy::weblinks::WebLinksServiceInterface>(
-                     InfraModelProxiesNames::WEBLINKS_PROXY))
-                 links->getRuntimeWebLink(
-                     infra::handlerOf<flashproxy::weblinks::GetRuntimeWebLinkHandlerInterface>(&self), linkId);
-         }},
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Names::HANDLE_WEBLINK_CUE_POINT,
+             [](Self& self, const player::CuePoint& cue) {
+                 const auto id = player::infoMember(cue.parameters, QStringLiteral("webLinkId"));
+                 const double linkId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
+                 if (const auto links = self.facade()->retrieveProxyAs<flashproxy::weblinks::WebLinksServiceInterface>(
+                         InfraModelProxiesNames::WEBLINKS_PROXY))
+                     links->getRuntimeWebLink(
+                         infra::handlerOf<flashproxy::weblinks::GetRuntimeWebLinkHandlerInterface>(&self), linkId);
+             })},
         {Names::CHECK_AND_INIT_TWITTER,
          [](Self& self, const Notification& n) { self.checkAndInitTwitter(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr); }},
         {flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileAddedNotification,

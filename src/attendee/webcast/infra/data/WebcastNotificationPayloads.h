@@ -7,3 +7,9 @@
 namespace vx::flashproxy::webcastsummary {
 struct WebcastSummaryFDTO;
 }
+namespace vx::player {
+struct CuePoint;
+}
+namespace vx::platform::amf {
+class Value;
+}

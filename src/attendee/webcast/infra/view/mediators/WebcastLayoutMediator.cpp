@@ -171,8 +171,7 @@ const platform::mvc::NotificationTable<WebcastLayoutMediator>& WebcastLayoutMedi
             .on(Names::SET_INITIAL_TEMPLATE, &Self::setInitialTemplate)
             .on(Names::SET_SWITCH_STATE, &Self::setSwitchState)
             .on(Names::WEBCAST_SEEK_NOTIFICATION, [](Self& self, double seconds) { self.seek(seconds); })
-            .on(Names::HANDLE_SUBTITLES_CUE_POINT,
-                [](Self& self, const Notification& n) { self.subtitleCue(n.bodyAs<platform::amf::Value>()); })
+            .on(Names::HANDLE_SUBTITLES_CUE_POINT, &Self::subtitleCue)
             .on(Names::CHANGE_DESKTOP_SHARE_ALERT_VISIBILITY, [](Self& self, bool visible) { self.desktopShareAlert(visible); })
             .on(Names::CHANGE_LIVE_DESKTOP_SHARE_VISIBILITY, [](Self& self, bool visible) { self.liveDesktopShare(visible); })
             .on(Names::CHANGE_DELIVERY_INDICATION_VISIBILITY,
