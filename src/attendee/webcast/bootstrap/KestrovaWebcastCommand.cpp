@@ -246,7 +246,7 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
                          infra::handlerOf<flashproxy::weblinks::GetRuntimeWebLinkHandlerInterface>(&self), linkId);
              })},
         {Names::CHECK_AND_INIT_TWITTER,
-         [](Self& self, const Notification& n) { self.checkAndInitTwitter(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr); }},
+         platform::mvc::NotificationTable<Self>::handlerOf(Names::CHECK_AND_INIT_TWITTER, &Self::checkAndInitTwitter)},
         {flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileAddedNotification,
          [](Self& self, const Notification& n) {
              const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();

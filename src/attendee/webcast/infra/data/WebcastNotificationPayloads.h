@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace vx::flashproxy::webcastsummary {
 struct WebcastSummaryFDTO;
 }
