@@ -672,10 +672,11 @@ void WebcastLayoutMediator::promoClicked()
 
 void WebcastLayoutMediator::speakerClicked(Event& event)
 {
-    const auto* speaker = std::any_cast<std::shared_ptr<flashproxy::event::SpeakerFDTO>>(&event.data());
+    // Every card and row that raises it carries its speaker.
+    const auto speaker = event.dataAs<std::shared_ptr<flashproxy::event::SpeakerFDTO>>();
     sendNotification(WebcastMoreDetailsMediator::CLOSE_SPEAKER);
-    if (speaker && *speaker)
-        sendNotification(WebcastMoreDetailsMediator::SHOW_SPEAKER, *speaker);
+    if (speaker)
+        sendNotification(WebcastMoreDetailsMediator::SHOW_SPEAKER, speaker);
 }
 
 void WebcastLayoutMediator::vote(Event& event)
