@@ -79,9 +79,9 @@ const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMe
             .on(Names::WEBCAST_SEEK_NOTIFICATION, [](Self& self, double seconds) { self._playback->seek(seconds); })
             .on(Names::START_WEBCAST, [](Self& self) { self._streams->start(); })
             .on(Names::SET_VOLUME,
-                [](Self& self, const Notification& n) {
+                [](Self& self, double volume) {
                     if (auto* player = self._container ? self._container->player() : nullptr)
-                        player->setVolume(n.bodyAs<double>());
+                        player->setVolume(volume);
                 })
             .on(Names::STOP_ALL_STREAMS_ON_UNLOAD,
                 [](Self& self) {
