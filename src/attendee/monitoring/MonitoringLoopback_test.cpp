@@ -46,12 +46,15 @@ protected:
         static_cast<flashproxy::exhibition::InitializeTrovHandlerInterface&>(*main).initializeTrovHandleReturn(
             std::make_shared<flashproxy::exhibition::TrovInitDataFDTO>());
         std::make_shared<MonitoringAttendeeCommand>()->registerProxies();
-        observe({infra::InfraControlNotificationNames::OPEN_BROWSER_LINK});
+        hear(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, opened);
     }
     void TearDown() override
     {
         StubTest::TearDown();
     }
+
+    // The addresses handed to the browser, in order.
+    QStringList opened;
 };
 
 TEST_F(MonitoringLoopbackTest, BuildsFromTheSampleEventAndBuildsTheMapAddress)
@@ -82,9 +85,7 @@ TEST_F(MonitoringLoopbackTest, BuildsFromTheSampleEventAndBuildsTheMapAddress)
     }
 
     QTest::mouseClick(view->showOnMapGroup(), Qt::LeftButton, {}, QPoint(2, 2));
-    ASSERT_EQ(notifications.size(), 1);
-    EXPECT_EQ(notifications[0].bodyAs<QString>(),
-              server.baseUrl() + QStringLiteral("/globe/visitorsLocation.jsp?eid=12&seid=345"));
+    EXPECT_EQ(opened, QStringList{server.baseUrl() + QStringLiteral("/globe/visitorsLocation.jsp?eid=12&seid=345")});
 
     facade->removeMediator(mediator->getMediatorName());
     ASSERT_TRUE(vx::test::spinUntil([&] { return callsOf(QStringLiteral("unregisterVisibleFeature")) == 1; }));

@@ -34,7 +34,6 @@ namespace mt = platform::media::test;
 using flashproxy::LinkFDTO;
 using flashproxy::exhibition::AdvertisingItemFDTO;
 using infra::ChangeLocationPayload;
-using platform::mvc::Notification;
 using player::SerialElementItem;
 using Board = PromotionAttendeeNotificationNames;
 using Advert = PromotionViewMediator::Advert;
@@ -116,12 +115,13 @@ protected:
         facade->registerProxy(main);
         facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, this,
                                  [this](const std::shared_ptr<ChangeLocationPayload>& change) {
-                                     sent << Notification(AttendeeNotificationNames::CHANGE_LOCATION, change);
+                                     sent << AttendeeNotificationNames::CHANGE_LOCATION.name();
                                      changes << change;
                                  });
         facade->registerObserver(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, this,
                                  [this](const QString& address) {
-                                     sent << Notification(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, address);
+                                     sent << infra::InfraControlNotificationNames::OPEN_BROWSER_LINK.name();
+                                     addresses << address;
                                  });
     }
     void TearDown() override
@@ -181,7 +181,10 @@ protected:
     std::shared_ptr<AttendeeMainApplicationProxy> main;
     std::shared_ptr<PromotionViewMediator> mediator;
     PromotionView* board = nullptr;
-    QList<Notification> sent;
+    // The names sent, in order.
+    QStringList sent;
+    // The addresses handed to the browser, in order.
+    QStringList addresses;
     // The locations asked for, in order.
     QList<std::shared_ptr<ChangeLocationPayload>> changes;
 };
@@ -224,7 +227,7 @@ TEST_F(Promotion, PressesFollowTheAdvertOnScreen)
     EXPECT_TRUE(board->buttonMode());
     press();
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent[0].getName(), AttendeeNotificationNames::CHANGE_LOCATION);
+    EXPECT_EQ(sent[0], AttendeeNotificationNames::CHANGE_LOCATION);
     ASSERT_EQ(changes.size(), 1);
     const auto change = changes[0];
     ASSERT_TRUE(change);
@@ -239,8 +242,8 @@ TEST_F(Promotion, PressesFollowTheAdvertOnScreen)
     ASSERT_TRUE(showing("d.png"));
     press();
     ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(sent[1].getName(), infra::InfraControlNotificationNames::OPEN_BROWSER_LINK);
-    EXPECT_EQ(sent[1].bodyAs<QString>(), "https://sponsor.example/d");
+    EXPECT_EQ(sent[1], infra::InfraControlNotificationNames::OPEN_BROWSER_LINK);
+    EXPECT_EQ(addresses, QStringList{"https://sponsor.example/d"});
     EXPECT_EQ(browser.opened.size(), 1) << "the browser command opens a new window, not the board";
 }
 
@@ -257,7 +260,7 @@ TEST_F(Promotion, SharedAddressesActInOrderUntilOneWithoutLink)
     press();
     EXPECT_TRUE(browser.opened.isEmpty());
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent[0].bodyAs<QString>(), "https://sponsor.example/e");
+    EXPECT_EQ(addresses, QStringList{"https://sponsor.example/e"});
 }
 
 // Without adverts the board stays out of the frame whatever the navigation
