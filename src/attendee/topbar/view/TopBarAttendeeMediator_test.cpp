@@ -110,11 +110,12 @@ protected:
               Requests::SEARCH_VISITORS, Requests::SHOW_SEARCH_CONTENT_WINDOW, Requests::CLOSE_USER_SEARCH_SUGGESTIONS,
               infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, infra::InfraControlNotificationNames::DISCONNECT,
               infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW}) {
-            facade->registerObserver(name, this, [this](const Notification& n) {
-                sent << n.getName();
-                bodies << n.getBody();
-            });
+            facade->registerObserver(name, this, [this](const Notification& n) { sent << n.getName(); });
         }
+        hear(Requests::SHOW_WHATS_NEW_WINDOW, whatsNewUsers);
+        hear(Requests::SHOW_HELP_SCREEN, helpPages);
+        hear(Requests::VIEW_MESSAGE, viewedMessages);
+        hear(Requests::SHOW_SEARCH_CONTENT_WINDOW, searches);
         facade->registerObserver(nowLive::NowLiveNotificationNames::SHOW_NOW_LIVE_WINDOW, &nowLives,
                                  [this](const std::shared_ptr<nowLive::NowLivePayload>& p) { nowLives << p; });
     }
@@ -129,6 +130,12 @@ protected:
         platform::runtime::StorageDirectory::setOverride({});
     }
     static mobile::MobileAccessLayer& access() { return mobile::MobileAccessLayer::manager(); }
+    // Records the bodies of a typed request, in order.
+    template <typename Body>
+    void hear(const platform::mvc::Message<Body>& message, QList<Body>& into)
+    {
+        facade->registerObserver(message, this, [&into](const Body& body) { into << body; });
+    }
 
     void session(bool guest = false, bool organizer = false)
     {
@@ -262,7 +269,11 @@ protected:
     std::shared_ptr<TopBarAttendeeMediator> mediator;
     TopBarAttendeeView* view = nullptr;
     QStringList sent;
-    QList<std::any> bodies;
+    // The bodies of the requests heard by type, in order.
+    QStringList whatsNewUsers;
+    QList<common::helpScreen::HelpScreenPages> helpPages;
+    QList<std::shared_ptr<ViewMessageNotificationPayload>> viewedMessages;
+    QStringList searches;
     QList<std::shared_ptr<nowLive::NowLivePayload>> nowLives;
 };
 
@@ -348,20 +359,22 @@ TEST_F(TopBar, EventsOpenTheirFeaturesForAttendeesAndGuests)
         for (const Case& c : cases) {
             SCOPED_TRACE(qPrintable(c.event + (guest ? " guest" : "")));
             sent.clear();
-            bodies.clear();
+            whatsNewUsers.clear();
+            helpPages.clear();
             nowLives.clear();
             view->dispatchEvent(c.event);
             const QString expected = guest ? c.guest : c.registered;
             EXPECT_EQ(sent, expected.isEmpty() ? QStringList() : QStringList{expected});
             if (!guest && c.event == Events::WHATS_NEW_EVENT) {
-                EXPECT_EQ(std::any_cast<QString>(bodies.value(0)), QStringLiteral("Ada"));
+                EXPECT_EQ(whatsNewUsers, QStringList{QStringLiteral("Ada")});
             }
             if (c.event == Events::NOW_LIVE_EVENT) {
                 ASSERT_EQ(nowLives.size(), 1);
                 EXPECT_TRUE(nowLives[0]->isWhatsNewEnabled);
             }
             if (c.event == Events::ATTENDEE_GUIDE_EVENT) {
-                EXPECT_EQ(std::any_cast<common::helpScreen::HelpScreenPages>(bodies.value(0)).size(), 2);
+                ASSERT_EQ(helpPages.size(), 1);
+                EXPECT_EQ(helpPages[0].size(), 2);
             }
         }
         TearDown();
@@ -416,7 +429,8 @@ TEST_F(TopBar, BriefcaseBadgeFollowsPushedNotes)
     pushNote(Office::MessageAddedNotification, 7);
     EXPECT_EQ(badge(), 3);
     EXPECT_EQ(sent, QStringList{Requests::VIEW_MESSAGE});
-    EXPECT_EQ(std::any_cast<std::shared_ptr<ViewMessageNotificationPayload>>(bodies[0])->message->conversationId, 7);
+    ASSERT_EQ(viewedMessages.size(), 1);
+    EXPECT_EQ(viewedMessages[0]->message->conversationId, 7);
     pushNote(Office::MessageViewedNotification, 7);
     EXPECT_EQ(badge(), 2);
     // Another kind of conversation is marked viewed at once; a read one changes nothing.
@@ -481,7 +495,7 @@ TEST_F(TopBar, SearchBoxAsksForContentOrVisitors)
     search->searchInput()->setText(QStringLiteral(" keynote "));
     emit search->searchInput()->returnPressed();
     ASSERT_EQ(sent, QStringList{Requests::SHOW_SEARCH_CONTENT_WINDOW});
-    EXPECT_EQ(std::any_cast<QString>(bodies[0]), QStringLiteral(" keynote "));
+    EXPECT_EQ(searches, QStringList{QStringLiteral(" keynote ")});
     sent.clear();
     search->searchSelection()->setSelectedIndex(SearchTopBarButton::VISITORS);
     emit search->searchInput()->returnPressed();
