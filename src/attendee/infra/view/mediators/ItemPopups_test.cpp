@@ -109,19 +109,29 @@ protected:
         std::shared_ptr<flashproxy::exhibition::InitializeTrovHandlerInterface> handler = main;
         handler->initializeTrovHandleReturn(std::make_shared<flashproxy::exhibition::TrovInitDataFDTO>());
         facade->registerProxy(jobs);
-        for (const QString& name :
-             QStringList{briefcase::BriefcaseNotificationNames::ADD_JOB_TO_BRIEFCASE, InfraControlNotificationNames::OPEN_BROWSER_LINK,
-              infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR,
-              courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY,
-              AttendeeNotificationNames::SHOW_BACKGROUND_SHADOW, AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW})
-            facade->registerObserver(name, this, [this, name](const platform::mvc::Notification& n) {
-                QString line = name.left(name.indexOf(QLatin1String("_com.")));
-                if (n.hasBody() && n.bodyIs<QString>())
-                    line += QLatin1Char(' ') + n.bodyAs<QString>();
-                else if (n.hasBody() && n.bodyIs<double>())
-                    line += QLatin1Char(' ') + QString::number(n.bodyAs<double>());
-                heard << line;
-            });
+        // Each name heard as its short name, then its address or number.
+        const auto shortName = [](const QString& name) { return name.left(name.indexOf(QLatin1String("_com."))); };
+        facade->registerObserver(briefcase::BriefcaseNotificationNames::ADD_JOB_TO_BRIEFCASE, this,
+                                 [this, shortName](const std::shared_ptr<JobFDTO>&) {
+                                     heard << shortName(briefcase::BriefcaseNotificationNames::ADD_JOB_TO_BRIEFCASE);
+                                 });
+        facade->registerObserver(InfraControlNotificationNames::OPEN_BROWSER_LINK, this,
+                                 [this, shortName](const QString& address) {
+                                     heard << shortName(InfraControlNotificationNames::OPEN_BROWSER_LINK) + QLatin1Char(' ')
+                                                  + address;
+                                 });
+        facade->registerObserver(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, this,
+                                 [this, shortName](const platform::mvc::Notification&) {
+                                     heard << shortName(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR);
+                                 });
+        facade->registerObserver(courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY, this,
+                                 [this, shortName](double activity) {
+                                     heard << shortName(courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY)
+                                                  + QLatin1Char(' ') + QString::number(activity);
+                                 });
+        for (const auto* shadow : {&AttendeeNotificationNames::SHOW_BACKGROUND_SHADOW,
+                                   &AttendeeNotificationNames::HIDE_BACKGROUND_SHADOW})
+            facade->registerObserver(*shadow, this, [this, name = shortName(*shadow)] { heard << name; });
         facade->registerObserver(AttendeeNotificationNames::MUTE_BACKGROUND_VIDEO, this, [this](bool mute) {
             heard << (mute ? QStringLiteral("mute_background_video true") : QStringLiteral("mute_background_video false"));
         });
