@@ -359,12 +359,16 @@ TEST_F(AspectTest, RatingsGoToTheAspectOfTheirKind)
     list.addEventListener(RatingEvent::RATING_EVENT, &above, [&](platform::ui::Event& e) {
         reachedAbove = !e.isPropagationStopped();
     });
+    QList<std::shared_ptr<RatingEvent>> rated;
+    facade->registerObserver(files::FilesNotificationNames::RATE_FILE, &rated,
+                             [&rated](const std::shared_ptr<RatingEvent>& rating) { rated << rating; });
     RatingEvent literature(RatingEvent::RATING_EVENT, 4, 1, {}, QStringLiteral("LITERATURE"), QStringLiteral("H"));
     list.dispatchEvent(literature);
+    facade->removeObserver(files::FilesNotificationNames::RATE_FILE, &rated);
     ASSERT_EQ(names(), QStringList{files::FilesNotificationNames::RATE_FILE});
-    const auto sent = notifications[0].bodyAs<std::shared_ptr<RatingEvent>>();
-    EXPECT_EQ(sent->targetId, 1);
-    EXPECT_EQ(sent->rating, 4);
+    ASSERT_EQ(rated.size(), 1);
+    EXPECT_EQ(rated[0]->targetId, 1);
+    EXPECT_EQ(rated[0]->rating, 4);
     EXPECT_TRUE(literature.isPropagationStopped());
     server.setAnswer(QStringLiteral("VideoServiceInterface"), QStringLiteral("rateVideo"), platform::amf::Value());
     facade->registerProxy(std::make_shared<flashproxy::video::VideoServiceProxy>());
@@ -492,6 +496,11 @@ TEST_F(AspectTest, JobForumAndBoothRows)
     QList<std::shared_ptr<infra::ChangeLocationPayload>> moves;
     facade->registerObserver(AttendeeNotificationNames::CHANGE_LOCATION, &moves,
                              [&moves](const std::shared_ptr<infra::ChangeLocationPayload>& move) { moves << move; });
+    QList<bool> jobBriefcases;
+    facade->registerObserver(briefcase::BriefcaseNotificationNames::SHOW_JOB_VIEW, &jobBriefcases,
+                             [&jobBriefcases](const std::shared_ptr<ShowJobViewNotificationPayload>& payload) {
+                                 jobBriefcases << payload->isBriefcaseEnabled;
+                             });
     QStringList forumKeys;
     facade->registerObserver(common::forum::ForumNotificationNames::SHOW_FORUM, &forumKeys,
                              [&forumKeys](const std::shared_ptr<common::forum::ForumPreloadingPayload>& payload) {
@@ -503,8 +512,9 @@ TEST_F(AspectTest, JobForumAndBoothRows)
     ASSERT_EQ(names(), (QStringList{briefcase::BriefcaseNotificationNames::SHOW_JOB_VIEW,
                                     common::forum::ForumNotificationNames::SHOW_FORUM,
                                     AttendeeNotificationNames::CHANGE_LOCATION}));
-    EXPECT_TRUE(notifications[0].bodyAs<std::shared_ptr<ShowJobViewNotificationPayload>>()->isBriefcaseEnabled);
+    EXPECT_EQ(jobBriefcases, QList<bool>{true});
     EXPECT_EQ(forumKeys, QStringList{QStringLiteral("FORUM_1")});
+    facade->removeObserver(briefcase::BriefcaseNotificationNames::SHOW_JOB_VIEW, &jobBriefcases);
     facade->removeObserver(common::forum::ForumNotificationNames::SHOW_FORUM, &forumKeys);
     facade->removeObserver(AttendeeNotificationNames::CHANGE_LOCATION, &moves);
     ASSERT_EQ(moves.size(), 1);
