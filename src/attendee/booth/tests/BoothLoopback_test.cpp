@@ -49,7 +49,6 @@ namespace vx::attendee::booth {
 namespace {
 
 using common::chat::ChatNotificationNames;
-using platform::mvc::Notification;
 using infra::test::windowOf;
 
 const QString TEMPLATE_BOOTH = QStringLiteral("BOOTH(1,6,601)");
@@ -69,12 +68,8 @@ protected:
     void SetUp() override
     {
         VenueLoopback::SetUp();
-        const auto record = [this](const QString& name) {
-            facade()->registerObserver(name, this, [this, name](const Notification& n) { heard[name] << n.getBody(); });
-        };
-        for (const QString& name :
-             QStringList{common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP})
-            record(name);
+        facade()->registerObserver(common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP, this,
+                                   [this](const QString& tag) { twitterTags << tag; });
         facade()->registerObserver(ChatNotificationNames::CREATE_CHAT, this,
                                    [this](const std::shared_ptr<common::chat::CreateChatPayload>& chat) {
                                        chats << chat;
@@ -207,7 +202,8 @@ protected:
     BoothModule* module = nullptr;
     BoothAdapter* adapter = nullptr;
     int effectsEnded = 0;
-    QHash<QString, QList<std::any>> heard;
+    // The hashtags the Twitter popup was asked to show, in order.
+    QStringList twitterTags;
     QList<std::shared_ptr<common::chat::CreateChatPayload>> chats;
     QStringList closedChats;
     QList<std::shared_ptr<common::chat::ShowChatInviteRepWindowPayload>> repPrompts;
@@ -450,9 +446,7 @@ TEST_F(BoothLoopback, TheListMenuBoothListsItsInformation)
     EXPECT_EQ(standLabels(), (QStringList{"Send a message", "Forums", "Visit us on Twitter", "Tweets"}));
     EXPECT_FALSE(welcome());
     tapStand(QStringLiteral("Tweets"));
-    ASSERT_EQ(heard[common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP].size(), 1);
-    EXPECT_EQ(std::any_cast<QString>(heard[common::twitter::TwitterNotificationNames::SHOW_TWITTER_POPUP].last()),
-              QStringLiteral("#bluepeak"));
+    EXPECT_EQ(twitterTags, QStringList{QStringLiteral("#bluepeak")});
     settleForPicture();
     shoot(module, QStringLiteral("booth-list-menu.png"));
     // A representative coming online: the panel invites.
