@@ -182,6 +182,8 @@ protected:
         if (HasFatalFailure())
             return;
         observe({infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW});
+        hear(infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, questions);
+        hear(infra::InfraControlNotificationNames::OPEN_BROWSER_LINK, opened);
         view = new DirectoryView;
         view->resize(320, 700);
         view->initialize();
@@ -218,6 +220,9 @@ protected:
     vx::test::ScopedVirtualClock clock;
     DirectoryView* view = nullptr;
     std::shared_ptr<DirectoryViewMediator> mediator;
+    // The questions asked, and the addresses handed to the browser, in order.
+    QList<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>> questions;
+    QStringList opened;
 };
 
 TEST_F(DirectoryCarouselLoopbackTest, TurnsThroughTheRelatedEvents)
@@ -306,14 +311,16 @@ TEST_F(DirectoryCarouselLoopbackTest, ATapOnTheShownEventAsksBeforeLeaving)
     QCoreApplication::sendEvent(view->relatedEventGroup(), &press);
     QCoreApplication::sendEvent(view->relatedEventGroup(), &release);
     ASSERT_EQ(notificationNames(), QStringList{infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW});
-    const auto question = notifications[0].bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+    ASSERT_EQ(questions.size(), 1);
+    const auto question = questions[0];
     EXPECT_EQ(question->viewData.title, QStringLiteral("Leaving Event"));
     EXPECT_EQ(question->viewData.confirmBtnText, QStringLiteral("OK"));
     EXPECT_EQ(question->viewData.denyBtnText, QStringLiteral("Cancel"));
     EXPECT_EQ(question->viewData.description.count(QLatin1Char('\n')), 2);
     // Confirming opens the event's address, completed with the dynamic content address.
     EXPECT_EQ(question->forwardNotification.getName(), infra::InfraControlNotificationNames::OPEN_BROWSER_LINK);
-    EXPECT_EQ(question->forwardNotification.bodyAs<QString>(), QStringLiteral("https://dyn.example.com/events/spring-summit"));
+    facade->notifyObservers(question->forwardNotification);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://dyn.example.com/events/spring-summit")});
     EXPECT_TRUE(notificationNames().filter(AttendeeNotificationNames::CHANGE_LOCATION).isEmpty())
         << "the session stays where it is";
 }

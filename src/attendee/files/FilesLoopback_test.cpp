@@ -93,8 +93,8 @@ protected:
                                        asked << QStringLiteral("location ") + change->locationPK;
                                    });
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, this,
-                                   [this](const platform::mvc::Notification& n) {
-                                       confirmation = n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+                                   [this](const std::shared_ptr<infra::ConfirmationWindowNotificationPayload>& question) {
+                                       confirmation = question;
                                        asked << QStringLiteral("confirm ") + confirmation->viewData.title;
                                    });
     }

@@ -619,8 +619,8 @@ TEST_F(Navigation, LeavingACourseAsksOnce)
     main->setIsLeavingCourseWarningNeeded(true);
     std::shared_ptr<infra::ConfirmationWindowNotificationPayload> question;
     facade->registerObserver(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, this,
-                             [&question](const Notification& n) {
-                                 question = n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+                             [&question](const std::shared_ptr<infra::ConfirmationWindowNotificationPayload>& asked) {
+                                 question = asked;
                              });
     auto activity = std::make_shared<ChangeLocationPayload>(QStringLiteral("C1"), LocationTypeConstants::COURSE, 2);
     activity->subLocationPK = QStringLiteral("W1");

@@ -527,9 +527,8 @@ TEST_F(WebcastLayoutLoopback, DesktopSharingAlertOffersFullScreen)
 {
     ASSERT_TRUE(enter(LIVE, QStringLiteral("LIVE_WEBCAST"), 5));
     QList<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>> offers;
-    facade->registerObserver(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, this, [&](const platform::mvc::Notification& n) {
-        offers << n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
-    });
+    facade->registerObserver(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, this,
+                             [&](const std::shared_ptr<infra::ConfirmationWindowNotificationPayload>& offer) { offers << offer; });
     model()->setSwitchState(T::SLIDES_IN_CENTER);
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "accepted" : "declined");
