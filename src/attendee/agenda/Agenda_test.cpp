@@ -68,9 +68,12 @@ protected:
         command->registerCommands();
         observe({AttendeeNotificationNames::CHANGE_LOCATION, infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW});
         hear(AttendeeNotificationNames::CHANGE_LOCATION, moves);
+        hear(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, alerts);
     }
     // The locations asked for, in order.
     QList<std::shared_ptr<infra::ChangeLocationPayload>> moves;
+    // The alerts shown, in order.
+    QList<std::shared_ptr<infra::AlertWindowNotificationPayload>> alerts;
     // Opens the popup and waits for the item list.
     std::shared_ptr<AgendaViewMediator> open()
     {
@@ -331,8 +334,8 @@ TEST_F(AgendaTest, FailedListAlertsWithItsMessage)
     failure->message = QStringLiteral("Agenda unavailable");
     facade->sendNotification(AgendaNotificationNames::GET_AGENDA_FAILED, failure);
     ASSERT_EQ(notificationNames(), QStringList{infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW});
-    EXPECT_EQ(notifications[0].bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message,
-              QStringLiteral("Agenda unavailable"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0]->message, QStringLiteral("Agenda unavailable"));
 }
 
 } // namespace

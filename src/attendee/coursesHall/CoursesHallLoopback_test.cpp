@@ -72,8 +72,8 @@ protected:
     void listen()
     {
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
-                                   [this](const platform::mvc::Notification& n) {
-                                       alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
+                                   [this](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                       alerts << alert->message;
                                    });
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_INFO_WINDOW, this,
                                    [this](const platform::mvc::Notification& n) {

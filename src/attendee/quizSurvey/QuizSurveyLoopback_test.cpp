@@ -78,8 +78,8 @@ protected:
         if (HasFatalFailure())
             return;
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
-                                   [this](const platform::mvc::Notification& n) {
-                                       alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
+                                   [this](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                       alerts << alert->message;
                                    });
         facade()->registerObserver(Course::GO_TO_NEXT_ACTIVITY, this, [this](double activity) { nextAfter << activity; });
         go(COURSE, QStringLiteral("COURSE"), 8);

@@ -53,8 +53,8 @@ protected:
         if (HasFatalFailure())
             return;
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
-                                   [this](const platform::mvc::Notification& n) {
-                                       alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
+                                   [this](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                       alerts << alert->message;
                                    });
         server.clearLog();
         facade()->sendNotification(SearchNames::SHOW_SEARCH_CONTENT_WINDOW, text);

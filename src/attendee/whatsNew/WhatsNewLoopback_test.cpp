@@ -85,8 +85,8 @@ protected:
             ASSERT_TRUE(pump([&] { return currentLocation() == QStringLiteral("LOC_MAIN_HALL_1"); }));
         }
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
-                                   [this](const platform::mvc::Notification& n) {
-                                       alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
+                                   [this](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                       alerts << alert;
                                    });
     }
     // Opens the window with the name and waits for the answer.

@@ -928,7 +928,8 @@ TEST_P(MobileAttendeeTest, FrameShowsDirectoryWarningsAndHelp)
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->currentState(), common::warnings::WarningsView::NONE);
     int alerts = 0;
-    facade->registerObserver(Control::OPEN_ALERT_WINDOW, this, [&](const platform::mvc::Notification&) { ++alerts; });
+    facade->registerObserver(Control::OPEN_ALERT_WINDOW, this,
+                             [&](const std::shared_ptr<vx::infra::AlertWindowNotificationPayload>&) { ++alerts; });
     facade->sendNotification(common::warnings::WarningsNotificationNames::SHOW_MEDIUM_WARNING);
     EXPECT_EQ(icon->currentState(), common::warnings::WarningsView::MEDIUM);
     EXPECT_TRUE(icon->isVisible());

@@ -641,8 +641,8 @@ TEST_F(AccessLayerFixture, ARefusedLinkLeavesTheRunningEventAsItIs)
     QStringList told;
     const auto facade = vx::infra::ApplicationFacade::getInstance();
     facade->registerObserver(vx::infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
-                             [&](const vx::platform::mvc::Notification& n) {
-                                 told << n.bodyAs<std::shared_ptr<vx::infra::AlertWindowNotificationPayload>>()->message;
+                             [&](const std::shared_ptr<vx::infra::AlertWindowNotificationPayload>& alert) {
+                                 told << alert->message;
                              });
     launch(launchLink("E2", QStringLiteral("https://evil.example.net/messagebroker/amf")));
     clock.runPending();

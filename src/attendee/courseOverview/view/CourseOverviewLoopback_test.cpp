@@ -101,8 +101,8 @@ protected:
         if (HasFatalFailure())
             return;
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
-                                   [this](const platform::mvc::Notification& n) {
-                                       alertBodies << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
+                                   [this](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                       alertBodies << alert;
                                    });
         go(COURSE, QStringLiteral("COURSE"), 8);
         ASSERT_TRUE(pump([&] {

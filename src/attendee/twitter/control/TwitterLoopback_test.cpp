@@ -71,8 +71,8 @@ protected:
         settings.consumerKey = twitter.value("consumerKey").toString();
         settings.consumerSecret = twitter.value("consumerSecret").toString();
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
-                                   [this](const platform::mvc::Notification& n) {
-                                       alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
+                                   [this](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                       alerts << alert->message;
                                    });
     }
     void TearDown() override

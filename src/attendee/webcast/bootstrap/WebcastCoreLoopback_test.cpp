@@ -327,8 +327,8 @@ TEST_F(WebcastCoreLoopback, ARefusedEntryRemovesWhatItsKeyHolds)
                                                          platform::amf::Value(std::static_pointer_cast<platform::amf::Record>(refusal))));
     QList<std::shared_ptr<infra::AlertWindowNotificationPayload>> alerts;
     facade->registerObserver(InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
-                             [&](const platform::mvc::Notification& n) {
-                                 alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
+                             [&](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                 alerts << alert;
                              });
     enter(LIVE);
     standIn(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR, infra::EntityPK(LIVE), nullptr);

@@ -5,5 +5,6 @@
 #include <memory>
 
 namespace vx::infra {
+struct AlertWindowNotificationPayload;
 struct ConfirmationWindowNotificationPayload;
 }

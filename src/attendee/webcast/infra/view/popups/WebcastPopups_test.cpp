@@ -304,8 +304,8 @@ struct AlertCase {
 TEST_F(WebcastPopups, InstallationAlertShowsTheBodyOrTheDefault)
 {
     QList<std::shared_ptr<infra::AlertWindowNotificationPayload>> alerts;
-    facade->registerObserver(InfraControlNotificationNames::OPEN_ALERT_WINDOW, this, [&](const platform::mvc::Notification& n) {
-        alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
+    facade->registerObserver(InfraControlNotificationNames::OPEN_ALERT_WINDOW, this, [&](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+        alerts << alert;
     });
     const QList<AlertCase> cases = {{QStringLiteral("Not allowed now."), QStringLiteral("Not allowed now.")},
                                     {QString(), QStringLiteral("To view and participate")}};
@@ -392,7 +392,7 @@ TEST_F(WebcastPopups, ActivityNotCompletedAlertConditions)
 {
     int alerts = 0;
     facade->registerObserver(InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
-                             [&](const platform::mvc::Notification&) { ++alerts; });
+                             [&](const std::shared_ptr<infra::AlertWindowNotificationPayload>&) { ++alerts; });
     const QList<ActivityCase> cases = {
         {"missing polls", true, "STARTED", "WEBCAST_MIN_POLLS_COMPLETION", true},
         {"already passed", true, "PASS", "WEBCAST_MIN_POLLS_COMPLETION", false},
