@@ -98,8 +98,8 @@ protected:
                                  });
         record_(vx::attendee::networking::NetworkingNotificationNames::OPEN_PRIVILEGED_NETWORKING);
         facade->registerObserver(vx::infra::InfraControlNotificationNames::OPEN_POPUP, this,
-                                 [this](const vx::platform::mvc::Notification& n) {
-                                     request = n.bodyAs<std::shared_ptr<vx::infra::PopupNotificationPayload>>();
+                                 [this](const std::shared_ptr<vx::infra::PopupNotificationPayload>& popup) {
+                                     request = popup;
                                  });
     }
     void record_(const QString& name) { record(name); }

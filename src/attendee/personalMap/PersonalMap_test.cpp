@@ -105,8 +105,8 @@ protected:
                                      moves << change->locationPK;
                                  });
         facade->registerObserver(vx::infra::InfraControlNotificationNames::OPEN_POPUP, this,
-                                 [this](const vx::platform::mvc::Notification& n) {
-                                     request = n.bodyAs<std::shared_ptr<vx::infra::PopupNotificationPayload>>();
+                                 [this](const std::shared_ptr<vx::infra::PopupNotificationPayload>& popup) {
+                                     request = popup;
                                  });
     }
 

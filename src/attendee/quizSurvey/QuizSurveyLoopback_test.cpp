@@ -461,8 +461,7 @@ TEST_F(QuizSurveyLoopback, ASecondRequestWhileOpenOpensNoSecondPopup)
     ASSERT_FALSE(HasFatalFailure());
     int opened = 0;
     facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_POPUP, this,
-                               [&opened](const platform::mvc::Notification& n) {
-                                   const auto p = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+                               [&opened](const std::shared_ptr<infra::PopupNotificationPayload>& p) {
                                    if (p->mediatorClassName == AttendeeMediatorNames::QUIZ_SURVEY_VIEW_MEDIATOR) {
                                        ++opened;
                                        EXPECT_TRUE(p->isFullWindow);

@@ -429,8 +429,8 @@ TEST_F(AnnouncementsTest, Gallery)
 TEST_F(AnnouncementsTest, ListWindow)
 {
     std::shared_ptr<PopupNotificationPayload> request;
-    facade->registerObserver(InfraControlNotificationNames::OPEN_POPUP, this, [&](const vx::platform::mvc::Notification& n) {
-        request = n.bodyAs<std::shared_ptr<PopupNotificationPayload>>();
+    facade->registerObserver(InfraControlNotificationNames::OPEN_POPUP, this, [&](const std::shared_ptr<PopupNotificationPayload>& popup) {
+        request = popup;
     });
     send(Names::SHOW_ANNOUNCEMENTS_WINDOW);
     send(Names::SHOW_ANNOUNCEMENTS_WINDOW);

@@ -42,10 +42,7 @@ void AttendeePopupCommand::execute(const Notification& notification)
                     self._isAlertWindow = dialog && !dialog->showTitle;
                 })
             .on(Names::OPEN_POPUP,
-                [](Self& self, const Notification& n) {
-                    if (!n.hasBody())
-                        return;
-                    const auto popup = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+                [](Self& self, const std::shared_ptr<infra::PopupNotificationPayload>& popup) {
                     // An alert window opened as a popup (under a key of its
                     // own, to be closed by its owner) is an alert all the same.
                     self._isAlertWindow =

@@ -110,8 +110,8 @@ TEST_F(InitAllPass, AboutRequestOpensTheAboutPopup)
     facade->sendNotification(infra::InfraControlNotificationNames::REGISTER_COMMANDS);
     std::shared_ptr<infra::PopupNotificationPayload> opened;
     facade->registerObserver(infra::InfraControlNotificationNames::OPEN_POPUP, this,
-                             [&](const platform::mvc::Notification& n) {
-                                 opened = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+                             [&](const std::shared_ptr<infra::PopupNotificationPayload>& popup) {
+                                 opened = popup;
                              });
     facade->sendNotification(AboutWindowNotificationNames::SHOW_ABOUT_WINDOW);
     ASSERT_TRUE(opened);

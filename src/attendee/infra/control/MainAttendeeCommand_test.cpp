@@ -135,8 +135,8 @@ TEST_F(LocationBookkeeping, DetailsPopupTitleIsTheEscapedName)
 {
     std::shared_ptr<infra::PopupNotificationPayload> opened;
     facade->registerObserver(infra::InfraControlNotificationNames::OPEN_POPUP, this,
-                             [&](const platform::mvc::Notification& n) {
-                                 opened = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+                             [&](const std::shared_ptr<infra::PopupNotificationPayload>& popup) {
+                                 opened = popup;
                              });
     auto webcast = std::make_shared<flashproxy::webcastsummary::WebcastHallLinkFDTO>();
     webcast->webcastPK = QStringLiteral("W1");

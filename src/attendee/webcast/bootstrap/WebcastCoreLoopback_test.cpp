@@ -417,8 +417,8 @@ TEST_F(WebcastCoreLoopback, PartsWithoutAMakerGetNoMediator)
 TEST_F(WebcastCoreLoopback, PopupsOpenWithTheClassesTheirFeaturesRegistered)
 {
     QList<std::shared_ptr<infra::PopupNotificationPayload>> popups;
-    facade->registerObserver(InfraControlNotificationNames::OPEN_POPUP, this, [&](const platform::mvc::Notification& n) {
-        popups << n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+    facade->registerObserver(InfraControlNotificationNames::OPEN_POPUP, this, [&](const std::shared_ptr<infra::PopupNotificationPayload>& popup) {
+        popups << popup;
     });
     enter(LIVE);
     ASSERT_TRUE(entered(LIVE));

@@ -7,4 +7,5 @@
 namespace vx::infra {
 struct AlertWindowNotificationPayload;
 struct ConfirmationWindowNotificationPayload;
+struct PopupNotificationPayload;
 }

@@ -29,7 +29,7 @@ struct PhoneQueue : ::testing::Test {
     PhoneQueue()
     {
         facade->registerObserver(InfraControlNotificationNames::OPEN_POPUP, this,
-                                 [this](const Notification& n) { opened << n.bodyAs<Payload>(); });
+                                 [this](const Payload& payload) { opened << payload; });
     }
     std::shared_ptr<OwnFacade> facade = Facade::create<OwnFacade>();
     PhonePopupManager& manager = PhonePopupManager::instance(facade->context());
