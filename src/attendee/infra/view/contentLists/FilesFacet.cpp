@@ -43,11 +43,9 @@ std::shared_ptr<FileFDTO> fileOf(const platform::ui::Event& e)
 
 void FilesAspect::wrap(const QList<std::any>& items)
 {
-    for (const std::any& item : items) {
-        const auto* file = std::any_cast<std::shared_ptr<FileFDTO>>(&item);
-        if (!file || !*file || (*file)->videoDTO)
+    for (const auto& f : objectsOf<FileFDTO>(items)) {
+        if (f->videoDTO)
             continue;
-        const auto& f = *file;
         append(std::make_shared<FileWrapperData>(f, _isDeleteEnabled, _isRatingEnabled, _isAbstractEnabled,
                                                  _isRatingVisible, _isBriefcaseEnabled, _isSearchContentAllResults,
                                                  f->searchRelevancy, displayNameOf(f->title),
