@@ -57,12 +57,11 @@ namespace {
 
 using infra::caption;
 
+using PushedMessage = std::shared_ptr<flashproxy::ServerMessage>;
+
 template <typename T>
-std::shared_ptr<T> pushed(const Notification& n)
+std::shared_ptr<T> pushed(const PushedMessage& message)
 {
-    if (!n.hasBody())
-        return nullptr;
-    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     return message ? std::dynamic_pointer_cast<T>(message->flashDTO.record()) : nullptr;
 }
 
@@ -126,8 +125,8 @@ const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications(
                         connections->closeAllconnections();
                 })
             .on(ChatConstants::ChangeChatURLNotification,
-                [](Self& self, const Notification& n) {
-                    self.changeChatURL(pushed<flashproxy::chat::ChangeURLObjectFDTO>(n));
+                [](Self& self, const PushedMessage& message) {
+                    self.changeChatURL(pushed<flashproxy::chat::ChangeURLObjectFDTO>(message));
                 })
             .on(Producer::INVITE_USER_TO_CHAT,
                 [](Self& self, const std::shared_ptr<InviteUserToChatPayload>& invitation) {
@@ -137,9 +136,9 @@ const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications(
                                             self._invitation->userSession, QString(), self._invitation->message);
                 })
             .on(RequestConstants::ChatRequestPendingNotification,
-                [](Self& self, const Notification& n) {
+                [](Self& self, const PushedMessage& message) {
                     if (!mobile::MobileAccessLayer::manager().isPhone())
-                        self.showChatRequest(pushed<flashproxy::chatrequest::ChatRequestFDTO>(n));
+                        self.showChatRequest(pushed<flashproxy::chatrequest::ChatRequestFDTO>(message));
                 })
             .on(Names::ACCEPT_CHAT_REQUEST,
                 [](Self& self, const QString& requestKey) {
@@ -156,7 +155,9 @@ const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications(
                             request->chatReqPk);
                 })
             .on(ChatConstants::AddNewChatNotification,
-                [](Self& self, const Notification& n) { self.addNewChat(pushed<flashproxy::chat::ChatFDTO>(n)); })
+                [](Self& self, const PushedMessage& message) {
+                    self.addNewChat(pushed<flashproxy::chat::ChatFDTO>(message));
+                })
             .on(Producer::CLOSE_CHAT, &Self::closeChat)
             .on(Producer::ADD_ANOTHER_USER_TO_CHAT,
                 [](Self& self, const std::shared_ptr<AddAnotherUserToChatPayload>& add) {
@@ -173,8 +174,8 @@ const platform::mvc::NotificationTable<ChatCommand>& ChatCommand::notifications(
                             infra::handlerOf<flashproxy::user::SendBusinessCardHandlerInterface>(&self), sessions);
                 })
             .on(OfficeConstants::ContactAddedNotification,
-                [](Self& self, const Notification& n) {
-                    self.contactAdded(pushed<flashproxy::office::ContactFDTO>(n));
+                [](Self& self, const PushedMessage& message) {
+                    self.contactAdded(pushed<flashproxy::office::ContactFDTO>(message));
                 })
             .on(Names::SHOW_CHAT_INVITE_REP_WINDOW, &Self::openInviteRep)
             .on(Names::INVITE_REP_TO_CHAT,

@@ -122,8 +122,7 @@ const platform::mvc::NotificationTable<ForumMediator>& ForumMediator::notificati
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(ForumServiceInterfaceConstants::NewForumMessageAddedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     if (message)
                         self.handleNewForumMessageAddedMessage(
                             *message, std::dynamic_pointer_cast<ForumMessageFDTO>(message->flashDTO.record()));

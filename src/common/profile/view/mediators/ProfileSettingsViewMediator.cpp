@@ -71,12 +71,6 @@ QString caption(const char* key, const char* text, const QVariantList& args = {}
     return infra::CaptionDictionary::instance().translate(QString::fromLatin1(key), QString::fromLatin1(text), args);
 }
 
-std::shared_ptr<flashproxy::ServerMessage> messageOf(const platform::mvc::Notification& n)
-{
-    return n.bodyIs<std::shared_ptr<flashproxy::ServerMessage>>() ? n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>()
-                                                                  : nullptr;
-}
-
 // The value of the first field of the business type, forms and fields in order; null without one.
 QString businessValue(const QList<std::shared_ptr<RegFormFDTO>>& forms, const QString& type)
 {
@@ -180,7 +174,6 @@ bool ProfileSettingsViewMediator::isEditable() const
 const platform::mvc::NotificationTable<ProfileSettingsViewMediator>& ProfileSettingsViewMediator::notifications()
 {
     using Self = ProfileSettingsViewMediator;
-    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(ProfileNotificationNames::DELETE_FILE,
@@ -199,8 +192,7 @@ const platform::mvc::NotificationTable<ProfileSettingsViewMediator>& ProfileSett
                         users->deleteMyCv(infra::handlerOf<flashproxy::user::DeleteMyCvHandlerInterface>(&self));
                 })
             .on(flashproxy::files::FileServiceInterfaceConstants::PersonalPageFileAddedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = messageOf(n);
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     const auto file = message ? std::dynamic_pointer_cast<FileFDTO>(message->flashDTO.record()) : nullptr;
                     // Before the settings there is no list to add to, and none while the personal space is off.
                     if (!file || !self._userSettings || !self.configuration()->personalSpaceEnabled || !self.settingsView())
@@ -210,8 +202,7 @@ const platform::mvc::NotificationTable<ProfileSettingsViewMediator>& ProfileSett
                     self.showFiles();
                 })
             .on(flashproxy::user::UserServiceInterfaceConstants::UserCvInfoChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = messageOf(n);
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     const auto cv =
                         message ? std::dynamic_pointer_cast<flashproxy::user::UserCvInfoFDTO>(message->flashDTO.record())
                                 : nullptr;

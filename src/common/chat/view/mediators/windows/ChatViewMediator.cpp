@@ -50,11 +50,9 @@ using infra::caption;
 const QString SYSTEM_NAME = QStringLiteral("***System***");
 const QString CLICK = QString::fromLatin1(platform::ui::Button::CLICK);
 
-std::shared_ptr<flashproxy::chat::ChatParticipantFDTO> pushedParticipant(const Notification& n)
+std::shared_ptr<flashproxy::chat::ChatParticipantFDTO> pushedParticipant(
+    const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    if (!n.hasBody())
-        return nullptr;
-    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     return message ? std::dynamic_pointer_cast<flashproxy::chat::ChatParticipantFDTO>(message->flashDTO.record())
                    : nullptr;
 }
@@ -113,12 +111,12 @@ const platform::mvc::NotificationTable<ChatViewMediator>& ChatViewMediator::noti
             .onNameOf(keyed(Producer::CHAT_FDTO_UPDATED), &Self::handleChatFDTOUpdated)
             .onNameOf(keyed(Producer::CHAT_CLEARED), &Self::handleChatClearedMessage)
             .on(ChatConstants::UserJoinedChatNotification,
-                [](Self& self, const Notification& n) {
-                    self.handleUserJoinedChatMessage(nullptr, pushedParticipant(n));
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
+                    self.handleUserJoinedChatMessage(nullptr, pushedParticipant(message));
                 })
             .on(ChatConstants::UserLeftChatNotification,
-                [](Self& self, const Notification& n) {
-                    self.handleUserLeftChatMessage(nullptr, pushedParticipant(n));
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
+                    self.handleUserLeftChatMessage(nullptr, pushedParticipant(message));
                 })
             .on(ChatNotificationNames::FORCE_CLOSE_CHAT,
                 [](Self& self, const QString& chatKey) {

@@ -34,12 +34,11 @@ using RequestConstants = flashproxy::chatrequest::ChatRequestServiceInterfaceCon
 
 namespace {
 
+using PushedMessage = std::shared_ptr<flashproxy::ServerMessage>;
+
 template <typename T>
-std::shared_ptr<T> pushed(const Notification& n)
+std::shared_ptr<T> pushed(const PushedMessage& message)
 {
-    if (!n.hasBody())
-        return nullptr;
-    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     return message ? std::dynamic_pointer_cast<T>(message->flashDTO.record()) : nullptr;
 }
 
@@ -51,12 +50,13 @@ const platform::mvc::NotificationTable<WaitingChatViewMediator>& WaitingChatView
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(ChatConstants::AddNewChatNotification,
-                [](Self& self, const Notification& n) {
-                    self.handleAddNewChatMessage(nullptr, pushed<flashproxy::chat::ChatFDTO>(n));
+                [](Self& self, const PushedMessage& message) {
+                    self.handleAddNewChatMessage(nullptr, pushed<flashproxy::chat::ChatFDTO>(message));
                 })
             .on(RequestConstants::ChatRequestDeclinedNotification,
-                [](Self& self, const Notification& n) {
-                    self.handleChatRequestDeclinedMessage(nullptr, pushed<flashproxy::chatrequest::ChatRequestFDTO>(n));
+                [](Self& self, const PushedMessage& message) {
+                    self.handleChatRequestDeclinedMessage(nullptr,
+                                                          pushed<flashproxy::chatrequest::ChatRequestFDTO>(message));
                 })
             .on(infra::InfraControlNotificationNames::REMOVE_DOMINANT_POPUPS,
                 [](Self& self) { minimizeChatWindow(self); })
