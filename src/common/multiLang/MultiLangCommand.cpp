@@ -12,10 +12,9 @@ void MultiLangCommand::execute(const platform::mvc::Notification& notification)
     static const auto table =
         platform::mvc::NotificationTable<MultiLangCommand>()
             .on(infra::InfraControlNotificationNames::OPEN_MULTI_LANGUAGE_WINDOW,
-                [](MultiLangCommand& self, const platform::mvc::Notification& n) {
+                [](MultiLangCommand& self, QWidget* host) {
                     auto payload = std::make_shared<infra::PopupNotificationPayload>();
-                    if (const auto* host = std::any_cast<QWidget*>(&n.getBody()))
-                        payload->container = *host;
+                    payload->container = host;
                     payload->mediatorClass = infra::MediatorClass::of<MultiLanguageSelectionMediator>();
                     payload->mediatorClassName = DromletMediatorNameConstants::MULTI_LANGUAGE_SELECTION;
                     payload->pk = infra::EntityPK(self.globalPK());
