@@ -64,9 +64,8 @@ protected:
                                 vx::platform::mvc::CommandClass::of<MobileStartupCommand>());
         record(Model::QUEUE_DOES_NOT_PING);
         record(Control::RESTART_APPLICATION);
-        facade->registerObserver(Control::OPEN_DIALOG_WINDOW, this, [this](const vx::platform::mvc::Notification& n) {
-            dialogs << n.bodyAs<std::shared_ptr<DialogWindowNotificationPayload>>();
-        });
+        facade->registerObserver(Control::OPEN_DIALOG_WINDOW, this,
+                                 [this](const std::shared_ptr<DialogWindowNotificationPayload>& dialog) { dialogs << dialog; });
     }
 
     template <typename Frame = WarningsFrame>

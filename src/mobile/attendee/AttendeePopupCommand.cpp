@@ -35,10 +35,7 @@ void AttendeePopupCommand::execute(const Notification& notification)
             .on({Names::OPEN_ALERT_WINDOW, Names::OPEN_INFO_WINDOW, Names::OPEN_POPUP_BLOCKER_DIALOG_WINDOW},
                 [](Self& self) { self._isAlertWindow = true; })
             .on(Names::OPEN_DIALOG_WINDOW,
-                [](Self& self, const Notification& n) {
-                    if (!n.hasBody())
-                        return;
-                    const auto dialog = n.bodyAs<std::shared_ptr<infra::DialogWindowNotificationPayload>>();
+                [](Self& self, const std::shared_ptr<infra::DialogWindowNotificationPayload>& dialog) {
                     self._isAlertWindow = dialog && !dialog->showTitle;
                 })
             .on(Names::OPEN_POPUP,

@@ -217,6 +217,10 @@ protected:
                                     ChatProducerNotificationNames::ADD_ANOTHER_USER_TO_CHAT,
                                     ChatProducerNotificationNames::CLOSE_CHAT})
             facade->registerObserver(name, this, [this](const Notification& n) { heard.append({n.getName(), n.getBody()}); });
+        facade->registerObserver(InfraControlNotificationNames::OPEN_DIALOG_WINDOW, &dialogWindows,
+                                 [this](const std::shared_ptr<vx::infra::DialogWindowNotificationPayload>& dialog) {
+                                     dialogWindows << dialog;
+                                 });
         facade->registerObserver(ChatProducerNotificationNames::ADD_ANOTHER_USER_TO_CHAT, &added,
                                  [this](const std::shared_ptr<AddAnotherUserToChatPayload>& add) { added << add; });
         facade->registerObserver(ChatNotificationNames::SEND_BUSINESS_CARD, &cards,
@@ -259,8 +263,7 @@ protected:
     }
     std::shared_ptr<vx::infra::DialogWindowNotificationPayload> lastDialog() const
     {
-        const auto list = bodies(InfraControlNotificationNames::OPEN_DIALOG_WINDOW);
-        return list.isEmpty() ? nullptr : std::any_cast<std::shared_ptr<vx::infra::DialogWindowNotificationPayload>>(list.last());
+        return dialogWindows.isEmpty() ? nullptr : dialogWindows.last();
     }
     QWidget* topPopup()
     {
@@ -279,6 +282,7 @@ protected:
     // The sessions of each business card sent.
     QList<QList<std::shared_ptr<fp::visit::UserSessionFDTO>>> cards;
     QList<std::shared_ptr<AddAnotherUserToChatPayload>> added;
+    QList<std::shared_ptr<vx::infra::DialogWindowNotificationPayload>> dialogWindows;
 };
 
 std::shared_ptr<fp::chatrequest::ChatRequestFDTO> request(const QString& key, double inviterSuffix,
@@ -340,8 +344,8 @@ TEST_F(ChatWindowsTest, PendingRequestsReplayAtStartAlsoOnPhones)
          request(QStringLiteral("req-4"), MY_SUFFIX, QStringLiteral("Me Myself"), {}),
          request(QStringLiteral("req-5"), 12, QStringLiteral("Carol"), {})});
     QStringList keys;
-    for (const auto& body : bodies(InfraControlNotificationNames::OPEN_DIALOG_WINDOW))
-        keys << std::any_cast<std::shared_ptr<vx::infra::DialogWindowNotificationPayload>>(body)->uniqueMediatorIdentifier;
+    for (const auto& dialog : dialogWindows)
+        keys << dialog->uniqueMediatorIdentifier;
     EXPECT_EQ(keys, (QStringList{QStringLiteral("req-3"), QStringLiteral("req-5")}));
 }
 

@@ -7,5 +7,6 @@
 namespace vx::infra {
 struct AlertWindowNotificationPayload;
 struct ConfirmationWindowNotificationPayload;
+struct DialogWindowNotificationPayload;
 struct PopupNotificationPayload;
 }
