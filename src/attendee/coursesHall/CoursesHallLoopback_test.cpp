@@ -76,8 +76,8 @@ protected:
                                        alerts << alert->message;
                                    });
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_INFO_WINDOW, this,
-                                   [this](const platform::mvc::Notification& n) {
-                                       infos << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
+                                   [this](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                       infos << alert->message;
                                    });
         facade()->registerObserver(Names::CHANGE_LOCATION, this,
                                    [this](const std::shared_ptr<infra::ChangeLocationPayload>& change) {

@@ -176,8 +176,8 @@ protected:
             wrapper->showInformationPanelWindow();
         });
         facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_INFO_WINDOW, this,
-                                   [this](const platform::mvc::Notification& n) {
-                                       info << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
+                                   [this](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                       info << alert->message;
                                    });
         server.clearLog();
     }

@@ -6,6 +6,7 @@
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "common/infra/model/proxies/BaseProxy.h"
 #include "common/infra/model/utils/logging/ServerLoggingTarget.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -290,11 +291,15 @@ struct AlertWatcher : Mediator {
 public:
     std::shared_ptr<AlertWindowNotificationPayload> seen;
     AlertWatcher() : Mediator("alerts") {}
-    QStringList listNotificationInterests() const override { return {InfraControlNotificationNames::OPEN_ALERT_WINDOW}; }
-    void handleNotification(const Notification& n) override
+    static const vx::platform::mvc::NotificationTable<AlertWatcher>& notifications()
     {
-        seen = n.bodyAs<std::shared_ptr<AlertWindowNotificationPayload>>();
+        static const auto table = vx::platform::mvc::NotificationTable<AlertWatcher>().on(
+            InfraControlNotificationNames::OPEN_ALERT_WINDOW,
+            [](AlertWatcher& self, const std::shared_ptr<AlertWindowNotificationPayload>& alert) { self.seen = alert; });
+        return table;
     }
+    QStringList listNotificationInterests() const override { return notifications().names(*this); }
+    void handleNotification(const Notification& n) override { notifications().dispatch(*this, n); }
 };
 } // namespace
 

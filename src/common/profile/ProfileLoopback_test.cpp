@@ -83,20 +83,22 @@ protected:
     void listen()
     {
         const auto record = [this](const QString& name) {
-            facade()->registerObserver(name, this, [this, name](const platform::mvc::Notification& n) {
-                heard << name;
-                if (name == InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW)
-                    confirmation = n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
-                // The settings' error alerts only, not the inactivity alert of a long wait.
-                if (name == InfraControlNotificationNames::OPEN_ALERT_WINDOW &&
-                    n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->title == QStringLiteral("Error"))
-                    alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>()->message;
-                if (name == attendee::topbar::TopbarAttendeeNotificationNames::UPDATE_AVATAR)
-                    avatars << n.bodyAs<QString>();
-            });
+            facade()->registerObserver(name, this, [this, name](const platform::mvc::Notification&) { heard << name; });
         };
         for (const QString& name : watched())
             record(name);
+        facade()->registerObserver(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, &confirmation,
+                                   [this](const std::shared_ptr<infra::ConfirmationWindowNotificationPayload>& asked) {
+                                       confirmation = asked;
+                                   });
+        // The settings' error alerts only, not the inactivity alert of a long wait.
+        facade()->registerObserver(InfraControlNotificationNames::OPEN_ALERT_WINDOW, &alerts,
+                                   [this](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                       if (alert->title == QStringLiteral("Error"))
+                                           alerts << alert->message;
+                                   });
+        facade()->registerObserver(attendee::topbar::TopbarAttendeeNotificationNames::UPDATE_AVATAR, &avatars,
+                                   [this](const QString& avatar) { avatars << avatar; });
     }
     static QStringList watched()
     {
@@ -108,6 +110,9 @@ protected:
     {
         for (const QString& name : watched())
             facade()->removeObserver(name, this);
+        facade()->removeObserver(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, &confirmation);
+        facade()->removeObserver(InfraControlNotificationNames::OPEN_ALERT_WINDOW, &alerts);
+        facade()->removeObserver(attendee::topbar::TopbarAttendeeNotificationNames::UPDATE_AVATAR, &avatars);
         VenueLoopback::TearDown();
     }
     void openClient()

@@ -165,6 +165,7 @@ protected:
                  Control::OPEN_INFO_WINDOW, Control::OPEN_DIALOG_WINDOW, Control::OPEN_CONFIRMATION_WINDOW,
                  Control::RECOVER_FROM_DISCONNECTION, Warnings::SHOW_MEDIUM_WARNING, Warnings::SHOW_HIGH_WARNING,
                  Warnings::REVERT_TO_MEDIUM_WARNING});
+        hearWindows();
     }
 
     void TearDown() override
@@ -248,14 +249,27 @@ protected:
 
     int count(const QString& name) const { return int(notificationNames().count(name)); }
 
-    template <class T> std::shared_ptr<T> lastBody(const QString& name) const
+    // The windows asked for, by their bodies, since the last forget().
+    void hearWindows()
     {
-        for (auto it = notifications.crbegin(); it != notifications.crend(); ++it) {
-            if (it->getName() == name)
-                return it->bodyAs<std::shared_ptr<T>>();
-        }
-        return nullptr;
+        hear(Control::OPEN_INFO_WINDOW, infoWindows);
+        hear(Control::OPEN_DIALOG_WINDOW, dialogs);
+        hear(Control::OPEN_CONFIRMATION_WINDOW, confirmations);
     }
+    void forget()
+    {
+        notifications.clear();
+        infoWindows.clear();
+        dialogs.clear();
+        confirmations.clear();
+    }
+    template <class T> static std::shared_ptr<T> lastOf(const QList<std::shared_ptr<T>>& bodies)
+    {
+        return bodies.isEmpty() ? nullptr : bodies.last();
+    }
+    QList<std::shared_ptr<AlertWindowNotificationPayload>> infoWindows;
+    QList<std::shared_ptr<DialogWindowNotificationPayload>> dialogs;
+    QList<std::shared_ptr<ConfirmationWindowNotificationPayload>> confirmations;
 
     std::shared_ptr<MessagesQueueProxyI> queue() const
     {
@@ -400,7 +414,7 @@ TEST_F(MobileStartupCommandTest, ReconnectSendsElapsedTimeAndLocationAndSetsWarn
                          {QStringLiteral("partialReconnect"), amf::Value(partial)}};
         server.setAnswer(CONNECTION, QStringLiteral("reconnect"), amf::Value(info));
         const double lastSend = queue()->lastSuccessfulSend();
-        notifications.clear();
+        forget();
         server.clearLog();
         facade->sendNotification(Model::QUEUE_CONNECTION_LOST);
         ASSERT_TRUE(spinUntil([&] { return count(Control::RECOVER_FROM_DISCONNECTION) == 1; }, &clock));
@@ -454,7 +468,7 @@ TEST_F(MobileStartupCommandTest, FailedReconnectsBackOff)
                     sampleserver::ServerFault::exception(QStringLiteral("ReconnectFailureException"),
                                                          QStringLiteral("not yet"), amf::Value(failure)));
     server.clearLog();
-    notifications.clear();
+    forget();
     facade->sendNotification(Model::QUEUE_CONNECTION_LOST);
     ASSERT_TRUE(spinUntil([&] { return count(Warnings::SHOW_HIGH_WARNING) == 1; }, &clock));
     EXPECT_EQ(callsTo(QStringLiteral("reconnect")).size(), 1) << "the first attempt goes at once";
@@ -492,9 +506,9 @@ TEST_F(MobileStartupCommandTest, RestartDialogAndRestart)
     if (HasFatalFailure())
         return;
     for (const QString& name : {Model::QUEUE_DOES_NOT_PING, Model::QUEUE_CANNOT_INIT}) {
-        notifications.clear();
+        forget();
         facade->sendNotification(name);
-        const auto dialog = lastBody<DialogWindowNotificationPayload>(Control::OPEN_DIALOG_WINDOW);
+        const auto dialog = lastOf(dialogs);
         ASSERT_TRUE(dialog) << qPrintable(name);
         EXPECT_EQ(dialog->content, QStringLiteral("   We are experiencing connection problems, please restart the "
                                                   "application.   "));
@@ -569,9 +583,9 @@ TEST_F(MobileStartupCommandTest, SoftErrorWindow)
         {std::any(), fallback},
     };
     for (const Case& c : cases) {
-        notifications.clear();
+        forget();
         facade->sendNotification(Model::SOFT_ERROR, c.body);
-        const auto window = lastBody<AlertWindowNotificationPayload>(Control::OPEN_INFO_WINDOW);
+        const auto window = lastOf(infoWindows);
         ASSERT_TRUE(window);
         EXPECT_EQ(window->message, c.text);
         EXPECT_TRUE(window->label.isEmpty());
@@ -591,7 +605,7 @@ TEST_F(MobileStartupCommandTest, NotAuthorizedBeforeAndAfterStartUp)
     auto& access = mobile::MobileAccessLayer::manager();
     access.setPreLoaderVisibile(false);
     facade->sendNotification(Model::NOT_AUTHORIZED_ERROR);
-    const auto dialog = lastBody<DialogWindowNotificationPayload>(Control::OPEN_DIALOG_WINDOW);
+    const auto dialog = lastOf(dialogs);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->content, QStringLiteral("This area is reserved for registered visitors only.\nTo enjoy all of "
                                               "Halvoria features, register now."));
@@ -687,9 +701,10 @@ TEST_F(MobileStartupCommandTest, UnreadableStartUpAnswerOpensTheRestartDialog)
         facade->resetFacade();
         facade = ApplicationFacade::getInstance();
         infra::BaseRemoteProxy::resetChannelSet();
-        notifications.clear();
+        forget();
         logs->events.clear();
         observe({Control::REGISTER_MEDIATORS, Control::OPEN_INFO_WINDOW, Control::OPEN_DIALOG_WINDOW});
+        hearWindows();
         loadEvent();
         if (c.answer)
             server.setAnswer(c.destination, c.operation, *c.answer);
@@ -699,7 +714,7 @@ TEST_F(MobileStartupCommandTest, UnreadableStartUpAnswerOpensTheRestartDialog)
         EXPECT_TRUE(spinUntil([&] { return count(Control::OPEN_DIALOG_WINDOW) > 0; }, &clock));
         server.setReplyRewrite(c.destination, c.operation, nullptr);
         settle();
-        const auto dialog = lastBody<DialogWindowNotificationPayload>(Control::OPEN_DIALOG_WINDOW);
+        const auto dialog = lastOf(dialogs);
         ASSERT_TRUE(dialog);
         EXPECT_TRUE(dialog->content.contains(QStringLiteral("please restart the application")));
         ASSERT_EQ(dialog->popupButtons.size(), 1);
@@ -719,7 +734,7 @@ TEST_F(MobileStartupCommandTest, FailedDictionaryAfterStartUpIsASoftError)
     if (HasFatalFailure())
         return;
     mobile::MobileAccessLayer::manager().setPreLoaderVisibile(false);
-    notifications.clear();
+    forget();
     facade->sendNotification(Model::SOFT_ERROR, std::make_shared<SoftErrorPayload>(EXHIBITION, QStringLiteral("getDictionary")));
     EXPECT_EQ(count(Control::OPEN_INFO_WINDOW), 1);
     EXPECT_EQ(count(Control::OPEN_DIALOG_WINDOW), 0);
@@ -752,6 +767,7 @@ TEST_F(MobileStartupCommandTest, FailedFirstLocationCallOpensTheRestartDialog)
         facade = ApplicationFacade::getInstance();
         infra::BaseRemoteProxy::resetChannelSet();
         observe({Control::REGISTER_MEDIATORS, Control::OPEN_INFO_WINDOW, Control::OPEN_DIALOG_WINDOW});
+        hearWindows();
         startUp();
         if (HasFatalFailure())
             return;
@@ -762,7 +778,7 @@ TEST_F(MobileStartupCommandTest, FailedFirstLocationCallOpensTheRestartDialog)
             location->setLocationPK(QStringLiteral("LOC_MAIN_HALL_1"));
         facade->registerProxy(location);
         mobile::MobileAccessLayer::manager().setPreLoaderVisibile(c.preLoader);
-        notifications.clear();
+        forget();
         facade->sendNotification(Model::SOFT_ERROR, std::make_shared<SoftErrorPayload>(
                                                         stub->destination(), QString::fromLatin1(c.operation)));
         // A second call of the same reply fails after it.
@@ -772,7 +788,7 @@ TEST_F(MobileStartupCommandTest, FailedFirstLocationCallOpensTheRestartDialog)
         EXPECT_EQ(count(Control::OPEN_DIALOG_WINDOW), c.dialogs);
         EXPECT_EQ(count(Control::OPEN_INFO_WINDOW), c.infoWindows);
         if (c.dialogs) {
-            const auto dialog = lastBody<DialogWindowNotificationPayload>(Control::OPEN_DIALOG_WINDOW);
+            const auto dialog = lastOf(dialogs);
             ASSERT_TRUE(dialog);
             EXPECT_TRUE(dialog->content.contains(QStringLiteral("please restart the application")));
             EXPECT_FALSE(mobile::MobileAccessLayer::manager().preLoaderVisibile());
@@ -814,7 +830,7 @@ TEST_F(MobileStartupCommandTest, DuplicateSessionAsksToLogOut)
 {
     facade->registerCommand(Model::DUPLICATE_SESSION_DETECTED, CommandClass::of<MobileStartupCommand>());
     facade->sendNotification(Model::DUPLICATE_SESSION_DETECTED);
-    const auto confirmation = lastBody<ConfirmationWindowNotificationPayload>(Control::OPEN_CONFIRMATION_WINDOW);
+    const auto confirmation = lastOf(confirmations);
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->forwardNotification.getName(), Control::DISCONNECT);
     EXPECT_FALSE(confirmation->forwardNotification.hasBody());
