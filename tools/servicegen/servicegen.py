@@ -1177,17 +1177,25 @@ def emit_interface(model: Model, s: Service) -> str:
     return "\n".join(lines)
 
 
+PUSH_MESSAGE = "::vx::platform::mvc::Message<std::shared_ptr<::vx::flashproxy::ServerMessage>>"
+
+
 def emit_constants(model: Model, s: Service) -> str:
     lines = generated_banner(s)
-    lines += ["#include <QtCore/QString>", "", f"namespace {s.namespace} {{", ""]
-    lines.append(f"// The pushed message types of {s.interface} and the notifications that carry them.")
+    lines += ['#include "platform/mvc/Message.h"', "", "#include <QtCore/QString>", "#include <memory>", ""]
+    # The body is only named here: its hearers include the message itself.
+    lines += ["namespace vx::flashproxy {", "struct ServerMessage;", "}", ""]
+    lines += [f"namespace {s.namespace} {{", ""]
+    lines.append(f"// The pushed message types of {s.interface} and the notifications that carry them, each")
+    lines.append("// with the whole pushed message as its body.")
     lines.append(f"class {s.constants_class} {{")
     lines.append(f"    static inline const QString POSTFIX = {cpp_string(s.postfix)};")
     lines.append("")
     lines.append("public:")
     for p in s.pushes:
         lines.append(f"    static inline const QString {p.type} = {cpp_string(p.type)};")
-        lines.append(f"    static inline const QString {p.type}Notification = {cpp_string(p.type + 'Notification' + s.postfix)};")
+        notification = cpp_string(p.type + "Notification" + s.postfix)
+        lines.append(f"    static inline const {PUSH_MESSAGE} {p.type}Notification{{{notification}}};")
     lines.append("};")
     lines.append("")
     lines.append(f"}} // namespace {s.namespace}")

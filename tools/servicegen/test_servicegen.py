@@ -193,8 +193,15 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn("class GetThingHandlerInterface : public virtual ::vx::infra::RemoteHandler", handlers)
         self.assertLess(handlers.index("getThingHandleBException"), handlers.index("getThingHandleAException"))
         constants = (pub / "XServiceInterfaceConstants.h").read_text()
-        self.assertIn('"ThingChangedNotification_com.kestrova.proxy.flashproxy.features.x.pub.XServiceInterfaceConstants"',
+        # The push's notification is a message whose body is the whole pushed message; its
+        # type stays a plain string, for the comparison with the wire's.
+        self.assertIn('static inline const '
+                      '::vx::platform::mvc::Message<std::shared_ptr<::vx::flashproxy::ServerMessage>> '
+                      'ThingChangedNotification{QStringLiteral("ThingChangedNotification_'
+                      'com.kestrova.proxy.flashproxy.features.x.pub.XServiceInterfaceConstants")};',
                       constants)
+        self.assertIn('static inline const QString ThingChanged = QStringLiteral("ThingChanged");', constants)
+        self.assertIn("namespace vx::flashproxy {\nstruct ServerMessage;\n}", constants)
         stub = (root / "out/proxy/flashproxy/features/x/impl/XServiceProxy.cpp").read_text()
         # One variadic call with the arguments by their names; an observable list goes wrapped.
         self.assertIn('remoteCall(handler, Operation::getThing, key);', stub)

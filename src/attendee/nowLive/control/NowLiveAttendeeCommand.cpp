@@ -24,12 +24,14 @@ using platform::mvc::Notification;
 void NowLiveAttendeeCommand::execute(const Notification& notification)
 {
     using Self = NowLiveAttendeeCommand;
+    using Pushed = std::shared_ptr<flashproxy::ServerMessage>;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(NowLiveNotificationNames::SHOW_NOW_LIVE_WINDOW, &Self::showNowLiveWindow)
-            .on(Constants::AddLiveLocationNotification, [](Self& self, const Notification& n) { self.pushed(n, true); })
+            .on(Constants::AddLiveLocationNotification,
+                [](Self& self, const Pushed& message) { self.pushed(message, true); })
             .on(Constants::RemoveLiveLocationNotification,
-                [](Self& self, const Notification& n) { self.pushed(n, false); })
+                [](Self& self, const Pushed& message) { self.pushed(message, false); })
             .otherwise([](Self& self, const Notification& n) { self.BaseSimpleCommand::execute(n); });
     table.dispatch(*this, notification);
 }
@@ -68,9 +70,8 @@ void NowLiveAttendeeCommand::showNowLiveWindow(const std::shared_ptr<NowLivePayl
     createPopup(payload);
 }
 
-void NowLiveAttendeeCommand::pushed(const Notification& notification, bool added)
+void NowLiveAttendeeCommand::pushed(const std::shared_ptr<flashproxy::ServerMessage>& message, bool added)
 {
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     const auto model = facade()->retrieveProxyAs<NowLiveAttendeeProxyI>(InfraModelProxiesNames::NOW_LIVE_PROXY);
     if (!model || !message)
         return;

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace vx::flashproxy {
+struct ServerMessage;
+}
+
 namespace vx::attendee::nowLive {
 
 // Registers the now-live model (and the venue-structure stub it asks) in
@@ -24,7 +28,7 @@ public:
 
 private:
     void showNowLiveWindow(const std::shared_ptr<NowLivePayload>& body);
-    void pushed(const platform::mvc::Notification& notification, bool added);
+    void pushed(const std::shared_ptr<flashproxy::ServerMessage>& message, bool added);
 };
 
 } // namespace vx::attendee::nowLive

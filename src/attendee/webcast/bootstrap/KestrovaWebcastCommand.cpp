@@ -144,6 +144,8 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
 {
     using flashproxy::ServerMessage;
     using Self = KestrovaWebcastCommand;
+    using Office = flashproxy::office::OfficeServiceInterfaceConstants;
+    using Attention = flashproxy::attentionTracking::AttentionTrackingServiceInterfaceConstants;
     // The key the location's popups are registered under.
     const auto locationKey = [] {
         const auto main = mainApplication();
@@ -247,30 +249,34 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
              })},
         {Names::CHECK_AND_INIT_TWITTER,
          platform::mvc::NotificationTable<Self>::handlerOf(Names::CHECK_AND_INIT_TWITTER, &Self::checkAndInitTwitter)},
-        {flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileAddedNotification,
-         [](Self& self, const Notification& n) {
-             const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
-             const auto added =
-                 message ? std::dynamic_pointer_cast<flashproxy::files::FileFDTO>(message->flashDTO.record()) : nullptr;
-             if (const auto file = added ? heldFile(self.model(), added->id) : nullptr) file->inBriefcase = true;
-         }},
-        {flashproxy::office::OfficeServiceInterfaceConstants::BriefcaseFileRemovedNotification,
-         [](Self& self, const Notification& n) {
-             const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
-             const auto removed =
-                 message ? std::dynamic_pointer_cast<flashproxy::LongFDTO>(message->flashDTO.record()) : nullptr;
-             if (const auto file = removed ? heldFile(self.model(), removed->longValue) : nullptr)
-                 file->inBriefcase = false;
-         }},
+        {Office::BriefcaseFileAddedNotification,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Office::BriefcaseFileAddedNotification,
+             [](Self& self, const std::shared_ptr<ServerMessage>& message) {
+                 const auto added = message ? std::dynamic_pointer_cast<flashproxy::files::FileFDTO>(
+                                                  message->flashDTO.record())
+                                            : nullptr;
+                 if (const auto file = added ? heldFile(self.model(), added->id) : nullptr) file->inBriefcase = true;
+             })},
+        {Office::BriefcaseFileRemovedNotification,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Office::BriefcaseFileRemovedNotification,
+             [](Self& self, const std::shared_ptr<ServerMessage>& message) {
+                 const auto removed =
+                     message ? std::dynamic_pointer_cast<flashproxy::LongFDTO>(message->flashDTO.record()) : nullptr;
+                 if (const auto file = removed ? heldFile(self.model(), removed->longValue) : nullptr)
+                     file->inBriefcase = false;
+             })},
         {flashproxy::broadcast::BroadcastServiceInterfaceConstants::CuePointNotification,
-         [](Self& self, const Notification& n) {
-             const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
-             const auto cuePoints = self.facade()->retrieveProxyAs<WebcastCuePointsProxyI>(
-                 InfraModelProxiesNames::WEBCAST_CUE_POINTS_PROXY);
-             if (!message || !cuePoints) return; // before the end of the start-up chain
-             cuePoints->handleCuePointNotification(
-                 std::dynamic_pointer_cast<flashproxy::FlashDTO>(message->flashDTO.record()));
-         }},
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             flashproxy::broadcast::BroadcastServiceInterfaceConstants::CuePointNotification,
+             [](Self& self, const std::shared_ptr<ServerMessage>& message) {
+                 const auto cuePoints = self.facade()->retrieveProxyAs<WebcastCuePointsProxyI>(
+                     InfraModelProxiesNames::WEBCAST_CUE_POINTS_PROXY);
+                 if (!message || !cuePoints) return; // before the end of the start-up chain
+                 cuePoints->handleCuePointNotification(
+                     std::dynamic_pointer_cast<flashproxy::FlashDTO>(message->flashDTO.record()));
+             })},
         {WebcastPeerNames::SHOW_OLV_POPUP,
          // The viewer reads its address from the webcast, not from the body.
          platform::mvc::NotificationTable<Self>::handlerOf(
@@ -309,20 +315,20 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
                  if (const auto file = rated ? heldFile(self.model(), rated->id) : nullptr)
                      file->ratingInfo = rated->ratingInfo;
              })},
-        {flashproxy::attentionTracking::AttentionTrackingServiceInterfaceConstants::AttentionTrackingPushedNotification,
-         [](Self& self, const Notification& n) {
-             const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
-             const auto check = message ? std::dynamic_pointer_cast<flashproxy::attentionTracking::AttentionTrackingFDTO>(
-                                              message->flashDTO.record())
-                                        : nullptr;
-             if (!check) return;
-             auto payload = popup(QString::number(check->batchId, 'g', 16),
-                                  infra::MediatorClass::of<AttentionTrackingViewMediator>(),
-                                  MediatorNames::ATTENTION_TRACKING_MEDIATOR, {}, check);
-             payload->isWithoutTitle = true;
-             payload->isDraggable = false;
-             self.createPopup(payload);
-         }},
+        {Attention::AttentionTrackingPushedNotification,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Attention::AttentionTrackingPushedNotification,
+             [](Self& self, const std::shared_ptr<ServerMessage>& message) {
+                 using Check = flashproxy::attentionTracking::AttentionTrackingFDTO;
+                 const auto check = message ? std::dynamic_pointer_cast<Check>(message->flashDTO.record()) : nullptr;
+                 if (!check) return;
+                 auto payload = popup(QString::number(check->batchId, 'g', 16),
+                                      infra::MediatorClass::of<AttentionTrackingViewMediator>(),
+                                      MediatorNames::ATTENTION_TRACKING_MEDIATOR, {}, check);
+                 payload->isWithoutTitle = true;
+                 payload->isDraggable = false;
+                 self.createPopup(payload);
+             })},
     };
     return routes;
 }

@@ -56,14 +56,11 @@ using Names = AttendeeNotificationNames;
 
 namespace {
 
-const flashproxy::exhibition::LiveLocationFDTO* liveLocationOf(const platform::mvc::Notification& notification,
-                                                               std::shared_ptr<flashproxy::ServerMessage>& message)
+const flashproxy::exhibition::LiveLocationFDTO*
+liveLocationOf(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const std::any& body = notification.getBody();
-    const auto* pushed = std::any_cast<std::shared_ptr<flashproxy::ServerMessage>>(&body);
-    if (!pushed || !*pushed)
+    if (!message)
         return nullptr;
-    message = *pushed;
     const auto live = std::dynamic_pointer_cast<flashproxy::exhibition::LiveLocationFDTO>(message->flashDTO.record());
     return live.get();
 }
@@ -105,13 +102,11 @@ QString BoothMediatorA::locationDisplayType() const
 const platform::mvc::NotificationTable<BoothMediatorA>& BoothMediatorA::notifications()
 {
     using Self = BoothMediatorA;
-    using Notification = platform::mvc::Notification;
     // A pushed live location reaches its handler only with a message and its record.
     const auto live = [](void (Self::*handle)(const std::shared_ptr<flashproxy::ServerMessage>&,
                                               const flashproxy::exhibition::LiveLocationFDTO&)) {
-        return [handle](Self& self, const Notification& n) {
-            std::shared_ptr<flashproxy::ServerMessage> message;
-            if (const auto* location = liveLocationOf(n, message))
+        return [handle](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
+            if (const auto* location = liveLocationOf(message))
                 (self.*handle)(message, *location);
         };
     };

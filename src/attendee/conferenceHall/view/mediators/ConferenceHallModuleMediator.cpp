@@ -124,10 +124,7 @@ const platform::mvc::NotificationTable<ConferenceHallModuleMediator>& Conference
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(flashproxy::event::EventServiceInterfaceConstants::WebcastHallLinkChangedNotification,
-                [](Self& self, const Notification& n) {
-                    if (!n.hasBody())
-                        return;
-                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     if (message)
                         self.webcastChanged(std::dynamic_pointer_cast<flashproxy::webcastsummary::WebcastHallLinkFDTO>(
                                                 message->flashDTO.record()),

@@ -55,13 +55,11 @@ bool isPhone()
     return platform::runtime::RunningDevice::isPhone();
 }
 
-flashproxy::exhibition::LiveLocationFDTO* liveLocationOf(const Notification& notification)
+flashproxy::exhibition::LiveLocationFDTO* liveLocationOf(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const std::any& body = notification.getBody();
-    const auto* message = std::any_cast<std::shared_ptr<flashproxy::ServerMessage>>(&body);
-    if (!message || !*message)
+    if (!message)
         return nullptr;
-    const auto live = std::dynamic_pointer_cast<flashproxy::exhibition::LiveLocationFDTO>((*message)->flashDTO.record());
+    const auto live = std::dynamic_pointer_cast<flashproxy::exhibition::LiveLocationFDTO>(message->flashDTO.record());
     return live && live->locationLink ? live.get() : nullptr;
 }
 
@@ -549,9 +547,9 @@ void DirectoryViewMediator::personalMapClicked()
     setPanelState(DirectoryViewInterface::TABLET_MINIMIZED);
 }
 
-void DirectoryViewMediator::handleAddLiveLocationMessage(const Notification& notification)
+void DirectoryViewMediator::handleAddLiveLocationMessage(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto* live = liveLocationOf(notification);
+    const auto* live = liveLocationOf(message);
     if (!_flatList || !live)
         return;
     // Every node of the location and their ancestors: branches open, rows redrawn.
@@ -568,9 +566,9 @@ void DirectoryViewMediator::handleAddLiveLocationMessage(const Notification& not
         true, true);
 }
 
-void DirectoryViewMediator::handleRemoveLiveLocationMessage(const Notification& notification)
+void DirectoryViewMediator::handleRemoveLiveLocationMessage(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto* live = liveLocationOf(notification);
+    const auto* live = liveLocationOf(message);
     if (_flatList && live)
         HierarchyEntryNode::redrawLocation(*_flatList, _rootNode, live->locationLink->locationPK);
 }

@@ -13,6 +13,9 @@ namespace vx::platform::mvc {
 template <typename Owner>
 class NotificationTable;
 }
+namespace vx::flashproxy {
+struct ServerMessage;
+}
 namespace vx::platform::runtime {
 class Timer;
 }
@@ -61,8 +64,8 @@ public:
         const std::shared_ptr<flashproxy::venuestructure::HierarchyEntryFDTO>& result) override;
     void getRelatedEventsHandleReturn(
         const QList<std::shared_ptr<flashproxy::exhibition::RelatedEventFDTO>>& result) override;
-    void handleAddLiveLocationMessage(const platform::mvc::Notification& notification);
-    void handleRemoveLiveLocationMessage(const platform::mvc::Notification& notification);
+    void handleAddLiveLocationMessage(const std::shared_ptr<flashproxy::ServerMessage>& message);
+    void handleRemoveLiveLocationMessage(const std::shared_ptr<flashproxy::ServerMessage>& message);
 
     QStringList listNotificationInterests() const override;
     void execute(const platform::mvc::Notification& notification) override;

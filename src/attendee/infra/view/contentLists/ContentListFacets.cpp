@@ -36,9 +36,8 @@ using platform::ui::Event;
 namespace {
 
 template <typename T>
-std::shared_ptr<T> pushed(const platform::mvc::Notification& notification)
+std::shared_ptr<T> pushed(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     return message ? std::dynamic_pointer_cast<T>(message->flashDTO.record()) : nullptr;
 }
 
@@ -96,23 +95,23 @@ void JobsAspect::setupUnprivileged()
 const platform::mvc::NotificationTable<JobsAspect>& JobsAspect::notifications()
 {
     using Self = JobsAspect;
-    using Notification = platform::mvc::Notification;
+    using Message = std::shared_ptr<flashproxy::ServerMessage>;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Office::BriefcaseJobRemovedNotification,
-                [](Self& self, const Notification& n) {
-                    if (const auto removed = pushed<flashproxy::LongFDTO>(n))
+                [](Self& self, const Message& message) {
+                    if (const auto removed = pushed<flashproxy::LongFDTO>(message))
                         self.updateObject(&JobWrapperData::job, removed->longValue, false);
                 })
             .on(Office::BriefcaseJobAddedNotification,
-                [](Self& self, const Notification& n) {
+                [](Self& self, const Message& message) {
                     // The record keeps its own job and only marks it.
-                    if (const auto added = pushed<JobFDTO>(n))
+                    if (const auto added = pushed<JobFDTO>(message))
                         self.updateObject(&JobWrapperData::job, added->id, true);
                 })
             .on(flashproxy::job::JobServiceInterfaceConstants::ApplicationLeftNotification,
-                [](Self& self, const Notification& n) {
-                    if (const auto applied = pushed<JobFDTO>(n))
+                [](Self& self, const Message& message) {
+                    if (const auto applied = pushed<JobFDTO>(message))
                         self.updateObject(&JobWrapperData::job, applied->id, applied->inBriefcase, applied);
                 });
     return table;

@@ -101,20 +101,17 @@ void FilesAspect::viewFileById(double id, const QString& holderPK)
 const platform::mvc::NotificationTable<FilesAspect>& FilesAspect::notifications()
 {
     using Self = FilesAspect;
-    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(Office::BriefcaseFileRemovedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     const auto removed =
                         message ? std::dynamic_pointer_cast<flashproxy::LongFDTO>(message->flashDTO.record()) : nullptr;
                     if (removed)
                         self.updateObject(&FileWrapperData::file, removed->longValue, false);
                 })
             .on(Office::BriefcaseFileAddedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     const auto added = message ? std::dynamic_pointer_cast<FileFDTO>(message->flashDTO.record()) : nullptr;
                     // A push that only marks the file (its id and the mark, no title) marks the listed one: taken as
                     // the file, it would leave the row without its title, size and rating.

@@ -133,17 +133,15 @@ bool ModeratedChatModuleMediator::isAboutThisChat(const flashproxy::ServerMessag
 }
 
 std::shared_ptr<flashproxy::ServerMessage>
-ModeratedChatModuleMediator::pushedMessage(const Notification& notification) const
+ModeratedChatModuleMediator::pushedMessage(const std::shared_ptr<flashproxy::ServerMessage>& pushed) const
 {
-    if (!notification.hasBody() || !_lectureInit)
-        return nullptr;
-    return notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+    return _lectureInit ? pushed : nullptr;
 }
 
 std::shared_ptr<flashproxy::ServerMessage>
-ModeratedChatModuleMediator::chatMessage(const Notification& notification) const
+ModeratedChatModuleMediator::chatMessage(const std::shared_ptr<flashproxy::ServerMessage>& pushed) const
 {
-    auto message = pushedMessage(notification);
+    auto message = pushedMessage(pushed);
     return message && isAboutThisChat(*message) ? message : nullptr;
 }
 
@@ -151,22 +149,23 @@ const platform::mvc::NotificationTable<ModeratedChatModuleMediator>& ModeratedCh
 {
     using Self = ModeratedChatModuleMediator;
     using Office = flashproxy::office::OfficeServiceInterfaceConstants;
+    using Pushed = std::shared_ptr<flashproxy::ServerMessage>;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on({QuestionsServiceInterfaceConstants::AnswerQuestionNotification,
                  QuestionsServiceInterfaceConstants::PostNotification},
-                [](Self& self, const Notification& n) {
-                    if (const auto message = self.chatMessage(n))
+                [](Self& self, const Pushed& pushed) {
+                    if (const auto message = self.chatMessage(pushed))
                         self.addNewestAnswer(recordOf<flashproxy::questions::QuestionUpdateFDTO>(*message));
                 })
             .on(QuestionsServiceInterfaceConstants::ClearAttendeeViewNotification,
-                [](Self& self, const Notification& n) {
-                    if (self.chatMessage(n))
+                [](Self& self, const Pushed& pushed) {
+                    if (self.chatMessage(pushed))
                         self.module()->streamScroller()->clearText();
                 })
             .on(EventServiceInterfaceConstants::WebcastRuntimeStateChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = self.chatMessage(n);
+                [](Self& self, const Pushed& pushed) {
+                    const auto message = self.chatMessage(pushed);
                     if (const auto state = message ? recordOf<flashproxy::event::WebcastRuntimeStateFDTO>(*message)
                                                    : nullptr) {
                         self._lectureInit->runtimeState = state;
@@ -174,8 +173,8 @@ const platform::mvc::NotificationTable<ModeratedChatModuleMediator>& ModeratedCh
                     }
                 })
             .on(EventServiceInterfaceConstants::WebcastScheduleChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = self.chatMessage(n);
+                [](Self& self, const Pushed& pushed) {
+                    const auto message = self.chatMessage(pushed);
                     if (const auto update = message ? recordOf<flashproxy::event::WebcastScheduleUpdateFDTO>(*message)
                                                     : nullptr) {
                         self._lectureInit->schedule = update->schedule;
@@ -184,8 +183,8 @@ const platform::mvc::NotificationTable<ModeratedChatModuleMediator>& ModeratedCh
                     }
                 })
             .on(WebcastSummaryServiceInterfaceConstants::PrePostTextUpdatedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = self.chatMessage(n);
+                [](Self& self, const Pushed& pushed) {
+                    const auto message = self.chatMessage(pushed);
                     using PrePostText = flashproxy::webcastsummary::WebcastPrePostTextUpdateFDTO;
                     const auto update = message ? recordOf<PrePostText>(*message) : nullptr;
                     if (update && self._lectureInit->webcastSummary) {
@@ -197,15 +196,15 @@ const platform::mvc::NotificationTable<ModeratedChatModuleMediator>& ModeratedCh
             // The attendee's own briefcase: about the attendee, not the chat. A file not in the chat's list changes
             // nothing.
             .on(Office::BriefcaseFileAddedNotification,
-                [](Self& self, const Notification& n) {
-                    if (const auto message = self.pushedMessage(n))
+                [](Self& self, const Pushed& pushed) {
+                    if (const auto message = self.pushedMessage(pushed))
                         if (const auto added = recordOf<flashproxy::files::FileFDTO>(*message))
                             if (const auto file = self.fileWithId(added->id))
                                 file->inBriefcase = true;
                 })
             .on(Office::BriefcaseFileRemovedNotification,
-                [](Self& self, const Notification& n) {
-                    if (const auto message = self.pushedMessage(n))
+                [](Self& self, const Pushed& pushed) {
+                    if (const auto message = self.pushedMessage(pushed))
                         if (const auto removed = recordOf<flashproxy::LongFDTO>(*message))
                             if (const auto file = self.fileWithId(removed->longValue))
                                 file->inBriefcase = false;

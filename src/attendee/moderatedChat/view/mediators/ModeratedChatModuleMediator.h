@@ -101,10 +101,12 @@ private:
     void addQuestion(const QString& text);
     // The chat's file of this id, or none.
     std::shared_ptr<flashproxy::files::FileFDTO> fileWithId(double id) const;
-    // The pushed message of a notification once the room is filled; none otherwise.
-    std::shared_ptr<flashproxy::ServerMessage> pushedMessage(const platform::mvc::Notification& notification) const;
+    // The pushed message once the room is filled; none otherwise.
+    std::shared_ptr<flashproxy::ServerMessage>
+    pushedMessage(const std::shared_ptr<flashproxy::ServerMessage>& pushed) const;
     // The same, only when it is about this chat.
-    std::shared_ptr<flashproxy::ServerMessage> chatMessage(const platform::mvc::Notification& notification) const;
+    std::shared_ptr<flashproxy::ServerMessage>
+    chatMessage(const std::shared_ptr<flashproxy::ServerMessage>& pushed) const;
     // The names the room hears, each with its answer.
     static const platform::mvc::NotificationTable<ModeratedChatModuleMediator>& notifications();
 

@@ -217,11 +217,10 @@ bool MonitoringViewMediator::hasAttendeeBar() const
     return venue && venue->attendeeBarConfiguration && venue->attendeeBarConfiguration->attendeeBarEnabled;
 }
 
-void MonitoringViewMediator::updateVisitorsCount(const platform::mvc::Notification& notification)
+void MonitoringViewMediator::updateVisitorsCount(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
     if (!tree())
         return; // before the venue: nothing to redraw
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     const auto pushed = message ? std::dynamic_pointer_cast<MonitoringToolDetailsListWrapperFDTO>(message->flashDTO.record())
                                 : nullptr;
     if (!pushed)

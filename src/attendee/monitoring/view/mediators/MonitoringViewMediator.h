@@ -4,6 +4,11 @@
 #include "attendee/monitoring/model/interfaces/MonitoringRepositoryI.h"
 #include "attendee/personalMap/view/mediators/VenueTreeMediator.h"
 #include "proxy/flashproxy/features/monitoringtool/pub/handlers/MonitoringToolServiceInterfaceHandlers.h"
+#include <memory>
+
+namespace vx::flashproxy {
+struct ServerMessage;
+}
 
 namespace vx::platform::mvc {
 template <typename Owner>
@@ -68,7 +73,7 @@ private:
 
     bool isMainApplicationReady() const;
     void writeTotals();
-    void updateVisitorsCount(const platform::mvc::Notification& notification);
+    void updateVisitorsCount(const std::shared_ptr<flashproxy::ServerMessage>& message);
     void openMap();
     void openVisitorList();
     bool hasAttendeeBar() const;

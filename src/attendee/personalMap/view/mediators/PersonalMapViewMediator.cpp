@@ -130,9 +130,8 @@ QString PersonalMapViewMediator::visibleEntityPK() const
     return vars ? vars->userPK() : QString();
 }
 
-void PersonalMapViewMediator::visited(const platform::mvc::Notification& notification)
+void PersonalMapViewMediator::visited(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     const auto pk = message ? std::dynamic_pointer_cast<flashproxy::PkWrapperFDTO>(message->flashDTO.record()) : nullptr;
     if (!pk || !_visited)
         return; // before the visited list there is nothing to add to

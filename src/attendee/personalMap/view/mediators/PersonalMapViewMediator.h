@@ -4,6 +4,11 @@
 #include "attendee/personalMap/model/interfaces/PersonalMapRepositoryI.h"
 #include "attendee/personalMap/view/mediators/VenueTreeMediator.h"
 #include "proxy/flashproxy/features/user/pub/handlers/UserServiceInterfaceHandlers.h"
+#include <memory>
+
+namespace vx::flashproxy {
+struct ServerMessage;
+}
 
 namespace vx::platform::mvc {
 template <typename Owner>
@@ -65,7 +70,7 @@ protected:
 private:
     static const platform::mvc::NotificationTable<PersonalMapViewMediator>& notifications();
 
-    void visited(const platform::mvc::Notification& notification);
+    void visited(const std::shared_ptr<flashproxy::ServerMessage>& message);
 
     bool _started = false;
     std::shared_ptr<flashproxy::personalmap::PersonalMapDetailsListWrapperFDTO> _visited;

@@ -78,11 +78,10 @@ void VenueTreeMediator::redrawLocation(const QString& locationPK)
         HierarchyEntryNode::redrawLocation(*_flatList, _root, locationPK);
 }
 
-void VenueTreeMediator::liveLocationChanged(const platform::mvc::Notification& notification)
+void VenueTreeMediator::liveLocationChanged(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
     if (!_flatList)
         return;
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     const auto live =
         message ? std::dynamic_pointer_cast<flashproxy::exhibition::LiveLocationFDTO>(message->flashDTO.record()) : nullptr;
     if (live && live->locationLink)

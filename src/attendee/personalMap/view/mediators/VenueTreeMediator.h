@@ -7,6 +7,11 @@
 #include "proxy/flashproxy/features/venuestructure/pub/handlers/VenueStructureServiceInterfaceHandlers.h"
 
 #include <optional>
+#include <memory>
+
+namespace vx::flashproxy {
+struct ServerMessage;
+}
 
 namespace vx::infra {
 class TreeList;
@@ -46,7 +51,7 @@ protected:
     // Has the list redraw every row of the location and the rows above them (once built).
     void redrawLocation(const QString& locationPK);
     // For AddLiveLocation and RemoveLiveLocation: the model has taken the change already.
-    void liveLocationChanged(const platform::mvc::Notification& notification);
+    void liveLocationChanged(const std::shared_ptr<flashproxy::ServerMessage>& message);
     // Listens to the tree's selection: a change moves the attendee to the selected location.
     void moveOnSelection();
 

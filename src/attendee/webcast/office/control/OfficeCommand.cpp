@@ -98,9 +98,8 @@ void OfficeCommand::unregister()
             application->removeMediator(name);
 }
 
-void OfficeCommand::showReply(const Notification& notification)
+void OfficeCommand::showReply(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     const auto reply = message ? std::dynamic_pointer_cast<NewReplyFDTO>(message->flashDTO.record()) : nullptr;
     if (!reply)
         return;

@@ -2,6 +2,11 @@
 
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
+#include <memory>
+
+namespace vx::flashproxy {
+struct ServerMessage;
+}
 
 namespace vx::platform::mvc {
 class ClientContext;
@@ -29,7 +34,7 @@ private:
     friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<OfficeCommand>& notifications();
-    void showReply(const platform::mvc::Notification& notification);
+    void showReply(const std::shared_ptr<flashproxy::ServerMessage>& message);
 };
 
 // Puts the presenters' replies into the client: the command joins the webcast

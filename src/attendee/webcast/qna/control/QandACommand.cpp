@@ -100,9 +100,8 @@ void QandACommand::unregister()
     facade()->removeProvider(KestrovaWebcastMediatorNames::QNA_VIEW_MEDIATOR);
 }
 
-void QandACommand::handleQnaStateChangedMessage(const Notification& notification)
+void QandACommand::handleQnaStateChangedMessage(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     const auto state =
         message ? std::dynamic_pointer_cast<flashproxy::questions::QnaStateWrapperFDTO>(message->flashDTO.record()) : nullptr;
     const auto model = facade()->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);

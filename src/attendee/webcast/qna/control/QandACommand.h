@@ -2,6 +2,11 @@
 
 #include "common/infra/control/NotificationTableCommand.h"
 #include "platform/mvc/NotificationTable.h"
+#include <memory>
+
+namespace vx::flashproxy {
+struct ServerMessage;
+}
 
 namespace vx::platform::mvc {
 class ClientContext;
@@ -26,7 +31,7 @@ private:
     friend NotificationTableCommand;
     // The names this command is bound to, each with its answer.
     static const platform::mvc::NotificationTable<QandACommand>& notifications();
-    void handleQnaStateChangedMessage(const platform::mvc::Notification& notification);
+    void handleQnaStateChangedMessage(const std::shared_ptr<flashproxy::ServerMessage>& message);
 };
 
 // Puts questions and answers into the client: the command joins the webcast

@@ -54,8 +54,7 @@ void SlidesCommand::execute(const Notification& notification)
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(SlideshowServiceInterfaceConstants::AddSlideshowNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     if (const auto deck = message ? std::dynamic_pointer_cast<flashproxy::slideshow::SlideshowFDTO>(
                                                         message->flashDTO.record())
                                                   : nullptr)

@@ -100,8 +100,7 @@ const platform::mvc::NotificationTable<KestrovaWebcastMainMediator>& KestrovaWeb
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(EventServiceInterfaceConstants::WebcastRuntimeStateChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     if (message)
                         self.handleWebcastRuntimeStateChangedMessage(
                             message, std::dynamic_pointer_cast<WebcastRuntimeStateFDTO>(message->flashDTO.record()));
@@ -139,8 +138,7 @@ const platform::mvc::NotificationTable<KestrovaWebcastMainMediator>& KestrovaWeb
                     if (self.mainView()) self.mainView()->hidePhoneControls();
                 })
             .on(StudentServiceInterfaceConstants::CourseStateChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     if (message)
                         self.handleCourseStateChangedMessage(
                             message,

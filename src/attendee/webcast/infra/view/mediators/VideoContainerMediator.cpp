@@ -95,8 +95,7 @@ const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMe
             .on(ControlBarNotificationNames::PLAY_PAUSE_CLICK, [](Self& self) { self._playback->playPause(); })
             .on(WebcastSlidesNotificationNames::FIRST_SLIDE_LOADED, [](Self& self) { self._streams->firstSlideLoaded(); })
             .on(EventServiceInterfaceConstants::P2PStateChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
+                [](Self& self, const std::shared_ptr<flashproxy::ServerMessage>& message) {
                     if (message)
                         self.handleP2PStateChangedMessage(
                             message, std::dynamic_pointer_cast<flashproxy::event::P2PStateFDTO>(message->flashDTO.record()));

@@ -151,16 +151,14 @@ const platform::mvc::NotificationTable<WebcastLayoutMediator>& WebcastLayoutMedi
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(flashproxy::webcastsummary::WebcastSummaryServiceInterfaceConstants::PrePostTextUpdatedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
+                [](Self& self, const std::shared_ptr<ServerMessage>& message) {
                     if (message)
                         self.handlePrePostTextUpdatedMessage(
                             message, std::dynamic_pointer_cast<flashproxy::webcastsummary::WebcastPrePostTextUpdateFDTO>(
                                          message->flashDTO.record()));
                 })
             .on(flashproxy::event::EventServiceInterfaceConstants::WebcastScheduleChangedNotification,
-                [](Self& self, const Notification& n) {
-                    const auto message = n.bodyAs<std::shared_ptr<ServerMessage>>();
+                [](Self& self, const std::shared_ptr<ServerMessage>& message) {
                     if (message)
                         self.handleWebcastScheduleChangedMessage(
                             message,

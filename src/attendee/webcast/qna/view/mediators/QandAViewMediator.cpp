@@ -61,9 +61,8 @@ private:
 };
 
 template <class T>
-std::shared_ptr<T> pushed(const Notification& notification)
+std::shared_ptr<T> pushed(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto message = notification.bodyAs<std::shared_ptr<flashproxy::ServerMessage>>();
     return message ? std::dynamic_pointer_cast<T>(message->flashDTO.record()) : nullptr;
 }
 
@@ -111,7 +110,7 @@ const platform::mvc::NotificationTable<QandAViewMediator>& QandAViewMediator::no
                                   .on(QuestionsServiceInterfaceConstants::AnswerQuestionNotification, &Self::answerPushed)
                                   .on(QuestionsServiceInterfaceConstants::PostNotification, &Self::postPushed)
                                   .on(QuestionsServiceInterfaceConstants::ClearAttendeeViewNotification,
-                                      [](Self& self, const Notification&) { self.viewCleared(); })
+                                      [](Self& self) { self.viewCleared(); })
                                   .on(QuestionsServiceInterfaceConstants::QnaStateChangedNotification,
                                       &Self::qnaStateChanged)
                                   .on(WebcastQnaNotificationNames::SHOW_QNA, [](Self& self) { self.showQna(); })
@@ -377,18 +376,18 @@ void QandAViewMediator::addLastAnswer(const std::shared_ptr<QuestionUpdateFDTO>&
         s->insertPostsToFlow({update->updatedQuestion->answers.last()});
 }
 
-void QandAViewMediator::answerPushed(const Notification& notification)
+void QandAViewMediator::answerPushed(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto update = pushed<QuestionUpdateFDTO>(notification);
+    const auto update = pushed<QuestionUpdateFDTO>(message);
     if (isEnhanced())
         addLastAnswer(update);
     else if (update)
         sendNotification(WebcastQnaNotificationNames::SHOW_ANSWER, update);
 }
 
-void QandAViewMediator::postPushed(const Notification& notification)
+void QandAViewMediator::postPushed(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    addLastAnswer(pushed<QuestionUpdateFDTO>(notification));
+    addLastAnswer(pushed<QuestionUpdateFDTO>(message));
 }
 
 void QandAViewMediator::viewCleared()
@@ -397,9 +396,9 @@ void QandAViewMediator::viewCleared()
         s->clearText();
 }
 
-void QandAViewMediator::qnaStateChanged(const Notification& notification)
+void QandAViewMediator::qnaStateChanged(const std::shared_ptr<flashproxy::ServerMessage>& message)
 {
-    const auto state = pushed<flashproxy::questions::QnaStateWrapperFDTO>(notification);
+    const auto state = pushed<flashproxy::questions::QnaStateWrapperFDTO>(message);
     const auto model = facade()->retrieveProxyAs<KestrovaWebcastProxyInterface>(InfraModelProxiesNames::WEBCAST_PROXY);
     if (state && model)
         model->setQnaState(state->qnaState);

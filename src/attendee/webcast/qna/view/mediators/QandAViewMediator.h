@@ -3,6 +3,11 @@
 #include "attendee/webcast/infra/data/KestrovaWebcastMediatorNames.h"
 #include "common/infra/view/popup/BaseMediator.h"
 #include "proxy/flashproxy/features/questions/pub/handlers/QuestionsServiceInterfaceHandlers.h"
+#include <memory>
+
+namespace vx::flashproxy {
+struct ServerMessage;
+}
 
 namespace vx::platform::mvc {
 template <typename Owner>
@@ -78,10 +83,10 @@ private:
 
     void showQna();
     void hideQna();
-    void answerPushed(const platform::mvc::Notification& notification);
-    void postPushed(const platform::mvc::Notification& notification);
+    void answerPushed(const std::shared_ptr<flashproxy::ServerMessage>& message);
+    void postPushed(const std::shared_ptr<flashproxy::ServerMessage>& message);
     void viewCleared();
-    void qnaStateChanged(const platform::mvc::Notification& notification);
+    void qnaStateChanged(const std::shared_ptr<flashproxy::ServerMessage>& message);
     void addLastAnswer(const std::shared_ptr<flashproxy::questions::QuestionUpdateFDTO>& update);
 
     QandAViewInterface* _qandAView = nullptr;
