@@ -91,6 +91,8 @@ protected:
 TEST_F(MessagesQueueTest, DeliversPushedMessagesToTheStubOfTheirDestination)
 {
     subscribe();
+    QList<std::shared_ptr<ServerMessage>> online;
+    hear(UserServiceInterfaceConstants::UserOnlineStatusChangedNotification, online);
     // A second listener of the destination, registered after the stub: it hears each message after it.
     auto owner = std::make_shared<int>(0);
     QStringList heard;
@@ -112,7 +114,8 @@ TEST_F(MessagesQueueTest, DeliversPushedMessagesToTheStubOfTheirDestination)
     EXPECT_EQ(notificationNames(), (QStringList{UserServiceInterfaceConstants::UserLocaleChangedNotification,
                                                 UserServiceInterfaceConstants::UserOnlineStatusChangedNotification,
                                                 UserServiceInterfaceConstants::UserCvInfoChangedNotification}));
-    const auto body = notifications[1].bodyAs<std::shared_ptr<ServerMessage>>();
+    ASSERT_EQ(online.size(), 1);
+    const auto body = online[0];
     EXPECT_EQ(body->messageId, QStringLiteral("m2"));
     EXPECT_EQ(body->featureType, USER);
     EXPECT_EQ(logs->count(logging::LogLevel::Debug, QStringLiteral("redundant message m1 ignored")), 1);
@@ -157,6 +160,8 @@ TEST_F(MessagesQueueTest, QuestionUpdateWithoutAnAnswerIsDropped)
     facade->registerProxy(std::make_shared<questions::QuestionsServiceProxy>());
     observe({QuestionsServiceInterfaceConstants::AnswerQuestionNotification,
              QuestionsServiceInterfaceConstants::PostNotification});
+    QList<std::shared_ptr<ServerMessage>> answers;
+    hear(QuestionsServiceInterfaceConstants::AnswerQuestionNotification, answers);
     subscribe();
     const auto update = [&](const QString& type, const QString& id, double eventId, int answers, bool question) {
         auto u = std::make_shared<questions::QuestionUpdateFDTO>();
@@ -177,7 +182,8 @@ TEST_F(MessagesQueueTest, QuestionUpdateWithoutAnAnswerIsDropped)
 
     EXPECT_EQ(notificationNames(), (QStringList{QuestionsServiceInterfaceConstants::AnswerQuestionNotification,
                                                 QuestionsServiceInterfaceConstants::PostNotification}));
-    EXPECT_EQ(notifications[0].bodyAs<std::shared_ptr<ServerMessage>>()->messageId, QStringLiteral("q3"));
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0]->messageId, QStringLiteral("q3"));
     EXPECT_EQ(logs->count(logging::LogLevel::Warn, QStringLiteral("Post dropped: its updatedQuestion.answers holds nothing")), 1);
     EXPECT_EQ(logs->count(logging::LogLevel::Warn, QStringLiteral("AnswerQuestion dropped")), 1);
 }

@@ -18,6 +18,7 @@
 #include "loopback/SlideshowServiceRecorder.h"
 
 #include "common/infra/model/proxies/MessagesQueueProxy.h"
+#include "proxy/flashproxy/features/chat/pub/ChatServiceInterfaceConstants.h"
 #include "proxy/flashproxy/features/broadcast/pub/BroadcastRecords.h"
 #include "proxy/flashproxy/features/event/pub/EventRecords.h"
 #include "proxy/flashproxy/features/eventsummary/pub/EventSummaryRecords.h"
@@ -360,6 +361,10 @@ TEST_F(SampleEventTest, NamedPushesReachTheirNotifications)
     for (const auto& p : chatPushes)
         names << p.notification;
     observe(names);
+    QList<std::shared_ptr<ServerMessage>> added;
+    QList<std::shared_ptr<ServerMessage>> joined;
+    hear(chat::ChatServiceInterfaceConstants::AddNewChatNotification, added);
+    hear(chat::ChatServiceInterfaceConstants::RepJoinedActiveBoothChatNotification, joined);
     const auto pump = [&](const std::function<bool()>& done) { return pumpOn(clock, done); };
     queue->switchOn();
     ASSERT_TRUE(pump([&] { return server.subscriptionCount(QUEUE) == 1; }));
@@ -368,21 +373,21 @@ TEST_F(SampleEventTest, NamedPushesReachTheirNotifications)
     EXPECT_TRUE(server.pushNames().contains(QStringLiteral("loungeChatAdded")));
     ASSERT_EQ(server.pushNamed(QStringLiteral("loungeChatAdded")), 1);
     ASSERT_TRUE(pump([&] { return notifications.size() == 1; }));
-    const auto message = notifications[0].bodyAs<std::shared_ptr<ServerMessage>>();
-    EXPECT_EQ(message->messageType, QStringLiteral("AddNewChat"));
-    EXPECT_EQ(message->eventId, 0);
-    const auto added = std::dynamic_pointer_cast<chat::ChatFDTO>(message->flashDTO.record());
-    ASSERT_TRUE(added);
-    EXPECT_EQ(added->chatPk, QStringLiteral("CHAT_LOUNGE_1"));
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0]->messageType, QStringLiteral("AddNewChat"));
+    EXPECT_EQ(added[0]->eventId, 0);
+    const auto room = std::dynamic_pointer_cast<chat::ChatFDTO>(added[0]->flashDTO.record());
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->chatPk, QStringLiteral("CHAT_LOUNGE_1"));
 
     QNetworkAccessManager http;
     QNetworkReply* reply = http.post(QNetworkRequest(QUrl(server.baseUrl() + QLatin1String(sampleserver::SampleServer::PUSH_PATH)
                                                           + QStringLiteral("/boothRepJoinedChat"))),
                                      QByteArray());
     ASSERT_TRUE(pump([&] { return notifications.size() == 2; }));
-    EXPECT_EQ(notifications[1].bodyAs<std::shared_ptr<ServerMessage>>()->eventId, 1);
-    EXPECT_EQ(notifications[1].bodyAs<std::shared_ptr<ServerMessage>>()->messageType,
-              QStringLiteral("RepJoinedActiveBoothChat"));
+    ASSERT_EQ(joined.size(), 1);
+    EXPECT_EQ(joined[0]->eventId, 1);
+    EXPECT_EQ(joined[0]->messageType, QStringLiteral("RepJoinedActiveBoothChat"));
     ASSERT_TRUE(pump([&] { return reply->isFinished(); }));
     EXPECT_EQ(reply->readAll(), QByteArray("pushed to 1\n"));
     reply->deleteLater();
