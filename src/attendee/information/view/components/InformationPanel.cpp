@@ -441,6 +441,9 @@ void InformationPanel::place()
             const int top = _communicationButton->geometry().bottom() + 1;
             _communicationAnchor->setGeometry(_communicationButton->x(), top, _communicationButton->width(),
                                               std::max(0, all.height() - top - _st.padding.bottom()));
+            // The column's width, not the panel's own: wider, its rows' ends
+            // would lie past the column's edge, cut off.
+            _communicationPanel->setFixedWidth(_communicationAnchor->width());
             _communicationPanel->setGeometry(QRect(QPoint(), _communicationAnchor->size()));
         }
     }

@@ -7,6 +7,7 @@
 #include "attendee/information/view/renderers/MediaWallItemRenderer.h"
 #include "attendee/information/view/skins/CommunicationMenuButtonSkins.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
+#include "attendee/infra/view/components/CommunicationPanel.h"
 #include "common/infra/view/components/TreeList.h"
 #include "platform/collections/ListCollection.h"
 #include "platform/ui/Effect.h"
@@ -378,6 +379,55 @@ TEST_F(KioskView, WrapperTakesPressesOnlyWhereItsWindowShows)
 TEST(KioskIcons, EveryIconRenders)
 {
     EXPECT_EQ(vx::test::renderEveryIconIn(QStringLiteral(":/assets/attendee/information")), 7);
+}
+
+// The wide wall's contact menu keeps within its column, and a label longer
+// than a row goes on to a second line: none runs past the column's edge.
+TEST_F(KioskView, ContactMenuRowsKeepTheirWordsWithinTheColumn)
+{
+    InformationPanel panel;
+    panel.initialize();
+    panel.resize(1070, 360);
+    panel.updateMediaWallListSettings({node(1, "About")}, true);
+    panel.setCommunicationMenuAvailable(true);
+    auto entry = std::make_shared<BoothMenuButtonData>();
+    entry->label = QStringLiteral("Visit us on Facebook");
+    entry->eventName = QStringLiteral("FACEBOOK");
+    // Its icon takes the row's left, as the booth's does.
+    entry->imageUrl = QStringLiteral(":/assets/attendee/booth/facebook.svg");
+    panel.communicationPanel()->setDataProvider({entry});
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QWidget* opener = panel.communicationPanelButton();
+    QTest::mouseClick(opener, Qt::LeftButton, {}, opener->rect().center());
+    QCoreApplication::processEvents();
+    QListView* rows = panel.communicationPanel()->list1()->view();
+    ASSERT_TRUE(rows->isVisible());
+
+    const QWidget* column = panel.communicationPanel()->parentWidget();
+    const QRect shown = QRect(column->mapTo(&panel, QPoint()), column->size());
+    const QRect panelRect = QRect(panel.communicationPanel()->mapTo(&panel, QPoint()), panel.communicationPanel()->size());
+    EXPECT_LE(panelRect.right(), shown.right()) << "the menu is wider than the column that shows it";
+
+    // The row's words, by their dark pixels on its light ground.
+    const QRect row = rows->visualRect(rows->model()->index(0, 0)).translated(rows->viewport()->mapTo(&panel, QPoint()));
+    const QImage picture = panel.grab().toImage();
+    QList<int> inkRows;
+    int rightmost = -1;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x <= std::min(row.right(), shown.right()); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                if (inkRows.isEmpty() || inkRows.last() != y)
+                    inkRows << y;
+                rightmost = std::max(rightmost, x);
+            }
+    ASSERT_FALSE(inkRows.isEmpty()) << "the row shows no words";
+    EXPECT_LT(rightmost, shown.right() - 2) << "the words run to the column's edge";
+    int lines = 1;
+    for (int i = 1; i < inkRows.size(); ++i)
+        if (inkRows[i] > inkRows[i - 1] + 1)
+            ++lines;
+    EXPECT_EQ(lines, 2) << "the label goes on to a second line";
 }
 
 } // namespace
