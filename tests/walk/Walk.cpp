@@ -483,7 +483,9 @@ bool Walk::walksHere(const QString& pk, bool linkedFromOwnScreen) const
         return false;
     // Only the part that walks a location presses the links on its own
     // screen, so a location that no directory row enters is walked there,
-    // whichever part its key falls to: that part may never come there.
+    // whichever part its key falls to: that part may never come there. Not
+    // those the first location links: its part, which also walks the frame,
+    // would outgrow its bound.
     const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == pk; });
     if (linkedFromOwnScreen && !inTree)
         return true;
@@ -1775,7 +1777,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             if (!_watched.contains(at) && playsVideo(at))
                 watchVideo(there);
             if (!_visited.contains(at) && depth < MAX_DEPTH && !_shallow
-                && walksHere(at, !scope.within && !_frameKeys.contains(now->key)))
+                && walksHere(at, !scope.within && !_frameKeys.contains(now->key) && locationPK != _venue.first().pk))
                 visit(there, at, depth + 1);
         } else {
             QList<QWidget*> opened;
