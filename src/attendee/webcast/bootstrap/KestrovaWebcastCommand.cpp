@@ -157,10 +157,6 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
         payload->modal = true;
         self.createPopup(payload);
     };
-    // A typed message's route: its name, and a handler that takes its body.
-    const auto typed = [](const auto& message, auto handler) {
-        return RuntimeRoute{message.name(), platform::mvc::NotificationTable<Self>::handlerOf(message, std::move(handler))};
-    };
     static const QList<RuntimeRoute> routes{
         {Names::SHOW_QNA_POPUP,
          [locationKey](Self& self, const Notification&) {
@@ -171,23 +167,27 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
              self.createPopup(popup(locationKey(), *qna, MediatorNames::QNA_VIEW_MEDIATOR,
                                     caption("lecture.qna.title", "Q&A"), lecture && lecture->enhancedQna));
          }},
-        typed(Names::INTEGRATION_CLIENT_INSTALLATION_ERROR,
-              [](Self& self, const QString& text) {
-                  self.createAlertWindow(
-                      text.isEmpty() ? caption("lecture.kontiki.client.installation.error",
-                                               "To view and participate in this webcast, you need to have Kontiki client "
-                                               "(version 8.2 or up) installed on your local machine.\nPlease contact your "
-                                               "IT administrator.")
-                                     : text,
-                      {}, true, {}, true);
-              }),
-        typed(Names::SHOW_SUMMARY,
-              [locationKey](Self& self, const std::shared_ptr<flashproxy::webcastsummary::WebcastSummaryFDTO>& summary) {
-                  if (!summary || !summary->webcastSummary || summary->webcastSummary->displayName.isEmpty()) return;
-                  self.createPopup(popup(locationKey(), infra::MediatorClass::of<WebcastSummaryViewMediator>(),
-                                         MediatorNames::WEBCAST_SUMMARY_MEDIATOR,
-                                         caption("lecture.summary.title", "Webcast Summary"), summary));
-              }),
+        {Names::INTEGRATION_CLIENT_INSTALLATION_ERROR,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Names::INTEGRATION_CLIENT_INSTALLATION_ERROR,
+             [](Self& self, const QString& text) {
+                 self.createAlertWindow(
+                     text.isEmpty() ? caption("lecture.kontiki.client.installation.error",
+                                              "To view and participate in this webcast, you need to have Kontiki client "
+                                              "(version 8.2 or up) installed on your local machine.\nPlease contact your "
+                                              "IT administrator.")
+                                    : text,
+                     {}, true, {}, true);
+             })},
+        {Names::SHOW_SUMMARY,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Names::SHOW_SUMMARY,
+             [locationKey](Self& self, const std::shared_ptr<flashproxy::webcastsummary::WebcastSummaryFDTO>& summary) {
+                 if (!summary || !summary->webcastSummary || summary->webcastSummary->displayName.isEmpty()) return;
+                 self.createPopup(popup(locationKey(), infra::MediatorClass::of<WebcastSummaryViewMediator>(),
+                                        MediatorNames::WEBCAST_SUMMARY_MEDIATOR,
+                                        caption("lecture.summary.title", "Webcast Summary"), summary));
+             })},
         {Names::SHOW_MULTICAST_DATA,
          [locationKey](Self& self, const Notification&) {
              self.createPopup(popup(locationKey(), infra::MediatorClass::of<MulticastDataViewMediator>(),
@@ -222,59 +222,72 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
                  .title = caption("lecture.error.after.max.reconnect.attempts.title", "Connection Error")});
              self.createPopup(alert);
          }},
-        typed(Names::HANDLE_POLL_CUE_POINT,
-              [](Self& self, const player::CuePoint& cue) {
-                  const QString type = player::infoMember(cue.parameters, QStringLiteral("pollType")).toString();
-                  self._pollKind = type == QLatin1String("RESULT") ? POLL_RESULT
-                                   : type == QLatin1String("CLOSE") ? POLL_CLOSE
-                                                                    : POLL_QUESTION;
-                  const auto id = player::infoMember(cue.parameters, QStringLiteral("pollId"));
-                  const double pollId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
-                  if (const auto polls = self.facade()->retrieveProxyAs<flashproxy::poll::PollServiceInterface>(
-                          InfraModelProxiesNames::POLLS_PROXY))
-                      polls->getPoll(infra::handlerOf<flashproxy::poll::GetPollHandlerInterface>(&self), pollId);
-              }),
-        typed(Names::HANDLE_WEBLINK_CUE_POINT,
-              [](Self& self, const player::CuePoint& cue) {
-                  const auto id = player::infoMember(cue.parameters, QStringLiteral("webLinkId"));
-                  const double linkId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
-                  if (const auto links = self.facade()->retrieveProxyAs<flashproxy::weblinks::WebLinksServiceInterface>(
-                          InfraModelProxiesNames::WEBLINKS_PROXY))
-                      links->getRuntimeWebLink(
-                          infra::handlerOf<flashproxy::weblinks::GetRuntimeWebLinkHandlerInterface>(&self), linkId);
-              }),
-        typed(Names::CHECK_AND_INIT_TWITTER, &Self::checkAndInitTwitter),
-        typed(Office::BriefcaseFileAddedNotification,
-              [](Self& self, const std::shared_ptr<ServerMessage>& message) {
-                  const auto added = message ? std::dynamic_pointer_cast<flashproxy::files::FileFDTO>(
-                                                   message->flashDTO.record())
-                                             : nullptr;
-                  if (const auto file = added ? heldFile(self.model(), added->id) : nullptr) file->inBriefcase = true;
-              }),
-        typed(Office::BriefcaseFileRemovedNotification,
-              [](Self& self, const std::shared_ptr<ServerMessage>& message) {
-                  const auto removed =
-                      message ? std::dynamic_pointer_cast<flashproxy::LongFDTO>(message->flashDTO.record()) : nullptr;
-                  if (const auto file = removed ? heldFile(self.model(), removed->longValue) : nullptr)
-                      file->inBriefcase = false;
-              }),
-        typed(flashproxy::broadcast::BroadcastServiceInterfaceConstants::CuePointNotification,
-              [](Self& self, const std::shared_ptr<ServerMessage>& message) {
-                  const auto cuePoints = self.facade()->retrieveProxyAs<WebcastCuePointsProxyI>(
-                      InfraModelProxiesNames::WEBCAST_CUE_POINTS_PROXY);
-                  if (!message || !cuePoints) return; // before the end of the start-up chain
-                  cuePoints->handleCuePointNotification(
-                      std::dynamic_pointer_cast<flashproxy::FlashDTO>(message->flashDTO.record()));
-              }),
-        // The viewer reads its address from the webcast, not from the body.
-        typed(WebcastPeerNames::SHOW_OLV_POPUP,
-              [locationKey](Self& self) {
-                  const auto* viewer = self.facade()->retrieveProviderAs<infra::MediatorClass>(
-                      MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR);
-                  if (viewer)
-                      self.createPopup(popup(locationKey(), *viewer, MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
-                                             QStringLiteral("Desktop share")));
-              }),
+        {Names::HANDLE_POLL_CUE_POINT,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Names::HANDLE_POLL_CUE_POINT,
+             [](Self& self, const player::CuePoint& cue) {
+                 const QString type = player::infoMember(cue.parameters, QStringLiteral("pollType")).toString();
+                 self._pollKind = type == QLatin1String("RESULT") ? POLL_RESULT
+                                  : type == QLatin1String("CLOSE") ? POLL_CLOSE
+                                                                   : POLL_QUESTION;
+                 const auto id = player::infoMember(cue.parameters, QStringLiteral("pollId"));
+                 const double pollId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
+                 if (const auto polls = self.facade()->retrieveProxyAs<flashproxy::poll::PollServiceInterface>(
+                         InfraModelProxiesNames::POLLS_PROXY))
+                     polls->getPoll(infra::handlerOf<flashproxy::poll::GetPollHandlerInterface>(&self), pollId);
+             })},
+        {Names::HANDLE_WEBLINK_CUE_POINT,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Names::HANDLE_WEBLINK_CUE_POINT,
+             [](Self& self, const player::CuePoint& cue) {
+                 const auto id = player::infoMember(cue.parameters, QStringLiteral("webLinkId"));
+                 const double linkId = id.isNumber() ? id.toDouble() : id.toString().toDouble();
+                 if (const auto links = self.facade()->retrieveProxyAs<flashproxy::weblinks::WebLinksServiceInterface>(
+                         InfraModelProxiesNames::WEBLINKS_PROXY))
+                     links->getRuntimeWebLink(
+                         infra::handlerOf<flashproxy::weblinks::GetRuntimeWebLinkHandlerInterface>(&self), linkId);
+             })},
+        {Names::CHECK_AND_INIT_TWITTER,
+         platform::mvc::NotificationTable<Self>::handlerOf(Names::CHECK_AND_INIT_TWITTER, &Self::checkAndInitTwitter)},
+        {Office::BriefcaseFileAddedNotification,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Office::BriefcaseFileAddedNotification,
+             [](Self& self, const std::shared_ptr<ServerMessage>& message) {
+                 const auto added = message ? std::dynamic_pointer_cast<flashproxy::files::FileFDTO>(
+                                                  message->flashDTO.record())
+                                            : nullptr;
+                 if (const auto file = added ? heldFile(self.model(), added->id) : nullptr) file->inBriefcase = true;
+             })},
+        {Office::BriefcaseFileRemovedNotification,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Office::BriefcaseFileRemovedNotification,
+             [](Self& self, const std::shared_ptr<ServerMessage>& message) {
+                 const auto removed =
+                     message ? std::dynamic_pointer_cast<flashproxy::LongFDTO>(message->flashDTO.record()) : nullptr;
+                 if (const auto file = removed ? heldFile(self.model(), removed->longValue) : nullptr)
+                     file->inBriefcase = false;
+             })},
+        {flashproxy::broadcast::BroadcastServiceInterfaceConstants::CuePointNotification,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             flashproxy::broadcast::BroadcastServiceInterfaceConstants::CuePointNotification,
+             [](Self& self, const std::shared_ptr<ServerMessage>& message) {
+                 const auto cuePoints = self.facade()->retrieveProxyAs<WebcastCuePointsProxyI>(
+                     InfraModelProxiesNames::WEBCAST_CUE_POINTS_PROXY);
+                 if (!message || !cuePoints) return; // before the end of the start-up chain
+                 cuePoints->handleCuePointNotification(
+                     std::dynamic_pointer_cast<flashproxy::FlashDTO>(message->flashDTO.record()));
+             })},
+        {WebcastPeerNames::SHOW_OLV_POPUP,
+         // The viewer reads its address from the webcast, not from the body.
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             WebcastPeerNames::SHOW_OLV_POPUP,
+             [locationKey](Self& self) {
+                 const auto* viewer = self.facade()->retrieveProviderAs<infra::MediatorClass>(
+                     MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR);
+                 if (viewer)
+                     self.createPopup(popup(locationKey(), *viewer, MediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR,
+                                            QStringLiteral("Desktop share")));
+             })},
         {Names::WEBCAST_ACTIVITY_NOT_COMPLETED,
          [](Self& self, const Notification&) {
              const auto webcast = self.model();
@@ -295,23 +308,27 @@ const QList<KestrovaWebcastCommand::RuntimeRoute>& KestrovaWebcastCommand::runti
                  caption("webcast.activity.not.completed.button", "Close"), false,
                  caption("webcast.activity.not.completed.title", "Activity not completed."));
          }},
-        typed(WebcastPeerNames::FILE_RATING_UPDATED,
-              [](Self& self, const std::shared_ptr<flashproxy::files::FileFDTO>& rated) {
-                  if (const auto file = rated ? heldFile(self.model(), rated->id) : nullptr)
-                      file->ratingInfo = rated->ratingInfo;
-              }),
-        typed(Attention::AttentionTrackingPushedNotification,
-              [](Self& self, const std::shared_ptr<ServerMessage>& message) {
-                  using Check = flashproxy::attentionTracking::AttentionTrackingFDTO;
-                  const auto check = message ? std::dynamic_pointer_cast<Check>(message->flashDTO.record()) : nullptr;
-                  if (!check) return;
-                  auto payload = popup(QString::number(check->batchId, 'g', 16),
-                                       infra::MediatorClass::of<AttentionTrackingViewMediator>(),
-                                       MediatorNames::ATTENTION_TRACKING_MEDIATOR, {}, check);
-                  payload->isWithoutTitle = true;
-                  payload->isDraggable = false;
-                  self.createPopup(payload);
-              }),
+        {WebcastPeerNames::FILE_RATING_UPDATED,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             WebcastPeerNames::FILE_RATING_UPDATED,
+             [](Self& self, const std::shared_ptr<flashproxy::files::FileFDTO>& rated) {
+                 if (const auto file = rated ? heldFile(self.model(), rated->id) : nullptr)
+                     file->ratingInfo = rated->ratingInfo;
+             })},
+        {Attention::AttentionTrackingPushedNotification,
+         platform::mvc::NotificationTable<Self>::handlerOf(
+             Attention::AttentionTrackingPushedNotification,
+             [](Self& self, const std::shared_ptr<ServerMessage>& message) {
+                 using Check = flashproxy::attentionTracking::AttentionTrackingFDTO;
+                 const auto check = message ? std::dynamic_pointer_cast<Check>(message->flashDTO.record()) : nullptr;
+                 if (!check) return;
+                 auto payload = popup(QString::number(check->batchId, 'g', 16),
+                                      infra::MediatorClass::of<AttentionTrackingViewMediator>(),
+                                      MediatorNames::ATTENTION_TRACKING_MEDIATOR, {}, check);
+                 payload->isWithoutTitle = true;
+                 payload->isDraggable = false;
+                 self.createPopup(payload);
+             })},
     };
     return routes;
 }
