@@ -475,12 +475,20 @@ bool Walk::ownsLocation(const QString& pk) const
     return int(keyHash(pk) % uint(_part.count)) == _part.index - 1;
 }
 
-bool Walk::walksHere(const QString& pk) const
+bool Walk::walksHere(const QString& pk, bool linkedFromOwnScreen) const
 {
     if (ownsLocation(pk))
         return true;
     if (_part.only.isValid() && !_part.only.pattern().isEmpty() && !_part.only.match(pk).hasMatch())
         return false;
+    // Only the part that walks a location presses the links on its own
+    // screen, so a location that no directory row enters is walked there,
+    // whichever part its key falls to: that part may never come there. Not
+    // those the first location links: its part, which also walks the frame,
+    // would outgrow its bound.
+    const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == pk; });
+    if (linkedFromOwnScreen && !inTree)
+        return true;
     // A kind that only links reach (a moderated chat under a hall) is
     // walked by the first part that enters one, whichever part its key
     // falls to: that part may never come there. A kind of the tree is
@@ -1640,6 +1648,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             });
             if (chosenByPress)
                 effect = QStringLiteral("it is the one chosen now");
+            // A press that took its control away (a search's × that goes as
+            // it clears) was taken: pressed again, it reaches what lay beneath.
+            else if (keysBefore.contains(now->key) && !shownKeys().contains(now->key))
+                effect = QStringLiteral("it went with its press");
             else
                 effect = pressWatched(screen, *now);
         }
@@ -1764,7 +1776,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             arrive(there, now->name, true);
             if (!_watched.contains(at) && playsVideo(at))
                 watchVideo(there);
-            if (!_visited.contains(at) && depth < MAX_DEPTH && !_shallow && walksHere(at))
+            if (!_visited.contains(at) && depth < MAX_DEPTH && !_shallow
+                && walksHere(at, !scope.within && !_frameKeys.contains(now->key) && locationPK != _venue.first().pk))
                 visit(there, at, depth + 1);
         } else {
             QList<QWidget*> opened;

@@ -234,9 +234,10 @@ private:
     bool skipped(const Control& control) const;
     // Whether this part walks the location.
     bool ownsLocation(const QString& pk) const;
-    // Whether it walks a location it entered: its own, or the first of a
-    // kind that only links reach.
-    bool walksHere(const QString& pk) const;
+    // Whether it walks a location it entered: its own; one of no directory
+    // row whose link lies on the own screen of a location it walks (a
+    // booth on its hall's map); or the first of a kind that only links reach.
+    bool walksHere(const QString& pk, bool linkedFromOwnScreen) const;
 
     WalkDriver& _driver;
     WalkReport& _report;
