@@ -1061,11 +1061,14 @@ QString Walk::pressKey(const Control& control, const QString& locationPK, const 
 QString Walk::pathOf(const Control& control, const QString& locationPK) const
 {
     // The same part in another row of its list (a reply form's Cancel under
-    // another message) is the same control to a person; a part of the frame
-    // is the same control at every location.
+    // another message, however deep the walk's own replies nest it) is the
+    // same control to a person; a part of the frame is the same control at
+    // every location.
     static const QRegularExpression place(QStringLiteral("\\[\\d+\\]|@\\d+"));
+    static const QRegularExpression nested(QStringLiteral("(messageContainer/childsContainer/)+"));
     QString path = control.key;
     path.remove(place);
+    path.replace(nested, QStringLiteral("messageContainer/childsContainer/"));
     return partOfFrame(control.widget) ? path : locationPK + u'|' + path;
 }
 
