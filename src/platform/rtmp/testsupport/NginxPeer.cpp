@@ -10,6 +10,9 @@
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace vx::platform::rtmp::test {
 
 namespace {
@@ -23,6 +26,13 @@ QString findProgram(const QString& name)
     if (path.isEmpty())
         path = QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
     return path;
+}
+
+// A peer ends with the test that started it, also one stopped by a signal
+// or by its bound, which runs no destructor to stop it.
+void endsWithParent(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 quint16 freePort()
@@ -195,6 +205,7 @@ bool NginxPeer::startNginx(const QString& nginx, bool freshPorts)
 
     _nginx = std::make_unique<QProcess>();
     _nginx->setProcessChannelMode(QProcess::MergedChannels);
+    endsWithParent(*_nginx);
     _nginx->start(nginx, {QStringLiteral("-p"), _dir.path(), QStringLiteral("-e"), _dir.filePath(QStringLiteral("error.log")),
                           QStringLiteral("-c"), _dir.filePath(QStringLiteral("nginx.conf"))});
     if (!_nginx->waitForStarted(vx::test::HANG_MS))
@@ -219,6 +230,7 @@ bool NginxPeer::startPublisher(const QString& name, Delay delay)
     auto process = std::make_shared<QProcess>();
     _publishers.insert(name, process);
     process->setProcessChannelMode(QProcess::MergedChannels);
+    endsWithParent(*process);
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                      QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=640x360:rate=25"),
                      QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440"),
