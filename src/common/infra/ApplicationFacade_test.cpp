@@ -316,5 +316,5 @@ TEST_F(ApplicationFacadeFixture, CreateAlertWindowSendsPayloadWithDefaults)
     EXPECT_TRUE(watcher->seen->icon);
     EXPECT_TRUE(watcher->seen->title.isNull());
     EXPECT_FALSE(watcher->seen->html);
-    EXPECT_FALSE(watcher->seen->alternativeImage.has_value());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(watcher->seen->alternativeImage));
 }

@@ -89,7 +89,7 @@ void BaseSimpleCommand::createPopup(const std::shared_ptr<PopupNotificationPaylo
 }
 
 void BaseSimpleCommand::createAlertWindow(const QString& message, const QString& label, bool icon,
-                                          const QString& title, bool html, std::any alternativeImage)
+                                          const QString& title, bool html, AlertPicture alternativeImage)
 {
     facade()->sendNotification(InfraControlNotificationNames::OPEN_ALERT_WINDOW,
                                std::make_shared<AlertWindowNotificationPayload>(message, label, icon, title, html,
@@ -97,7 +97,7 @@ void BaseSimpleCommand::createAlertWindow(const QString& message, const QString&
 }
 
 void BaseSimpleCommand::createInfoWindow(const QString& message, const QString& label, bool icon,
-                                         const QString& title, bool html, std::any alternativeImage)
+                                         const QString& title, bool html, AlertPicture alternativeImage)
 {
     facade()->sendNotification(InfraControlNotificationNames::OPEN_INFO_WINDOW,
                                std::make_shared<AlertWindowNotificationPayload>(message, label, icon, title, html,

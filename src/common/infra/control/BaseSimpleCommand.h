@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/control/AlertPicture.h"
 #include "common/infra/control/CreationCommandI.h"
 #include "platform/logging/Log.h"
 
@@ -50,9 +51,9 @@ protected:
 
     void createPopup(const std::shared_ptr<PopupNotificationPayload>& payload);
     void createAlertWindow(const QString& message, const QString& label = {}, bool icon = true,
-                           const QString& title = {}, bool html = false, std::any alternativeImage = {});
+                           const QString& title = {}, bool html = false, AlertPicture alternativeImage = {});
     void createInfoWindow(const QString& message, const QString& label = {}, bool icon = true,
-                          const QString& title = {}, bool html = false, std::any alternativeImage = {});
+                          const QString& title = {}, bool html = false, AlertPicture alternativeImage = {});
 
     const platform::logging::Logger& logger() const;
 

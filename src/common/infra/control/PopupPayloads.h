@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/infra/control/AlertPicture.h"
 #include "common/infra/model/EntityPK.h"
 #include "platform/mvc/Notification.h"
 
@@ -98,7 +99,7 @@ struct AlertWindowNotificationPayload {
     bool icon = true;
     QString title;
     bool html = false; // the message is rich text
-    std::any alternativeImage; // a picture address (QString) or a picture (QImage)
+    AlertPicture alternativeImage;
 };
 
 // One button of a dialog: the notification it sends, if any, before the

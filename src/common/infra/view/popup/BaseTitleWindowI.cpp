@@ -8,15 +8,15 @@ BaseTitleWindowI::~BaseTitleWindowI() = default;
 
 WindowEffect BaseTitleWindowI::openEffect() const
 {
-    const std::any style = getStyle(OPEN_EFFECT_STYLE);
-    const auto* effect = std::any_cast<WindowEffect>(&style);
+    const WindowStyle style = getStyle(OPEN_EFFECT_STYLE);
+    const auto* effect = std::get_if<WindowEffect>(&style);
     return effect ? *effect : WindowEffect();
 }
 
 WindowEffect BaseTitleWindowI::closeEffect() const
 {
-    const std::any style = getStyle(CLOSE_EFFECT_STYLE);
-    const auto* effect = std::any_cast<WindowEffect>(&style);
+    const WindowStyle style = getStyle(CLOSE_EFFECT_STYLE);
+    const auto* effect = std::get_if<WindowEffect>(&style);
     return effect ? *effect : WindowEffect();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "common/infra/control/PopupPayloads.h"
+#include "platform/ui/Skin.h"
 
 #include <QIcon>
 #include <QList>
 #include <QString>
-#include <any>
 #include <functional>
+#include <variant>
 
 QT_BEGIN_NAMESPACE
 class QWidget;
@@ -44,6 +45,9 @@ struct TitleWindowButtonObject {
     bool enabled = true;
     QString skinConstant = WHITE;
 };
+
+// A value set through a title window's setStyle: an effect or a skin class.
+using WindowStyle = std::variant<std::monostate, WindowEffect, platform::ui::SkinClass>;
 
 // What the popup machinery uses of any title window, whatever the device.
 // Implemented by widgets; the window is found among a view's ancestors.
@@ -88,8 +92,8 @@ public:
     virtual void setIsDraggable(bool draggable) = 0;
     virtual bool isTransparent() const = 0;
     virtual void setIsTransparent(bool transparent) = 0;
-    virtual void setStyle(const QString& name, const std::any& value) = 0;
-    virtual std::any getStyle(const QString& name) const = 0;
+    virtual void setStyle(const QString& name, const WindowStyle& value) = 0;
+    virtual WindowStyle getStyle(const QString& name) const = 0;
     virtual bool hasTitleSeparatorLine() const = 0;
     virtual void setHasTitleSeparatorLine(bool has) = 0;
     virtual bool overridePopupConstraints() const = 0;

@@ -604,16 +604,16 @@ void TitleWindowAttendee::setIsFullWindow(bool fullWindow)
         s->relayout();
 }
 
-void TitleWindowAttendee::setStyle(const QString& name, const std::any& value)
+void TitleWindowAttendee::setStyle(const QString& name, const WindowStyle& value)
 {
     _styles.insert(name, value);
     if (name == SKIN_CLASS_STYLE) {
-        if (const auto* skinClass = std::any_cast<SkinClass>(&value))
+        if (const auto* skinClass = std::get_if<SkinClass>(&value))
             setSkinClass(*skinClass);
     }
 }
 
-std::any TitleWindowAttendee::getStyle(const QString& name) const
+WindowStyle TitleWindowAttendee::getStyle(const QString& name) const
 {
     return _styles.value(name);
 }

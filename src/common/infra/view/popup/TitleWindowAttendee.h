@@ -55,8 +55,8 @@ public:
     void setIsDraggable(bool draggable) override;
     bool isTransparent() const override { return _isTransparent; }
     void setIsTransparent(bool transparent) override;
-    void setStyle(const QString& name, const std::any& value) override;
-    std::any getStyle(const QString& name) const override;
+    void setStyle(const QString& name, const WindowStyle& value) override;
+    WindowStyle getStyle(const QString& name) const override;
     bool hasTitleSeparatorLine() const override { return _hasTitleSeparatorLine; }
     void setHasTitleSeparatorLine(bool has) override;
     bool overridePopupConstraints() const override { return _overridePopupConstraints; }
@@ -130,7 +130,7 @@ private:
     bool _isFullWindow = false;
     std::optional<QSize> _rememberedSize;
     std::optional<QSize> _measuredSize;
-    QHash<QString, std::any> _styles;
+    QHash<QString, WindowStyle> _styles;
     QPointer<QObject> _watchedLayer;
 };
 

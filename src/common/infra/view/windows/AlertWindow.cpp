@@ -103,13 +103,13 @@ void AlertWindow::showMessage()
     updateGeometry();
 }
 
-void AlertWindow::setAlternativeImage(const std::any& picture)
+void AlertWindow::setAlternativeImage(const AlertPicture& picture)
 {
     if (!_image)
         return;
-    if (const auto* address = std::any_cast<QString>(&picture); address && !address->isEmpty()) {
+    if (const auto* address = std::get_if<QString>(&picture); address && !address->isEmpty()) {
         _image->setSource(*address);
-    } else if (const auto* image = std::any_cast<QImage>(&picture); image && !image->isNull()) {
+    } else if (const auto* image = std::get_if<QImage>(&picture); image && !image->isNull()) {
         _image->setImage(*image);
         _image->setFixedSize(image->size());
     }

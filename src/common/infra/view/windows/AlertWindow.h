@@ -33,7 +33,7 @@ public:
     void setMessage(const QString& message, bool html);
     const QString& message() const { return _message; }
     // A picture address, or a picture, in place of the warning picture.
-    void setAlternativeImage(const std::any& image);
+    void setAlternativeImage(const AlertPicture& image);
 
     platform::ui::ImageView* image() const { return _image; }
     platform::ui::RichTextView* alertText() const { return _alertText; }

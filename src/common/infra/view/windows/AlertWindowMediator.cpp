@@ -20,8 +20,7 @@ void AlertWindowMediator::init(platform::ui::Event*)
         if (window && !data->title.isNull())
             window->setTitle(data->title);
         alert->setMessage(data->message, data->html);
-        if (data->alternativeImage.has_value())
-            alert->setAlternativeImage(data->alternativeImage);
+        alert->setAlternativeImage(data->alternativeImage);
     }
     initDone();
 }

@@ -84,7 +84,7 @@ TEST_F(WindowsTest, AlertAlternativeImage)
     QImage square(10, 10, QImage::Format_ARGB32);
     square.fill(Qt::red);
     TitleWindowAttendee* window = openAlert(std::make_shared<AlertWindowNotificationPayload>(
-        QStringLiteral("m"), QString(), true, QString(), false, std::any(square)));
+        QStringLiteral("m"), QString(), true, QString(), false, square));
     auto* alert = qobject_cast<AlertWindow*>(window->content());
     EXPECT_EQ(alert->image()->currentFrame().size(), QSize(10, 10));
     TitleWindowAttendee* plain = openAlert(std::make_shared<AlertWindowNotificationPayload>(QStringLiteral("n")));

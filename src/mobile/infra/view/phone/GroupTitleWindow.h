@@ -65,8 +65,8 @@ public:
     void setIsDraggable(bool) override {}
     bool isTransparent() const override { return false; }
     void setIsTransparent(bool) override {}
-    void setStyle(const QString&, const std::any&) override {}
-    std::any getStyle(const QString&) const override { return {}; }
+    void setStyle(const QString&, const infra::WindowStyle&) override {}
+    infra::WindowStyle getStyle(const QString&) const override { return {}; }
     bool hasTitleSeparatorLine() const override { return false; }
     void setHasTitleSeparatorLine(bool) override {}
     bool overridePopupConstraints() const override { return false; }
