@@ -164,7 +164,7 @@ TEST_F(TabletCommandFixture, DominantPopupKeepsALargerFixedViewWithinItself)
     screenWidth(2560);
     auto payload = payloadFor(QStringLiteral("forum"));
     payload->isDominant = true;
-    payload->data = TestPopupMediator::FixedSize{QSize(1600, 940)};
+    payload->data = TestPopupMediator::Look{.size = QSize(1600, 940), .fixed = true};
     send(Names::OPEN_POPUP, payload);
     TitleWindowAttendee* window = lastWindow();
     ASSERT_NE(window, nullptr);

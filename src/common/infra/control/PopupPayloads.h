@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace vx::platform::ui {
 class Effect;
@@ -27,6 +28,36 @@ class PopableMediatorI;
 // since the window does not exist yet when a payload names the effect.
 using WindowEffect = std::function<platform::ui::Effect*(QWidget* target)>;
 
+namespace detail {
+
+// The data M's static create takes after its key, container and popup flag:
+// void when it takes none, std::any when it reads what it is given itself.
+template <typename Create>
+struct PopupDataOfCreate {
+    using type = std::any;
+};
+template <typename R, typename K>
+struct PopupDataOfCreate<R (*)(K, QWidget*, bool)> {
+    using type = void;
+};
+template <typename R, typename K, typename D>
+struct PopupDataOfCreate<R (*)(K, QWidget*, bool, D)> {
+    using type = std::remove_cvref_t<D>;
+};
+
+// What a popup's data holds for a mediator that takes Data: T for a
+// std::optional<T>, else Data itself.
+template <typename Data>
+struct HeldPopupData {
+    using type = Data;
+};
+template <typename T>
+struct HeldPopupData<std::optional<T>> {
+    using type = T;
+};
+
+} // namespace detail
+
 // A mediator class as a value: the registry name its objects take and its
 // static create (key, container, isPopup, data).
 class MediatorClass {
@@ -34,17 +65,47 @@ public:
     using Factory = std::function<std::shared_ptr<PopableMediatorI>(const EntityPK& pk, QWidget* container,
                                                                     bool isPopup, const std::any& data)>;
 
+    // The data M takes, by the last parameter of its static create.
+    template <typename M>
+    using DataOf = typename detail::PopupDataOfCreate<decltype(&M::create)>::type;
+
     MediatorClass() = default;
     MediatorClass(QString name, Factory create) : _name(std::move(name)), _create(std::move(create)) {}
 
-    // The class of M, through its static create.
+    // The class of M, through its static create. A create that takes its data
+    // by type gets the popup's data as that type (see dataFor).
     template <typename M>
     static MediatorClass of()
     {
         return MediatorClass(QString::fromLatin1(M::QUALIFIED_NAME),
                              [](const EntityPK& pk, QWidget* container, bool isPopup, const std::any& data) {
-                                 return std::shared_ptr<PopableMediatorI>(M::create(pk, container, isPopup, data));
+                                 using Data = DataOf<M>;
+                                 if constexpr (std::is_void_v<Data>)
+                                     return std::shared_ptr<PopableMediatorI>(M::create(pk, container, isPopup));
+                                 else if constexpr (std::is_same_v<Data, std::any>)
+                                     return std::shared_ptr<PopableMediatorI>(M::create(pk, container, isPopup, data));
+                                 else
+                                     return std::shared_ptr<PopableMediatorI>(M::create(
+                                         pk, container, isPopup,
+                                         dataFor<Data>(QString::fromLatin1(M::QUALIFIED_NAME), data)));
                              });
+    }
+
+    // A popup's data as the Data a mediator takes: none is Data's empty value
+    // (no value, for a std::optional); data of another type is a sender's
+    // fault, refused (BodyTypeError) before the mediator is made.
+    template <typename Data>
+    static Data dataFor(const QString& mediator, const std::any& data)
+    {
+        using Held = typename detail::HeldPopupData<Data>::type;
+        if (!data.has_value())
+            return Data{};
+        if (const auto* held = std::any_cast<Held>(&data))
+            return Data(*held);
+        throw platform::mvc::BodyTypeError(QStringLiteral("%1 takes %2 as its data, not %3")
+                                               .arg(mediator, platform::mvc::demangled(typeid(Held)),
+                                                    platform::mvc::demangled(data.type()))
+                                               .toStdString());
     }
 
     bool isNull() const { return !_create; }

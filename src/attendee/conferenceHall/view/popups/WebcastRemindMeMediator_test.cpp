@@ -93,8 +93,7 @@ protected:
         facade->registerProxy(service);
         facade->registerMediator(listener);
         container = std::make_unique<QWidget>();
-        mediator = WebcastRemindMeMediator::create(infra::EntityPK(w->webcastPK), container.get(), false,
-                                                   std::any(w));
+        mediator = WebcastRemindMeMediator::create(infra::EntityPK(w->webcastPK), container.get(), false, w);
         mediator->webcastRemindMe()->initialize();
         return mediator->webcastRemindMe();
     }

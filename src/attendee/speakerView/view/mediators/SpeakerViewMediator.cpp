@@ -14,7 +14,7 @@
 namespace vx::attendee::speakerView {
 
 std::shared_ptr<SpeakerViewMediator> SpeakerViewMediator::create(const infra::EntityPK& pk, QWidget* container,
-                                                                 bool isPopup, const std::any& data)
+                                                                 bool isPopup, const PayloadPtr& data)
 {
     BaseSpeakerView* view = platform::runtime::RunningDevice::isPhone() ? static_cast<BaseSpeakerView*>(new SpeakerViewPhone)
                                                                         : new SpeakerView;

@@ -24,7 +24,7 @@ public:
 
     // SpeakerViewPhone on phones, SpeakerView otherwise.
     static std::shared_ptr<SpeakerViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                       bool isPopup = false, const std::any& data = {});
+                                                       bool isPopup = false, const PayloadPtr& data = nullptr);
 
     BaseSpeakerView* speakerView() const { return typedView(); }
     const std::shared_ptr<flashproxy::event::SpeakerFDTO>& speaker() const { return payload(); }

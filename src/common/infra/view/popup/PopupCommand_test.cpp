@@ -364,13 +364,30 @@ TEST_F(PopupCommandTest, MobilePopupPlacement)
 {
     frame.resize(1600, 1200);
     auto payload = payloadFor(QStringLiteral("chat"));
-    payload->data = QStringLiteral("mobile");
+    payload->data = TestPopupMediator::Look{.mobile = true};
     send(Names::OPEN_POPUP, payload);
     ASSERT_EQ(windows().size(), 1);
     TitleWindowAttendee* window = windows().first();
     EXPECT_EQ(window->height(), 580);
     EXPECT_EQ(window->y(), 30);
     EXPECT_EQ(window->x(), 800 - window->width() / 2);
+}
+
+// A popup without data opens with its mediator's defaults; data of another
+// type than the mediator takes is a sender's fault, refused before the
+// mediator or its window is made (it used to open with the defaults).
+TEST_F(PopupCommandTest, DataReachesTheMediatorByItsType)
+{
+    auto none = payloadFor(QStringLiteral("plain"));
+    send(Names::OPEN_POPUP, none);
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_TRUE(facade->hasMediator(TestPopupMediator::NAME + QStringLiteral("plain")));
+
+    auto bare = payloadFor(QStringLiteral("bare"));
+    bare->data = QSize(420, 160); // the size alone, not the mediator's Look
+    EXPECT_THROW(send(Names::OPEN_POPUP, bare), vx::platform::mvc::BodyTypeError);
+    EXPECT_EQ(windows().size(), 1);
+    EXPECT_FALSE(facade->hasMediator(TestPopupMediator::NAME + QStringLiteral("bare")));
 }
 
 // A custom effect wins over the table's; an id the table lacks gives none.

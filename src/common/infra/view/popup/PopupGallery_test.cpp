@@ -138,7 +138,7 @@ TEST_F(PopupGallery, TitleWindowStates)
     const auto open = [&](const QString& key, bool withButtons) {
         auto payload = payloadFor(key);
         payload->title = QStringLiteral("Booth: Example Corp");
-        payload->data = QSize(420, 160);
+        payload->data = TestPopupMediator::Look{.size = QSize(420, 160)};
         payload->showMinimizeIcon = key != QLatin1String("contracted");
         send(Names::OPEN_POPUP, payload);
         TitleWindowAttendee* window = last();

@@ -2,7 +2,6 @@
 
 #include "common/infra/view/popup/BaseMediator.h"
 
-#include <any>
 #include <memory>
 
 namespace vx::infra {
@@ -32,13 +31,13 @@ public:
     {
     }
 
-    // data: std::shared_ptr<Payload>, or nothing.
+    // The popup's data arrives by type (MediatorClass::of); null for none.
     static std::shared_ptr<Self> create(const EntityPK& pk, QWidget* container = nullptr, bool isPopup = false,
-                                        const std::any& data = {})
+                                        const PayloadPtr& data = nullptr)
     {
         auto* view = new View;
-        if (const PayloadPtr payload = payloadOf(data))
-            Self::prepare(*view, *payload);
+        if (data)
+            Self::prepare(*view, *data);
         if (!isPopup && container) {
             view->setParent(container);
             view->show();
@@ -47,17 +46,11 @@ public:
     }
 
     static std::shared_ptr<Self> createUsingComponent(const EntityPK& pk, View* view, QWidget* container = nullptr,
-                                                      bool isPopup = false, const std::any& data = {})
+                                                      bool isPopup = false, const PayloadPtr& data = nullptr)
     {
-        auto mediator = construct<Self>(pk, view, container, isPopup, payloadOf(data));
+        auto mediator = construct<Self>(pk, view, container, isPopup, data);
         static_cast<PopupMediator&>(*mediator).attached(); // through the base: Self may hide it
         return registered(mediator);
-    }
-
-    // The payload a popup notification carries; none when it carries nothing.
-    static PayloadPtr payloadOf(const std::any& data)
-    {
-        return data.has_value() ? std::any_cast<PayloadPtr>(data) : nullptr;
     }
 
 protected:

@@ -67,6 +67,13 @@ public:
     QWidget* getFirstTextInputArea() const override { return nullptr; }
 };
 
+// The test popup's data: the view's size, and whether it is fixed or a mobile popup.
+struct TestPopupLook {
+    QSize size = QSize(300, 200);
+    bool fixed = false;  // the view fixes its own size, as a forum does
+    bool mobile = false; // a mobile popup, 300 by 900, whatever the size
+};
+
 // Records what the base calls on it.
 class TestPopupMediator : public BaseMediator {
     VX_QUALIFIED_CLASS("com.kestrova.test.TestPopupMediator")
@@ -78,25 +85,15 @@ public:
     {
     }
 
-    // A view that fixes its own size, as a forum does.
-    struct FixedSize {
-        QSize size;
-    };
+    using Look = TestPopupLook;
 
-    // data: the view's size (QSize or FixedSize), or none; a "mobile" text makes a mobile popup.
     static std::shared_ptr<TestPopupMediator> create(const EntityPK& pk, QWidget* container = nullptr,
-                                                     bool isPopup = false, const std::any& data = {})
+                                                     bool isPopup = false, const Look& look = {})
     {
-        QSize size(300, 200);
-        if (const auto* given = std::any_cast<QSize>(&data))
-            size = *given;
-        const auto* fixed = std::any_cast<FixedSize>(&data);
-        if (fixed)
-            size = fixed->size;
-        QWidget* view = std::any_cast<QString>(&data) ? static_cast<QWidget*>(new TestMobilePopupView(QSize(300, 900)))
-                                                     : new TestPopupView(size);
-        if (fixed)
-            view->setFixedSize(fixed->size);
+        QWidget* view = look.mobile ? static_cast<QWidget*>(new TestMobilePopupView(QSize(300, 900)))
+                                    : new TestPopupView(look.size);
+        if (look.fixed)
+            view->setFixedSize(look.size);
         return registered(construct<TestPopupMediator>(pk, view, container, isPopup));
     }
 

@@ -42,7 +42,7 @@ std::shared_ptr<attendee::webcast::KestrovaWebcastProxyInterface> webcastModel(c
 } // namespace
 
 std::shared_ptr<PollMediator> PollMediator::create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
-                                                   const std::any& data)
+                                                   const PayloadPtr& data)
 {
     BasePollView* view = platform::runtime::RunningDevice::isPhone() ? static_cast<BasePollView*>(new PollPhoneView)
                                                                      : new PollView;

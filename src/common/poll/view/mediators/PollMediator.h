@@ -27,7 +27,7 @@ public:
 
     // The phone view on phones, the tablet view otherwise.
     static std::shared_ptr<PollMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                bool isPopup = false, const std::any& data = {});
+                                                bool isPopup = false, const PayloadPtr& data = nullptr);
 
     BasePollView* pollView() const { return typedView(); }
     void voteHandleReturn() override;

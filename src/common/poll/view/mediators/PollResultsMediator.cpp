@@ -10,7 +10,7 @@
 namespace vx::common::poll {
 
 std::shared_ptr<PollResultsMediator> PollResultsMediator::create(const infra::EntityPK& pk, QWidget* container,
-                                                                 bool isPopup, const std::any& data)
+                                                                 bool isPopup, const PayloadPtr& data)
 {
     BasePollResultsView* view = platform::runtime::RunningDevice::isPhone()
                                     ? static_cast<BasePollResultsView*>(new PollResultsPhoneView)

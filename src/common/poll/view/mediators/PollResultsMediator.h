@@ -23,7 +23,7 @@ public:
     using NotificationTableMediator::NotificationTableMediator;
 
     static std::shared_ptr<PollResultsMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                       bool isPopup = false, const std::any& data = {});
+                                                       bool isPopup = false, const PayloadPtr& data = nullptr);
 
     BasePollResultsView* resultsView() const { return typedView(); }
     // The sum of the counts above 0.
