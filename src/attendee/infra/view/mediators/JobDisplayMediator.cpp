@@ -32,10 +32,8 @@ JobDisplayMediator::JobDisplayMediator(infra::EntityPK pk, JobDisplay* view, QWi
 }
 
 std::shared_ptr<JobDisplayMediator> JobDisplayMediator::create(const infra::EntityPK& pk, QWidget* container,
-                                                               bool isPopup, const std::any& data)
+                                                               bool isPopup, const Payload& payload)
 {
-    const auto* given = std::any_cast<Payload>(&data);
-    const Payload payload = given ? *given : nullptr;
     auto* view = new JobDisplay;
     // A job already in the briefcase, or a list without one, offers Apply only.
     view->isDisplayingBriefcaseButton = payload && payload->item && !payload->item->inBriefcase
@@ -44,15 +42,14 @@ std::shared_ptr<JobDisplayMediator> JobDisplayMediator::create(const infra::Enti
         view->setParent(container);
         view->show();
     }
-    return createUsingComponent(pk, view, container, isPopup, data);
+    return createUsingComponent(pk, view, container, isPopup, payload);
 }
 
 std::shared_ptr<JobDisplayMediator> JobDisplayMediator::createUsingComponent(const infra::EntityPK& pk,
                                                                              JobDisplay* view, QWidget* container,
-                                                                             bool isPopup, const std::any& data)
+                                                                             bool isPopup, const Payload& payload)
 {
-    const auto* given = std::any_cast<Payload>(&data);
-    return registered(construct<JobDisplayMediator>(pk, view, container, isPopup, given ? *given : nullptr));
+    return registered(construct<JobDisplayMediator>(pk, view, container, isPopup, payload));
 }
 
 JobDisplay* JobDisplayMediator::jobDisplay() const

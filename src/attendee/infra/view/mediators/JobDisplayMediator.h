@@ -25,12 +25,11 @@ public:
 
     JobDisplayMediator(infra::EntityPK pk, JobDisplay* view, QWidget* container, bool isPopup, Payload payload);
 
-    // data: the payload (Payload).
     static std::shared_ptr<JobDisplayMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                      bool isPopup = false, const std::any& data = {});
+                                                      bool isPopup = false, const Payload& payload = nullptr);
     static std::shared_ptr<JobDisplayMediator> createUsingComponent(const infra::EntityPK& pk, JobDisplay* view,
                                                                     QWidget* container, bool isPopup,
-                                                                    const std::any& data);
+                                                                    const Payload& payload);
 
     JobDisplay* jobDisplay() const;
     const std::shared_ptr<flashproxy::job::JobFDTO>& job() const { return _job; }

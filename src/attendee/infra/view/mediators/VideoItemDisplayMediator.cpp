@@ -26,24 +26,23 @@ VideoItemDisplayMediator::VideoItemDisplayMediator(infra::EntityPK pk, VideoItem
 
 std::shared_ptr<VideoItemDisplayMediator> VideoItemDisplayMediator::create(const infra::EntityPK& pk,
                                                                            QWidget* container, bool isPopup,
-                                                                           const std::any& data)
+                                                                           const Payload& payload)
 {
     auto* view = new VideoItemDisplay;
     if (!isPopup && container) {
         view->setParent(container);
         view->show();
     }
-    return createUsingComponent(pk, view, container, isPopup, data);
+    return createUsingComponent(pk, view, container, isPopup, payload);
 }
 
 std::shared_ptr<VideoItemDisplayMediator> VideoItemDisplayMediator::createUsingComponent(const infra::EntityPK& pk,
                                                                                          VideoItemDisplay* view,
                                                                                          QWidget* container,
                                                                                          bool isPopup,
-                                                                                         const std::any& data)
+                                                                                         const Payload& payload)
 {
-    const auto* given = std::any_cast<Payload>(&data);
-    return registered(construct<VideoItemDisplayMediator>(pk, view, container, isPopup, given ? *given : nullptr));
+    return registered(construct<VideoItemDisplayMediator>(pk, view, container, isPopup, payload));
 }
 
 VideoItemDisplay* VideoItemDisplayMediator::videoItemDisplay() const

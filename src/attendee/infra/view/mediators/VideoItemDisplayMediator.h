@@ -24,12 +24,12 @@ public:
     VideoItemDisplayMediator(infra::EntityPK pk, VideoItemDisplay* view, QWidget* container, bool isPopup,
                              Payload payload);
 
-    // data: the payload (Payload), its address already completed.
+    // The payload's address is already completed.
     static std::shared_ptr<VideoItemDisplayMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                            bool isPopup = false, const std::any& data = {});
+                                                            bool isPopup = false, const Payload& payload = nullptr);
     static std::shared_ptr<VideoItemDisplayMediator> createUsingComponent(const infra::EntityPK& pk,
                                                                           VideoItemDisplay* view, QWidget* container,
-                                                                          bool isPopup, const std::any& data);
+                                                                          bool isPopup, const Payload& payload);
 
     VideoItemDisplay* videoItemDisplay() const;
     const Payload& payload() const { return _payload; }

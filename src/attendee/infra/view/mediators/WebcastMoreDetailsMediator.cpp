@@ -33,10 +33,9 @@ WebcastMoreDetailsMediator::WebcastMoreDetailsMediator(infra::EntityPK pk, Webca
 
 std::shared_ptr<WebcastMoreDetailsMediator> WebcastMoreDetailsMediator::create(const infra::EntityPK& pk,
                                                                                QWidget* container, bool isPopup,
-                                                                               const std::any& data)
+                                                                               const Webcast& webcast)
 {
     auto* view = new WebcastMoreDetails;
-    const Webcast webcast = data.has_value() ? std::any_cast<Webcast>(data) : nullptr;
     if (webcast) {
         view->showPodCastButton = !webcast->podcastUrl.isNull();
         view->showPlayButton = webcast->locationType == flashproxy::LocationTypeConstants::ON_DEMAND_WEBCAST;
@@ -45,14 +44,13 @@ std::shared_ptr<WebcastMoreDetailsMediator> WebcastMoreDetailsMediator::create(c
         view->setParent(container);
         view->show();
     }
-    return createUsingComponent(pk, view, container, isPopup, data);
+    return createUsingComponent(pk, view, container, isPopup, webcast);
 }
 
 std::shared_ptr<WebcastMoreDetailsMediator>
 WebcastMoreDetailsMediator::createUsingComponent(const infra::EntityPK& pk, WebcastMoreDetails* view,
-                                                 QWidget* container, bool isPopup, const std::any& data)
+                                                 QWidget* container, bool isPopup, const Webcast& webcast)
 {
-    const Webcast webcast = data.has_value() ? std::any_cast<Webcast>(data) : nullptr;
     return registered(construct<WebcastMoreDetailsMediator>(pk, view, container, isPopup, webcast));
 }
 

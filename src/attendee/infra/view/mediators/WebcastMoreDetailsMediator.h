@@ -30,13 +30,12 @@ public:
     WebcastMoreDetailsMediator(infra::EntityPK pk, WebcastMoreDetails* view, QWidget* container, bool isPopup,
                                Webcast webcast);
 
-    // data: the webcast (Webcast).
     static std::shared_ptr<WebcastMoreDetailsMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                              bool isPopup = false, const std::any& data = {});
+                                                              bool isPopup = false, const Webcast& webcast = nullptr);
     static std::shared_ptr<WebcastMoreDetailsMediator> createUsingComponent(const infra::EntityPK& pk,
                                                                             WebcastMoreDetails* view,
                                                                             QWidget* container, bool isPopup,
-                                                                            const std::any& data);
+                                                                            const Webcast& webcast);
 
     WebcastMoreDetails* webcastMoreDetails() const;
     const Webcast& webcastData() const { return _webcastData; }

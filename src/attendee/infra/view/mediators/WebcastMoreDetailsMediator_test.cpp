@@ -132,8 +132,7 @@ protected:
         std::shared_ptr<flashproxy::exhibition::InitializeTrovHandlerInterface> handler = main;
         handler->initializeTrovHandleReturn(init);
         container = new QWidget;
-        mediator = WebcastMoreDetailsMediator::create(infra::EntityPK(QStringLiteral("GLOBAL_PK")), container, false,
-                                                      std::any(webcast));
+        mediator = WebcastMoreDetailsMediator::create(infra::EntityPK(QStringLiteral("GLOBAL_PK")), container, false, webcast);
         details()->initialize();
         details()->webcastRating()->initialize();
     }
