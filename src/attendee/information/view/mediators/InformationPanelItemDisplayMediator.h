@@ -29,10 +29,10 @@ public:
     InformationPanelItemDisplayMediator(infra::EntityPK pk, InformationPanelItemDisplay* view, QWidget* container,
                                         bool isPopup, Payload payload);
 
-    // data: the Payload.
     static std::shared_ptr<InformationPanelItemDisplayMediator> create(const infra::EntityPK& pk,
                                                                        QWidget* container = nullptr,
-                                                                       bool isPopup = false, const std::any& data = {});
+                                                                       bool isPopup = false,
+                                                                       const Payload& payload = nullptr);
     static std::shared_ptr<InformationPanelItemDisplayMediator>
     createUsingComponent(const infra::EntityPK& pk, InformationPanelItemDisplay* view, QWidget* container,
                          bool isPopup, const Payload& payload);

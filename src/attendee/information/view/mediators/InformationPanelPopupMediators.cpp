@@ -57,10 +57,8 @@ InformationPanelItemDisplayMediator::InformationPanelItemDisplayMediator(infra::
 
 std::shared_ptr<InformationPanelItemDisplayMediator>
 InformationPanelItemDisplayMediator::create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
-                                            const std::any& data)
+                                            const Payload& payload)
 {
-    const auto* given = std::any_cast<Payload>(&data);
-    const Payload payload = given ? *given : nullptr;
     auto* view = new InformationPanelItemDisplay;
     if (payload && payload->item) {
         view->isDisplayingOpenLinkButton = payload->item->url != nullptr;
@@ -194,22 +192,21 @@ RequestForProposalMediator::RequestForProposalMediator(infra::EntityPK pk, Reque
 
 std::shared_ptr<RequestForProposalMediator> RequestForProposalMediator::create(const infra::EntityPK& pk,
                                                                                QWidget* container, bool isPopup,
-                                                                               const std::any& data)
+                                                                               const Item& item)
 {
     auto* view = new RequestForProposal;
     if (!isPopup && container) {
         view->setParent(container);
         view->show();
     }
-    return createUsingComponent(pk, view, container, isPopup, data);
+    return createUsingComponent(pk, view, container, isPopup, item);
 }
 
 std::shared_ptr<RequestForProposalMediator>
 RequestForProposalMediator::createUsingComponent(const infra::EntityPK& pk, RequestForProposal* view,
-                                                 QWidget* container, bool isPopup, const std::any& data)
+                                                 QWidget* container, bool isPopup, const Item& item)
 {
-    const auto* item = std::any_cast<Item>(&data);
-    return registered(construct<RequestForProposalMediator>(pk, view, container, isPopup, item ? *item : nullptr));
+    return registered(construct<RequestForProposalMediator>(pk, view, container, isPopup, item));
 }
 
 RequestForProposal* RequestForProposalMediator::requestView() const

@@ -25,13 +25,12 @@ public:
     RequestForProposalMediator(infra::EntityPK pk, RequestForProposal* view, QWidget* container, bool isPopup,
                                Item item);
 
-    // data: the Item.
     static std::shared_ptr<RequestForProposalMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                              bool isPopup = false, const std::any& data = {});
+                                                              bool isPopup = false, const Item& item = nullptr);
     static std::shared_ptr<RequestForProposalMediator> createUsingComponent(const infra::EntityPK& pk,
                                                                             RequestForProposal* view,
                                                                             QWidget* container, bool isPopup,
-                                                                            const std::any& data);
+                                                                            const Item& item);
 
     RequestForProposal* requestView() const;
     const Item& item() const { return _item; }
