@@ -49,10 +49,8 @@ MessageViewMediator::~MessageViewMediator()
 }
 
 std::shared_ptr<MessageViewMediator> MessageViewMediator::create(const infra::EntityPK& pk, QWidget* container,
-                                                                 bool isPopup, const std::any& data)
+                                                                 bool isPopup, const Conversation& conversation)
 {
-    const auto* given = std::any_cast<Conversation>(&data);
-    const Conversation conversation = given ? *given : nullptr;
     auto* view = new MessageView;
     view->isDisplayingReplyButton = conversation && conversation->conversationType == NOTE;
     view->isReplyEnabled = conversation && conversation->senderInfo && conversation->senderInfo->senderType == USER

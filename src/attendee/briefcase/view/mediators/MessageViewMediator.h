@@ -34,9 +34,8 @@ public:
     MessageViewMediator(infra::EntityPK pk, MessageView* view, QWidget* container, bool isPopup, Conversation data);
     ~MessageViewMediator() override;
 
-    // data: the conversation (Conversation).
     static std::shared_ptr<MessageViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                       bool isPopup = false, const std::any& data = {});
+                                                       bool isPopup = false, const Conversation& conversation = nullptr);
 
     MessageView* messageView() const;
     const Conversation& messageData() const { return _messageData; }
