@@ -22,10 +22,9 @@ SubscribeUnsubscribeWhatsNewAttendeeViewMediator::SubscribeUnsubscribeWhatsNewAt
 
 std::shared_ptr<SubscribeUnsubscribeWhatsNewAttendeeViewMediator>
 SubscribeUnsubscribeWhatsNewAttendeeViewMediator::create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
-                                                         const std::any& data)
+                                                         std::optional<bool> mode)
 {
-    const bool* mode = std::any_cast<bool>(&data);
-    const bool subscribe = !mode || *mode;
+    const bool subscribe = mode.value_or(true);
     auto* view = new View;
     // Before the popup reads its buttons.
     view->isSubscribe = subscribe;

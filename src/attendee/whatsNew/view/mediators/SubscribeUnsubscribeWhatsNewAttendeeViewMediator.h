@@ -4,6 +4,8 @@
 #include "common/infra/view/popup/BaseMediator.h"
 #include "proxy/flashproxy/features/exhibition/pub/handlers/ExhibitionServiceInterfaceHandlers.h"
 
+#include <optional>
+
 namespace vx::attendee::whatsNew {
 
 class SubscribeUnsubscribeWhatsNewAttendeeView;
@@ -24,9 +26,10 @@ public:
     SubscribeUnsubscribeWhatsNewAttendeeViewMediator(infra::EntityPK pk, SubscribeUnsubscribeWhatsNewAttendeeView* view,
                                                      QWidget* container, bool isPopup, bool isSubscribe);
 
-    // data: the mode (bool); subscribe without one.
+    // Subscribes when no mode is given.
     static std::shared_ptr<SubscribeUnsubscribeWhatsNewAttendeeViewMediator>
-    create(const infra::EntityPK& pk, QWidget* container = nullptr, bool isPopup = false, const std::any& data = {});
+    create(const infra::EntityPK& pk, QWidget* container = nullptr, bool isPopup = false,
+           std::optional<bool> mode = std::nullopt);
     static std::shared_ptr<SubscribeUnsubscribeWhatsNewAttendeeViewMediator>
     createUsingComponent(const infra::EntityPK& pk, SubscribeUnsubscribeWhatsNewAttendeeView* view,
                          QWidget* container, bool isPopup, bool isSubscribe);
