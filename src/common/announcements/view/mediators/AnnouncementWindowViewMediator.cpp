@@ -70,12 +70,10 @@ AnnouncementWindowViewMediator::AnnouncementWindowViewMediator(
 
 AnnouncementWindowViewMediator::~AnnouncementWindowViewMediator() = default;
 
-std::shared_ptr<AnnouncementWindowViewMediator> AnnouncementWindowViewMediator::create(const infra::EntityPK& pk,
-                                                                                       QWidget* container, bool isPopup,
-                                                                                       const std::any& data)
+std::shared_ptr<AnnouncementWindowViewMediator>
+AnnouncementWindowViewMediator::create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
+                                       const std::shared_ptr<ShowAnnouncementNotificationPayload>& payload)
 {
-    auto payload = data.has_value() ? std::any_cast<std::shared_ptr<ShowAnnouncementNotificationPayload>>(data)
-                                    : nullptr;
     const Announcement announcement = payload ? payload->announcement : nullptr;
     applyPhoneLinkRule(announcement);
     auto* view = new AnnouncementWindowView(announcement && announcement->messageLink);

@@ -37,9 +37,9 @@ public:
                                    std::shared_ptr<ShowAnnouncementNotificationPayload> payload);
     ~AnnouncementWindowViewMediator() override;
 
-    // data: std::shared_ptr<ShowAnnouncementNotificationPayload>.
-    static std::shared_ptr<AnnouncementWindowViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                                  bool isPopup = false, const std::any& data = {});
+    static std::shared_ptr<AnnouncementWindowViewMediator>
+    create(const infra::EntityPK& pk, QWidget* container = nullptr, bool isPopup = false,
+           const std::shared_ptr<ShowAnnouncementNotificationPayload>& payload = nullptr);
     // On phones a location link that a phone cannot open is dropped.
     static void applyPhoneLinkRule(const Announcement& announcement);
 
