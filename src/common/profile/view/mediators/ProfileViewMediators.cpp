@@ -60,14 +60,6 @@ bool isWebAddress(const QString& address)
            !url.host().isEmpty() && url.userInfo().isEmpty();
 }
 
-template <typename P>
-std::shared_ptr<P> payloadOf(const std::any& data)
-{
-    if (const auto* typed = std::any_cast<std::shared_ptr<P>>(&data))
-        return *typed;
-    return nullptr;
-}
-
 } // namespace
 
 DetailsGridRows detailsGridRowsOf(const QList<std::shared_ptr<FieldValueFDTO>>& fields)
@@ -118,22 +110,20 @@ BusinessCardViewMediator::BusinessCardViewMediator(infra::EntityPK pk, ProfileVi
 }
 
 std::shared_ptr<BusinessCardViewMediator> BusinessCardViewMediator::create(const infra::EntityPK& pk, QWidget* container,
-                                                                           bool isPopup, const std::any& data)
+                                                                           bool isPopup, const UserSessionPtr& session)
 {
     auto* view = new ProfileView;
     if (!isPopup && container) {
         view->setParent(container);
         view->show();
     }
-    return createUsingComponent(pk, view, container, isPopup, data);
+    return createUsingComponent(pk, view, container, isPopup, session);
 }
 
 std::shared_ptr<BusinessCardViewMediator> BusinessCardViewMediator::createUsingComponent(
-    const infra::EntityPK& pk, ProfileView* view, QWidget* container, bool isPopup, const std::any& data)
+    const infra::EntityPK& pk, ProfileView* view, QWidget* container, bool isPopup, const UserSessionPtr& session)
 {
-    using Session = std::shared_ptr<flashproxy::visit::UserSessionFDTO>;
-    const auto* session = std::any_cast<Session>(&data);
-    return registered(construct<BusinessCardViewMediator>(pk, view, container, isPopup, session ? *session : nullptr));
+    return registered(construct<BusinessCardViewMediator>(pk, view, container, isPopup, session));
 }
 
 ProfileView* BusinessCardViewMediator::profileView() const { return qobject_cast<ProfileView*>(view()); }
@@ -246,22 +236,21 @@ ProfileViewMediator::ProfileViewMediator(infra::EntityPK pk, ProfileView* view, 
 }
 
 std::shared_ptr<ProfileViewMediator> ProfileViewMediator::create(const infra::EntityPK& pk, QWidget* container,
-                                                                 bool isPopup, const std::any& data)
+                                                                 bool isPopup, const Payload& payload)
 {
     auto* view = new ProfileView;
     if (!isPopup && container) {
         view->setParent(container);
         view->show();
     }
-    return createUsingComponent(pk, view, container, isPopup, data);
+    return createUsingComponent(pk, view, container, isPopup, payload);
 }
 
 std::shared_ptr<ProfileViewMediator> ProfileViewMediator::createUsingComponent(const infra::EntityPK& pk,
                                                                                ProfileView* view, QWidget* container,
-                                                                               bool isPopup, const std::any& data)
+                                                                               bool isPopup, const Payload& payload)
 {
-    return registered(construct<ProfileViewMediator>(pk, view, container, isPopup,
-                                                     payloadOf<ShowProfileViewNotificationPayload>(data)));
+    return registered(construct<ProfileViewMediator>(pk, view, container, isPopup, payload));
 }
 
 const platform::mvc::NotificationTable<ProfileViewMediator>& ProfileViewMediator::notifications()

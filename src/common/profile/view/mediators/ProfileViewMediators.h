@@ -42,12 +42,12 @@ public:
     static constexpr int MAX_CHARS_IN_VALUE = 55;
     static constexpr int MAX_ROWS_IN_DATAGRID = 6;
 
-    // data: the user's std::shared_ptr<UserSessionFDTO>.
+    // The card of the user of the session.
     static std::shared_ptr<BusinessCardViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                            bool isPopup = false, const std::any& data = {});
+                                                            bool isPopup = false, const UserSessionPtr& session = nullptr);
     static std::shared_ptr<BusinessCardViewMediator> createUsingComponent(const infra::EntityPK& pk, ProfileView* view,
                                                                           QWidget* container, bool isPopup,
-                                                                          const std::any& data);
+                                                                          const UserSessionPtr& session);
 
     BusinessCardViewMediator(infra::EntityPK pk, ProfileView* view, QWidget* container, bool isPopup,
                              UserSessionPtr session, const QString& name = NAME);
@@ -90,12 +90,13 @@ class ProfileViewMediator : public BusinessCardViewMediator,
 public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 
-    // data: std::shared_ptr<ShowProfileViewNotificationPayload>.
+    using Payload = std::shared_ptr<ShowProfileViewNotificationPayload>;
+
     static std::shared_ptr<ProfileViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                       bool isPopup = false, const std::any& data = {});
+                                                       bool isPopup = false, const Payload& payload = nullptr);
     static std::shared_ptr<ProfileViewMediator> createUsingComponent(const infra::EntityPK& pk, ProfileView* view,
                                                                      QWidget* container, bool isPopup,
-                                                                     const std::any& data);
+                                                                     const Payload& payload);
 
     ProfileViewMediator(infra::EntityPK pk, ProfileView* view, QWidget* container, bool isPopup,
                         std::shared_ptr<ShowProfileViewNotificationPayload> payload);
