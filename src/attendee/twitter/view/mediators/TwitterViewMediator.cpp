@@ -76,9 +76,8 @@ TwitterViewMediator::TwitterViewMediator(infra::EntityPK pk, QWidget* view, Twit
 TwitterViewMediator::~TwitterViewMediator() { delete _model.data(); }
 
 std::shared_ptr<TwitterViewMediator> TwitterViewMediator::create(const infra::EntityPK& pk, QWidget* container,
-                                                                 bool isPopup, const std::any& data)
+                                                                 bool isPopup, const QString& hashTag)
 {
-    const QString hashTag = data.type() == typeid(QString) ? std::any_cast<QString>(data) : QString();
     TwitterRollView* view = nullptr;
     if (platform::runtime::RunningDevice::isPhone())
         view = new TwitterPhoneView;
@@ -480,14 +479,13 @@ TwitterTextAreaForMobileMediator::TwitterTextAreaForMobileMediator(infra::Entity
 std::shared_ptr<TwitterTextAreaForMobileMediator> TwitterTextAreaForMobileMediator::create(const infra::EntityPK& pk,
                                                                                           QWidget* container,
                                                                                           bool isPopup,
-                                                                                          const std::any& data)
+                                                                                          const QString& text)
 {
     auto* view = new TwitterTextAreaForMobile;
     if (!isPopup && container) {
         view->setParent(container);
         view->show();
     }
-    const QString text = data.type() == typeid(QString) ? std::any_cast<QString>(data) : QString();
     return registered(construct<TwitterTextAreaForMobileMediator>(pk, view, container, isPopup, text));
 }
 

@@ -41,10 +41,10 @@ public:
                         QString hashTag);
     ~TwitterViewMediator() override;
 
-    // A phone or tablet roll; data: the hashtag (QString). Not a popup: the
-    // view goes into the container.
+    // A phone or tablet roll of the hashtag. Not a popup: the view goes into
+    // the container.
     static std::shared_ptr<TwitterViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                       bool isPopup = false, const std::any& data = {});
+                                                       bool isPopup = false, const QString& hashTag = {});
     // Over a view that implements TwitterViewI.
     static std::shared_ptr<TwitterViewMediator> createUsingComponent(const infra::EntityPK& pk, QWidget* view,
                                                                      QWidget* container, bool isPopup,
@@ -116,10 +116,10 @@ public:
     TwitterTextAreaForMobileMediator(infra::EntityPK pk, QWidget* view, QWidget* container, bool isPopup,
                                      QString text);
 
-    // data: the first text (QString).
+    // The composer starts with the text.
     static std::shared_ptr<TwitterTextAreaForMobileMediator> create(const infra::EntityPK& pk,
                                                                     QWidget* container = nullptr,
-                                                                    bool isPopup = false, const std::any& data = {});
+                                                                    bool isPopup = false, const QString& text = {});
     void onRemove() override;
 
 protected:
