@@ -63,22 +63,22 @@ YammerViewMediator::YammerViewMediator(infra::EntityPK pk, YammerViewI* view, QW
 YammerViewMediator::~YammerViewMediator() = default;
 
 std::shared_ptr<YammerViewMediator> YammerViewMediator::create(const infra::EntityPK& pk, QWidget* container,
-                                                               bool isPopup, const std::any& data)
+                                                               bool isPopup,
+                                                               const std::shared_ptr<CreateYammerPayload>& payload)
 {
     YammerPanel* view = isPhone() ? static_cast<YammerPanel*>(new YammerPhoneView) : new YammerAlternativeView;
     if (!isPopup && container) {
         view->setParent(container);
         view->show();
     }
-    return createUsingComponent(pk, view, container, isPopup, data);
+    return createUsingComponent(pk, view, container, isPopup, payload);
 }
 
-std::shared_ptr<YammerViewMediator> YammerViewMediator::createUsingComponent(const infra::EntityPK& pk, YammerViewI* view,
-                                                                             QWidget* container, bool isPopup,
-                                                                             const std::any& data)
+std::shared_ptr<YammerViewMediator>
+YammerViewMediator::createUsingComponent(const infra::EntityPK& pk, YammerViewI* view, QWidget* container,
+                                         bool isPopup, const std::shared_ptr<CreateYammerPayload>& payload)
 {
-    auto payload = data.has_value() ? std::any_cast<std::shared_ptr<CreateYammerPayload>>(data) : nullptr;
-    return registered(construct<YammerViewMediator>(pk, view, container, isPopup, std::move(payload)));
+    return registered(construct<YammerViewMediator>(pk, view, container, isPopup, payload));
 }
 
 std::shared_ptr<YammerProxyI> YammerViewMediator::proxy() const
@@ -411,12 +411,12 @@ YammerTextAreaForMobileMediator::YammerTextAreaForMobileMediator(infra::EntityPK
 
 std::shared_ptr<YammerTextAreaForMobileMediator> YammerTextAreaForMobileMediator::create(const infra::EntityPK& pk,
                                                                                          QWidget* container,
-                                                                                         bool isPopup, const std::any& data)
+                                                                                         bool isPopup, const QString& text)
 {
     auto* view = new YammerTextAreaForMobile;
     // A text that the server did not take comes back to be sent again.
-    if (data.type() == typeid(QString))
-        view->chatInput()->setPlainText(std::any_cast<QString>(data));
+    if (!text.isEmpty())
+        view->chatInput()->setPlainText(text);
     if (!isPopup && container) {
         view->setParent(container);
         view->show();

@@ -37,12 +37,13 @@ public:
                        std::shared_ptr<CreateYammerPayload> payload);
     ~YammerViewMediator() override;
 
-    // data: std::shared_ptr<CreateYammerPayload>, required.
+    // The payload is required.
     static std::shared_ptr<YammerViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                      bool isPopup = false, const std::any& data = {});
-    static std::shared_ptr<YammerViewMediator> createUsingComponent(const infra::EntityPK& pk, YammerViewI* view,
-                                                                    QWidget* container = nullptr, bool isPopup = false,
-                                                                    const std::any& data = {});
+                                                      bool isPopup = false,
+                                                      const std::shared_ptr<CreateYammerPayload>& payload = nullptr);
+    static std::shared_ptr<YammerViewMediator>
+    createUsingComponent(const infra::EntityPK& pk, YammerViewI* view, QWidget* container = nullptr,
+                         bool isPopup = false, const std::shared_ptr<CreateYammerPayload>& payload = nullptr);
 
     YammerViewI* yammerView() const { return _view; }
     const QString& replyToId() const { return _replyToId; }
@@ -101,8 +102,9 @@ public:
     static inline const QString NAME = QString::fromLatin1(QUALIFIED_NAME);
 
     YammerTextAreaForMobileMediator(infra::EntityPK pk, YammerTextAreaForMobile* view, QWidget* container, bool isPopup);
+    // The text area starts with a text the server did not take, if any.
     static std::shared_ptr<YammerTextAreaForMobileMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                                   bool isPopup = false, const std::any& data = {});
+                                                                   bool isPopup = false, const QString& text = {});
     YammerTextAreaForMobile* textArea() const;
     void onRemove() override;
 
