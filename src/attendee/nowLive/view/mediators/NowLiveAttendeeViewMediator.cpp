@@ -35,7 +35,7 @@ NowLiveAttendeeViewMediator::~NowLiveAttendeeViewMediator() = default;
 
 std::shared_ptr<NowLiveAttendeeViewMediator> NowLiveAttendeeViewMediator::create(const infra::EntityPK& pk,
                                                                                  QWidget* container, bool isPopup,
-                                                                                 const std::any& data)
+                                                                                 bool isWhatsNewEnabled)
 {
     QWidget* view = platform::runtime::RunningDevice::isPhone() ? static_cast<QWidget*>(new NowLiveAttendeeViewPhone)
                                                                 : new NowLiveAttendeeView;
@@ -43,8 +43,7 @@ std::shared_ptr<NowLiveAttendeeViewMediator> NowLiveAttendeeViewMediator::create
         view->setParent(container);
         view->show();
     }
-    const bool* whatsNew = std::any_cast<bool>(&data);
-    return createUsingComponent(pk, view, container, isPopup, whatsNew && *whatsNew);
+    return createUsingComponent(pk, view, container, isPopup, isWhatsNewEnabled);
 }
 
 std::shared_ptr<NowLiveAttendeeViewMediator> NowLiveAttendeeViewMediator::createUsingComponent(

@@ -37,9 +37,8 @@ public:
                                 bool isWhatsNewEnabled);
     ~NowLiveAttendeeViewMediator() override;
 
-    // data: the what's-new flag (bool), or nothing for false.
     static std::shared_ptr<NowLiveAttendeeViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                               bool isPopup = false, const std::any& data = {});
+                                                               bool isPopup = false, bool isWhatsNewEnabled = false);
     static std::shared_ptr<NowLiveAttendeeViewMediator> createUsingComponent(const infra::EntityPK& pk, QWidget* view,
                                                                              QWidget* container, bool isPopup,
                                                                              bool isWhatsNewEnabled);
