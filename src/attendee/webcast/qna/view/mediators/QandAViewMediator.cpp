@@ -76,29 +76,28 @@ QandAViewMediator::QandAViewMediator(infra::EntityPK pk, QandAViewInterface* vie
 QandAViewMediator::~QandAViewMediator() = default;
 
 std::shared_ptr<QandAViewMediator> QandAViewMediator::create(const infra::EntityPK& pk, QWidget* container, bool isPopup,
-                                                             const std::any& data)
+                                                             bool enhanced)
 {
-    const bool* enhanced = std::any_cast<bool>(&data);
     QandAViewInterface* view = nullptr;
     if (isPhone()) {
         auto* phone = new QandAViewPhone;
-        phone->setIsEnhanced(enhanced && *enhanced);
+        phone->setIsEnhanced(enhanced);
         view = phone;
     } else {
         auto* tablet = new QandAView;
-        tablet->setIsEnhanced(enhanced && *enhanced);
+        tablet->setIsEnhanced(enhanced);
         view = tablet;
     }
     if (!isPopup && container) {
         view->widget()->setParent(container);
         view->widget()->show();
     }
-    return createUsingComponent(pk, view, container, isPopup, data);
+    return createUsingComponent(pk, view, container, isPopup);
 }
 
 std::shared_ptr<QandAViewMediator> QandAViewMediator::createUsingComponent(const infra::EntityPK& pk,
                                                                            QandAViewInterface* view, QWidget* container,
-                                                                           bool isPopup, const std::any&)
+                                                                           bool isPopup)
 {
     return registered(construct<QandAViewMediator>(pk, view, container, isPopup));
 }

@@ -38,10 +38,9 @@ public:
 
     // The popup framework's factory: data is the webcast's enhanced flag (bool).
     static std::shared_ptr<QandAViewMediator> create(const infra::EntityPK& pk, QWidget* container = nullptr,
-                                                     bool isPopup = false, const std::any& data = {});
+                                                     bool isPopup = false, bool enhanced = false);
     static std::shared_ptr<QandAViewMediator> createUsingComponent(const infra::EntityPK& pk, QandAViewInterface* view,
-                                                                   QWidget* container = nullptr, bool isPopup = false,
-                                                                   const std::any& data = {});
+                                                                   QWidget* container = nullptr, bool isPopup = false);
 
     QandAViewInterface* qandAView() const { return _qandAView; }
     int lastRecievedAttendeeIndex() const { return _lastRecievedAttendeeIndex; }
