@@ -145,7 +145,9 @@ TEST_F(LocationBookkeeping, DetailsPopupTitleIsTheEscapedName)
     facade->sendNotification(AttendeeNotificationNames::SHOW_WEBCAST_MORE_DETAILS, webcast);
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->mediatorClassName, AttendeeMediatorNames::WEBCAST_MORE_DETAILS_MEDIATOR);
-    EXPECT_EQ(std::any_cast<std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>>(opened->data), webcast);
+    // The webcast, as the popup layer hands it to the details' mediator.
+    using Webcast = std::shared_ptr<flashproxy::webcastsummary::WebcastHallLinkFDTO>;
+    EXPECT_EQ(infra::MediatorClass::dataFor<Webcast>(opened->mediatorClassName, opened->data), webcast);
     EXPECT_TRUE(Qt::mightBeRichText(opened->title));
     QTextDocument shown;
     shown.setHtml(opened->title);
