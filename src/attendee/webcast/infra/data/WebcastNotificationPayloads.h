@@ -15,3 +15,7 @@ struct CuePoint;
 namespace vx::platform::amf {
 class Value;
 }
+namespace vx::attendee::webcast {
+struct MediaPlayerNotificationPayload;
+struct ChangeDeliveryIndicationNotificationPayload;
+} // namespace vx::attendee::webcast

@@ -121,10 +121,7 @@ const platform::mvc::NotificationTable<ControlsBarMediator>& ControlsBarMediator
     using Names = KestrovaWebcastNotificationNames;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(Names::MEDIA_PLAYER_CREATED,
-                [](Self& self, const Notification& n) {
-                    self.setupProgressBar(n.bodyAs<std::shared_ptr<MediaPlayerNotificationPayload>>());
-                })
+            .on(Names::MEDIA_PLAYER_CREATED, &Self::setupProgressBar)
             .on(WebcastQnaNotificationNames::HIDE_QNA, [](Self& self) { self.hideQna(); })
             .on(WebcastQnaNotificationNames::SHOW_QNA,
                 [](Self& self) {

@@ -94,6 +94,8 @@ protected:
                  InfraControlNotificationNames::STOP_INACTIVITY_TIMER, WebcastVideoNotificationNames::PLUGIN_LOADED});
         hear(Names::WEBCAST_SEEK_NOTIFICATION, heardSeeks);
         hear(Names::FULLSCREEN, heardFullScreens);
+        hear(Names::CHANGE_DELIVERY_INDICATION_VISIBILITY, heardIndications);
+        hear(Names::MEDIA_PLAYER_CREATED, heardPlayers);
     }
     void TearDown() override
     {
@@ -178,6 +180,8 @@ protected:
 
     QList<double> heardSeeks;
     QList<bool> heardFullScreens;
+    QList<std::shared_ptr<ChangeDeliveryIndicationNotificationPayload>> heardIndications;
+    QList<std::shared_ptr<MediaPlayerNotificationPayload>> heardPlayers;
     std::shared_ptr<AttendeeMainApplicationProxy> application;
     std::shared_ptr<KestrovaWebcastProxy> model;
     QWidget host;
@@ -659,7 +663,8 @@ TEST_F(VideoContainerMediatorTest, PeerIndicationFollowsTheStream)
     for (bool on : {true, false}) {
         P2PEvent e(P2PEvent::IS_P2P_EVENT, on);
         container->dispatchEvent(e);
-        const auto payload = notifications.last().bodyAs<std::shared_ptr<ChangeDeliveryIndicationNotificationPayload>>();
+        ASSERT_EQ(notificationNames().last(), Names::CHANGE_DELIVERY_INDICATION_VISIBILITY.name());
+        const auto payload = heardIndications.last();
         EXPECT_EQ(payload->visible, on);
         EXPECT_EQ(payload->type, WebcastTemplateConstants::P2P);
         EXPECT_EQ(model->isP2P(), on);
@@ -866,8 +871,7 @@ TEST_F(VideoContainerMediatorTest, StreamCreatedAnnouncesARecordingsPlayerOnce)
     EXPECT_TRUE(model->isStreamCreated());
     EXPECT_EQ(count(Names::CALCULATE_VIDEO_VISIBILITY), 2);
     ASSERT_EQ(count(Names::MEDIA_PLAYER_CREATED), 1);
-    const auto payload = notifications.at(notificationNames().indexOf(Names::MEDIA_PLAYER_CREATED))
-                             .bodyAs<std::shared_ptr<MediaPlayerNotificationPayload>>();
+    const auto payload = heardPlayers.last();
     ASSERT_TRUE(payload);
     EXPECT_EQ(payload, model->mediaPlayerPayload());
     EXPECT_EQ(payload->actualStartTime, 60000);

@@ -90,9 +90,9 @@ TEST_F(VideoContainerPlaybackTest, OnDemandWebcastPlaysItsClipAndItsCuePointsFir
         const auto& cue = static_cast<OSMFCuePointEvent&>(e).cuePoint;
         reached.append({cue.time, player->currentTime()});
     });
-    QList<QString> created;
+    QList<std::shared_ptr<MediaPlayerNotificationPayload>> created;
     facade->registerObserver(KestrovaWebcastNotificationNames::MEDIA_PLAYER_CREATED, this,
-                             [&](const platform::mvc::Notification& n) { created << n.getName(); });
+                             [&](const std::shared_ptr<MediaPlayerNotificationPayload>& p) { created << p; });
     auto mediator = VideoContainerMediator::createUsingComponent(infra::EntityPK(ON_DEMAND), container);
 
     EXPECT_EQ(player->targetUrl(), archive->mediaUrl);

@@ -173,8 +173,7 @@ const platform::mvc::NotificationTable<WebcastLayoutMediator>& WebcastLayoutMedi
             .on(Names::CHANGE_DESKTOP_SHARE_ALERT_VISIBILITY, [](Self& self, bool visible) { self.desktopShareAlert(visible); })
             .on(Names::CHANGE_LIVE_DESKTOP_SHARE_VISIBILITY, [](Self& self, bool visible) { self.liveDesktopShare(visible); })
             .on(Names::CHANGE_DELIVERY_INDICATION_VISIBILITY,
-                [](Self& self, const Notification& n) {
-                    const auto p = n.bodyAs<std::shared_ptr<ChangeDeliveryIndicationNotificationPayload>>();
+                [](Self& self, const std::shared_ptr<ChangeDeliveryIndicationNotificationPayload>& p) {
                     if (p)
                         self.deliveryIndication(p->visible, p->type);
                 })
