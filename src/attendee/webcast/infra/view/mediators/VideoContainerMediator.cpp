@@ -100,10 +100,7 @@ const platform::mvc::NotificationTable<VideoContainerMediator>& VideoContainerMe
                         self.handleP2PStateChangedMessage(
                             message, std::dynamic_pointer_cast<flashproxy::event::P2PStateFDTO>(message->flashDTO.record()));
                 })
-            .on(Names::STOP_VIDEO,
-                [](Self& self, const Notification& n) {
-                    self._playback->stopVideo(n.getBody().has_value() && n.bodyAs<bool>());
-                })
+            .on(Names::STOP_VIDEO, [](Self& self, bool kill) { self._playback->stopVideo(kill); })
             .on(Names::CHANGE_LIVE_DESKTOP_SHARE_VISIBILITY,
                 [](Self& self, bool visible) {
                     if (self._container)

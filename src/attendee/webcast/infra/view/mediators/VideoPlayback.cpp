@@ -160,7 +160,7 @@ void VideoPlayback::onComplete()
     const auto m = _owner.model();
     if (!m || !m->archiveState())
         return;
-    _owner.sendNotification(Names::STOP_VIDEO);
+    _owner.sendNotification(Names::STOP_VIDEO, false);
     const auto activity = m->activity();
     const auto state = activity ? activity->studentCourseActivityStateObj : nullptr;
     const auto lecture = m->lectureInit();
