@@ -344,7 +344,7 @@ TEST_F(WhiteBoardAttendeeTest, CommandMakesAndRemovesTheMediator)
     facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER, command);
     const QString name = infra::CommonInfraMediatorNames::WHITE_BOARD_MEDIATOR + QStringLiteral("GLOBAL_PK");
 
-    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, QPointer<QWidget>(&module));
+    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(&module));
     ASSERT_TRUE(facade->hasMediator(name));
     EXPECT_TRUE(facade->retrieveMediatorAs<WhiteBoardAttendeeViewMediator>(name));
     cue(std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>(*lecture(LIVE)->runtimeState->liveState->whiteBoards[7]));

@@ -44,7 +44,7 @@ protected:
         facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER, command);
         module.show();
     }
-    void startUp() { facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<LuckyDrawPresentationViewI*>(&module)); }
+    void startUp() { facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(&module)); }
     void update(double id, const QString& state)
     {
         facade->sendNotification(Names::UPDATE_LUCKY_DRAW_PRESENTATION,
@@ -171,7 +171,7 @@ TEST_F(LuckyDrawTest, UnregisterTakesEverythingDown)
     EXPECT_FALSE(facade->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY));
     Module next;
     next.show();
-    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<LuckyDrawPresentationViewI*>(&next));
+    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(&next));
     update(7, QStringLiteral("STARTED"));
     settle();
     EXPECT_TRUE(next.overlay->isPresentationVisible());

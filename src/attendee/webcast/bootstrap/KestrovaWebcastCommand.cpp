@@ -347,10 +347,10 @@ const platform::mvc::NotificationTable<KestrovaWebcastCommand>& KestrovaWebcastC
     static const auto table = [] {
         platform::mvc::NotificationTable<Self> made;
         made.on(Names::START_UP,
-                [](Self& self, const Notification& n) {
+                [](Self& self, QWidget* module) {
                     self.registerCommands();
                     self.registerProxies();
-                    self.startUp(n.hasBody() ? n.bodyAs<QWidget*>() : nullptr);
+                    self.startUp(module);
                 })
             .on(Names::UNREGISTER, [](Self& self) { self.unregister(); });
         for (const RuntimeRoute& route : runtimeRoutes()) made.on(route.name, route.handle);

@@ -7,35 +7,18 @@
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/NotificationTable.h"
 
-#include <QPointer>
-
 namespace vx::attendee::whiteboard {
 
 using webcast::KestrovaWebcastNotificationNames;
 
-namespace {
-
-// The module that sent START_UP, as a widget.
-QWidget* moduleOf(const platform::mvc::Notification& notification)
-{
-    if (notification.bodyIs<QPointer<QWidget>>())
-        return notification.bodyAs<QPointer<QWidget>>().data();
-    if (notification.bodyIs<QWidget*>())
-        return notification.bodyAs<QWidget*>();
-    return nullptr;
-}
-
-} // namespace
-
 const platform::mvc::NotificationTable<WhiteBoardAttendeeCommand>& WhiteBoardAttendeeCommand::notifications()
 {
     using Self = WhiteBoardAttendeeCommand;
-    using Notification = platform::mvc::Notification;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
             .on(KestrovaWebcastNotificationNames::START_UP,
-                [](Self& self, const Notification& n) {
-                    auto* module = dynamic_cast<common::whiteBoard::WhiteBoardEnabledApplicationI*>(moduleOf(n));
+                [](Self& self, QWidget* started) {
+                    auto* module = dynamic_cast<common::whiteBoard::WhiteBoardEnabledApplicationI*>(started);
                     common::whiteBoard::WhiteBoardView* board = module ? module->whiteBoardView() : nullptr;
                     if (!board) {
                         self.logger().warn(QStringLiteral("the starting webcast module has no whiteboard"));

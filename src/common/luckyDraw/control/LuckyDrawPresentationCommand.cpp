@@ -35,7 +35,7 @@ void LuckyDrawPresentationCommand::execute(const Notification& notification)
     notifications().dispatch(*this, notification);
 }
 
-void LuckyDrawPresentationCommand::startUp(const Notification& notification)
+void LuckyDrawPresentationCommand::startUp(QWidget* started)
 {
     const auto self = platform::mvc::CommandClass::of<LuckyDrawPresentationCommand>();
     facade()->registerCommand(Names::UPDATE_LUCKY_DRAW_PRESENTATION, self);
@@ -44,11 +44,7 @@ void LuckyDrawPresentationCommand::startUp(const Notification& notification)
     if (!facade()->hasProxy(InfraModelProxiesNames::LUCKY_DRAW_PRESENTATION_PROXY))
         facade()->registerProxy(std::make_shared<LuckyDrawPresentationProxy>());
     // The module hands out the overlay of its main view.
-    LuckyDrawPresentationViewI* module = nullptr;
-    if (const auto* view = std::any_cast<LuckyDrawPresentationViewI*>(&notification.getBody()))
-        module = *view;
-    else if (const auto* widget = std::any_cast<QWidget*>(&notification.getBody()))
-        module = dynamic_cast<LuckyDrawPresentationViewI*>(*widget);
+    auto* module = dynamic_cast<LuckyDrawPresentationViewI*>(started);
     if (!module || !module->luckyDrawPresentationView())
         return;
     // The overlay starts hidden, so nothing would ever complete its creation.

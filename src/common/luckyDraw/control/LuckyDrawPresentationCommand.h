@@ -4,6 +4,8 @@
 #include "common/luckyDraw/LuckyDrawPayloads.h"
 #include "platform/mvc/NotificationTable.h"
 
+class QWidget;
+
 namespace vx::common::luckyDraw {
 
 // Lives with a webcast location: on its start-up binds the draw updates,
@@ -18,7 +20,7 @@ public:
 private:
     // The webcast's start-up and unregistering, and the draw's update, each with its answer.
     static const platform::mvc::NotificationTable<LuckyDrawPresentationCommand>& notifications();
-    void startUp(const platform::mvc::Notification& notification);
+    void startUp(QWidget* started);
     void unregisterAll();
     void update(const LuckyDrawPresentationPayload& payload);
 };

@@ -66,7 +66,7 @@ protected:
         facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER,
                                 platform::mvc::CommandClass::of<PollsCommand>());
         session(QStringLiteral("Attendee"), false);
-        facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
+        facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(nullptr));
         observe({infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR});
     }
     void session(const QString& application, bool guest)

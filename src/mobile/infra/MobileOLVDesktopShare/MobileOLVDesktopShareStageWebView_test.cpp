@@ -165,9 +165,10 @@ TEST_F(StageWebViewTest, TheLocationsStartUpConnectsTheWebcast)
     registerDesktopShare(built);
     const auto command = built.get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
     ASSERT_EQ(command.name(), QString::fromLatin1(MobileOLVDesktopShareCommand::QUALIFIED_NAME));
-    for (const QString& name : {KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER})
+    for (const QString& name :
+         {KestrovaWebcastNotificationNames::START_UP.name(), KestrovaWebcastNotificationNames::UNREGISTER})
         facade->registerCommand(name, command);
-    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
+    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(nullptr));
     const auto* popup =
         facade->retrieveProviderAs<infra::MediatorClass>(KestrovaWebcastMediatorNames::MOBILE_OLV_DESKTOP_SHARING_MEDIATOR);
     ASSERT_NE(popup, nullptr);

@@ -66,7 +66,7 @@ protected:
                                 platform::mvc::CommandClass::of<OfficeCommand>());
         facade->registerCommand(KestrovaWebcastNotificationNames::UNREGISTER,
                                 platform::mvc::CommandClass::of<OfficeCommand>());
-        send(KestrovaWebcastNotificationNames::START_UP);
+        send(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(nullptr));
     }
 
     void push(const std::shared_ptr<NewReplyFDTO>& reply)
@@ -158,7 +158,7 @@ TEST_F(OfficeCommandTest, LeavingTheWebcastClosesItsReplyPopups)
         application->setLocationPK(LOCATION);
         // Entered again after the first leave.
         if (movedOnFirst)
-            send(KestrovaWebcastNotificationNames::START_UP);
+            send(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(nullptr));
         push(replyTo(21));
         push(replyTo(22));
         ASSERT_EQ(windows().size(), 2);
@@ -215,7 +215,7 @@ TEST_F(OfficeLoopbackTest, RepeatedReplyPushOpensOnePopup)
     auto queue = std::make_shared<infra::MessagesQueueProxy>(queueName);
     facade->registerProxy(queue);
     facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, platform::mvc::CommandClass::of<OfficeCommand>());
-    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
+    facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(nullptr));
     observe({OfficeServiceInterfaceConstants::NewNoteReceivedNotification});
     queue->switchOn();
     const auto pump = [&](const std::function<bool()>& done) { return flashproxy::test::pumpOn(clock, done); };

@@ -32,7 +32,7 @@ protected:
         facade->registerProxy(model);
         facade->registerCommand(KestrovaWebcastNotificationNames::START_UP,
                                 platform::mvc::CommandClass::of<OperatorAssistCommand>());
-        send(KestrovaWebcastNotificationNames::START_UP);
+        send(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(nullptr));
     }
 
     void live(const QString& description, bool withInfo = true)

@@ -41,7 +41,8 @@ protected:
         lecture->enhancedQna = true;
         model->setLectureInit(lecture);
         facade->registerProxy(model);
-        for (const QString& name : {KestrovaWebcastNotificationNames::START_UP, KestrovaWebcastNotificationNames::UNREGISTER})
+        for (const QString& name :
+             {KestrovaWebcastNotificationNames::START_UP.name(), KestrovaWebcastNotificationNames::UNREGISTER})
             facade->registerCommand(name, platform::mvc::CommandClass::of<QandACommand>());
         facade->registerObserver(ControlBarNotificationNames::UPDATE_CONTROLS, this, [this] { ++controlUpdates; });
         panel = new QandAView(&module);

@@ -56,7 +56,7 @@ protected:
         registerDesktopShare(facade->context());
         const auto command = facade->context().get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
         facade->registerCommand(KestrovaWebcastNotificationNames::START_UP, command);
-        facade->sendNotification(KestrovaWebcastNotificationNames::START_UP);
+        facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(nullptr));
         stage.resize(1200, 800);
         stage.show();
         infra::PopupCommand::setPopupHost(&stage);
