@@ -323,8 +323,9 @@ TEST_P(PhoneWebcastSocial, EntryOpensTheFeedsPopup)
                             platform::mvc::CommandClass::of<attendee::twitter::TwitterAttendeeCommand>());
     facade->registerCommand(YammerNames::SHOW_YAMMER_POPUP,
                             platform::mvc::CommandClass::of<attendee::yammer::YammerAttendeeCommand>());
-    observe({TwitterNotificationNames::SHOW_TWITTER_POPUP, YammerNames::SHOW_YAMMER_POPUP,
-             infra::InfraControlNotificationNames::OPEN_POPUP});
+    observe({TwitterNotificationNames::SHOW_TWITTER_POPUP, YammerNames::SHOW_YAMMER_POPUP});
+    QList<std::shared_ptr<infra::PopupNotificationPayload>> popups;
+    hear(infra::InfraControlNotificationNames::OPEN_POPUP, popups);
     switchQueueOn();
     KestrovaWebcastPhone& view = enter(c.key, c.node, c.type);
     auto* information = view.informationComponent();
@@ -344,10 +345,8 @@ TEST_P(PhoneWebcastSocial, EntryOpensTheFeedsPopup)
     const QStringList heard = notificationNames();
     EXPECT_EQ(heard.count(TwitterNotificationNames::SHOW_TWITTER_POPUP) + heard.count(YammerNames::SHOW_YAMMER_POPUP), 1)
         << "only the entry tapped opens: " << qPrintable(heard.join(QLatin1Char(' ')));
-    std::shared_ptr<infra::PopupNotificationPayload> popup;
-    for (const auto& n : notifications)
-        if (n.getName() == infra::InfraControlNotificationNames::OPEN_POPUP)
-            popup = n.bodyAs<std::shared_ptr<infra::PopupNotificationPayload>>();
+    ASSERT_FALSE(popups.isEmpty());
+    const auto popup = popups.last();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->mediatorClassName, c.popupMediator);
     EXPECT_EQ(popup->title, c.title);

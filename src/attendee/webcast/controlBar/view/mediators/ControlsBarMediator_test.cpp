@@ -532,6 +532,8 @@ TEST_F(ControlsBarLoopback, ProgressRefusals)
         {"late entry", QStringLiteral("LateEntryException"), infra::InfraControlNotificationNames::OPEN_DIALOG_WINDOW}};
     QStringList installationErrors;
     hear(Names::INTEGRATION_CLIENT_INSTALLATION_ERROR, installationErrors);
+    QList<std::shared_ptr<infra::DialogWindowNotificationPayload>> dialogs;
+    hear(infra::InfraControlNotificationNames::OPEN_DIALOG_WINDOW, dialogs);
     for (const auto& c : cases) {
         notifications.clear();
         server.clearLog();
@@ -556,7 +558,7 @@ TEST_F(ControlsBarLoopback, ProgressRefusals)
         if (c.notification == Names::INTEGRATION_CLIENT_INSTALLATION_ERROR) {
             EXPECT_EQ(installationErrors.last(), "Too late");
         } else {
-            const auto dialog = notifications.last().bodyAs<std::shared_ptr<infra::DialogWindowNotificationPayload>>();
+            const auto dialog = dialogs.last();
             EXPECT_EQ(dialog->content, "Too late");
             EXPECT_EQ(dialog->width, 680);
             ASSERT_EQ(dialog->popupButtons.size(), 1);

@@ -399,6 +399,8 @@ TEST_F(VideoContainerMediatorTest, MultiBitrateErrorsSwitchOnceThenAskToTryAgain
     auto meta = std::make_shared<flashproxy::event::MetaDataFDTO>();
     meta->webcastMultiBitrateEnabled = true;
     model->setMetaData(meta);
+    QList<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>> confirmations;
+    hear(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, confirmations);
     create();
     fromPlayer(fw::MEDIA_ERROR, QStringLiteral("decode failed"));
     EXPECT_EQ(player()->targetUrl(), "http://127.0.0.1/secondary.m3u8");
@@ -411,7 +413,7 @@ TEST_F(VideoContainerMediatorTest, MultiBitrateErrorsSwitchOnceThenAskToTryAgain
     fromPlayer(fw::MEDIA_ERROR, QStringLiteral("decode failed"));
     EXPECT_EQ(mediator->mbrErrorCount(), 11) << "no more counting";
     ASSERT_EQ(count(InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW), 1) << "one confirmation at a time";
-    const auto confirmation = notifications.last().bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+    const auto confirmation = confirmations.last();
     EXPECT_EQ(confirmation->viewData.title, "Streaming:");
     EXPECT_EQ(confirmation->viewData.description, "Unable to connect to the stream.");
     EXPECT_EQ(confirmation->viewData.confirmBtnText, "Try Again");
