@@ -18,9 +18,10 @@ BaseModule::~BaseModule()
     removedFromStage();
 }
 
-void BaseModule::init(const QString& startupNotification, const QString& unregisterNotification,
+void BaseModule::init(const platform::mvc::Message<QWidget*>& startupNotification, const QString& unregisterNotification,
                       const platform::mvc::CommandClass& commandClass, QWidget* ui,
-                      const QString& registerMediatorsNotification, platform::ui::Component* swfLoader)
+                      const std::optional<platform::mvc::Message<QWidget*>>& registerMediatorsNotification,
+                      platform::ui::Component* swfLoader)
 {
     if (!platform::runtime::RunningDevice::isPhone())
         resize(MODULE_WIDTH, MODULE_HEIGHT);
@@ -30,9 +31,9 @@ void BaseModule::init(const QString& startupNotification, const QString& unregis
     ApplicationFacade::getInstance()->registerCommand(startupNotification, commandClass);
     ApplicationFacade::getInstance()->registerCommand(unregisterNotification, commandClass);
     QWidget* body = ui ? ui : this;
-    if (!registerMediatorsNotification.isEmpty()) {
-        ApplicationFacade::getInstance()->sendNotification(startupNotification);
-        ApplicationFacade::getInstance()->registerCommand(registerMediatorsNotification, commandClass);
+    if (registerMediatorsNotification) {
+        ApplicationFacade::getInstance()->sendNotification(startupNotification, static_cast<QWidget*>(nullptr));
+        ApplicationFacade::getInstance()->registerCommand(*registerMediatorsNotification, commandClass);
         _registerMediatorsNotification = registerMediatorsNotification;
         if (swfLoader) {
             _swfLoader = swfLoader;
@@ -42,10 +43,10 @@ void BaseModule::init(const QString& startupNotification, const QString& unregis
                                                 _swfLoader->removeEventListeners(this);
                                             _swfLoader.clear();
                                             ApplicationFacade::getInstance()->sendNotification(
-                                                _registerMediatorsNotification, static_cast<QWidget*>(this));
+                                                *_registerMediatorsNotification, static_cast<QWidget*>(this));
                                         });
         } else {
-            ApplicationFacade::getInstance()->sendNotification(registerMediatorsNotification, body);
+            ApplicationFacade::getInstance()->sendNotification(*registerMediatorsNotification, body);
         }
     } else {
         ApplicationFacade::getInstance()->sendNotification(startupNotification, body);
@@ -70,8 +71,8 @@ void BaseModule::removedFromStage()
     facade->sendNotification(_unregisterNotification);
     facade->removeCommand(_startupNotification);
     facade->removeCommand(_unregisterNotification);
-    if (!_registerMediatorsNotification.isEmpty())
-        facade->removeCommand(_registerMediatorsNotification);
+    if (_registerMediatorsNotification)
+        facade->removeCommand(*_registerMediatorsNotification);
 }
 
 } // namespace vx::attendee

@@ -2,9 +2,11 @@
 
 #include "attendee/infra/view/BaseModuleStyle.h"
 #include "platform/mvc/Command.h"
+#include "platform/mvc/Message.h"
 #include "platform/ui/Component.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace vx::attendee {
 
@@ -23,10 +25,12 @@ public:
 
     // ui (the body of the start-up, or of the register-mediators notification)
     // defaults to the module itself. With a register-mediators notification
-    // the start is two-step, waiting for swfLoader's "complete" when given.
-    void init(const QString& startupNotification, const QString& unregisterNotification,
+    // the start is two-step: the start-up carries no view (null), and the
+    // view follows, after swfLoader's "complete" when given.
+    void init(const platform::mvc::Message<QWidget*>& startupNotification, const QString& unregisterNotification,
               const platform::mvc::CommandClass& commandClass, QWidget* ui = nullptr,
-              const QString& registerMediatorsNotification = {}, platform::ui::Component* swfLoader = nullptr);
+              const std::optional<platform::mvc::Message<QWidget*>>& registerMediatorsNotification = std::nullopt,
+              platform::ui::Component* swfLoader = nullptr);
 
 protected:
     bool componentEvent(QEvent* event) override;
@@ -36,7 +40,7 @@ private:
 
     QString _startupNotification;
     QString _unregisterNotification;
-    QString _registerMediatorsNotification;
+    std::optional<platform::mvc::Message<QWidget*>> _registerMediatorsNotification;
     QPointer<platform::ui::Component> _swfLoader;
     bool _listening = false;
 };

@@ -3,24 +3,30 @@
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/infra/MobileAccessLayer.h"
+#include "platform/mvc/NotificationTable.h"
 
 #include <gtest/gtest.h>
 
 namespace vx::attendee {
 namespace {
 
-const QString START = QStringLiteral("start_test");
+const platform::mvc::Message<QWidget*> START{QStringLiteral("start_test")};
 const QString UNREGISTER = QStringLiteral("unregister_test");
-const QString MEDIATORS = QStringLiteral("mediators_test");
+const platform::mvc::Message<QWidget*> MEDIATORS{QStringLiteral("mediators_test")};
 
-// Records each notification it runs for, with its body.
+// Records each notification it runs for, and the view each start-up and
+// register-mediators carries.
 class RecordingCommand : public platform::mvc::SimpleCommand {
     VX_QUALIFIED_CLASS("com.kestrova.test.RecordingCommand")
 public:
     void execute(const platform::mvc::Notification& n) override
     {
         runs << n.getName();
-        bodies << (n.getBody().has_value() ? n.bodyAs<QWidget*>() : nullptr);
+        static const auto table = platform::mvc::NotificationTable<RecordingCommand>()
+                                      .on(START, [](RecordingCommand&, QWidget* view) { bodies << view; })
+                                      .on(MEDIATORS, [](RecordingCommand&, QWidget* view) { bodies << view; })
+                                      .on(UNREGISTER, [](RecordingCommand&) {});
+        table.dispatch(*this, n);
     }
     static inline QStringList runs;
     static inline QList<QWidget*> bodies;
@@ -56,11 +62,11 @@ TEST_F(LocationModule, OneStepStartAndRemoval)
     const auto facade = infra::ApplicationFacade::getInstance();
     EXPECT_FALSE(facade->hasCommand(START));
     EXPECT_FALSE(facade->hasCommand(UNREGISTER));
-    facade->sendNotification(START);
+    facade->sendNotification(START, static_cast<QWidget*>(nullptr));
     EXPECT_EQ(RecordingCommand::runs.size(), 2);
 }
 
-// The two-step start sends the start-up without body first, then the register-mediators with ui.
+// The two-step start sends the start-up without a view (null) first, then the register-mediators with ui.
 TEST_F(LocationModule, TwoStepStartSendsMediatorsWithUi)
 {
     QWidget ui;

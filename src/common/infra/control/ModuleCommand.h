@@ -2,9 +2,12 @@
 
 #include "common/infra/control/BaseSimpleCommand.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/Message.h"
 #include "platform/mvc/NotificationTable.h"
 
 #include <memory>
+
+class QWidget;
 
 namespace vx::infra {
 
@@ -17,14 +20,15 @@ public:
     void execute(const platform::mvc::Notification& notification) override;
 
 protected:
-    // The module's start-up and unregister names.
-    ModuleCommand(QString startUp, QString unregister);
+    // The module's start-up, whose body is the module's view (null when the
+    // module starts in two steps), and its unregister.
+    ModuleCommand(platform::mvc::Message<QWidget*> startUp, QString unregister);
 
 private:
     // The module's own two names, each with its answer.
     static const platform::mvc::NotificationTable<ModuleCommand>& notifications();
 
-    QString _startUp;
+    platform::mvc::Message<QWidget*> _startUp;
     QString _unregister;
 };
 

@@ -5,13 +5,14 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <any>
 #include <gtest/gtest.h>
 
 using namespace vx::infra;
 
 namespace {
 
-const QString START = QStringLiteral("start_up_test_module");
+const vx::platform::mvc::Message<QWidget*> START{QStringLiteral("start_up_test_module")};
 const QString STOP = QStringLiteral("unregister_test_module");
 
 // What the command was asked to do, across its instances (one a notification).
@@ -40,7 +41,7 @@ protected:
         registeredOn = nullptr;
         facade = ApplicationFacade::getInstance();
         const auto command = vx::platform::mvc::CommandClass::of<RecordingModuleCommand>();
-        for (const QString& name : QStringList{START, STOP, InfraControlNotificationNames::REGISTER_PROXIES})
+        for (const QString& name : QStringList{START.name(), STOP, InfraControlNotificationNames::REGISTER_PROXIES})
             facade->registerCommand(name, command);
     }
     void TearDown() override { facade->resetFacade(); }
@@ -50,27 +51,41 @@ protected:
 };
 
 // The start-up registers commands, then proxies, then mediators on the
-// module, whichever way the module's view travels.
+// module's view, or on none when the module starts in two steps.
 TEST_F(ModuleCommandTest, StartUpRegistersInOrderOnTheModule)
 {
     const QStringList order{QStringLiteral("commands"), QStringLiteral("proxies"), QStringLiteral("mediators")};
     struct Case {
         const char* body;
-        std::function<void()> send;
-        QWidget* expected;
+        QWidget* view;
     };
-    const Case cases[] = {
-        {"widget", [&] { facade->sendNotification(START, static_cast<QWidget*>(&module)); }, &module},
-        {"guarded widget", [&] { facade->sendNotification(START, QPointer<QWidget>(&module)); }, &module},
-        {"none", [&] { facade->sendNotification(START); }, nullptr},
-        {"not a view", [&] { facade->sendNotification(START, QStringLiteral("module")); }, nullptr},
-    };
+    const Case cases[] = {{"the module", &module}, {"no view yet", nullptr}};
     for (const Case& c : cases) {
         calls.clear();
         registeredOn = reinterpret_cast<QWidget*>(1);
-        c.send();
+        facade->sendNotification(START, c.view);
         EXPECT_EQ(calls, order) << c.body;
-        EXPECT_EQ(registeredOn, c.expected) << c.body;
+        EXPECT_EQ(registeredOn, c.view) << c.body;
+    }
+}
+
+// A start-up sent by its plain name with another body is refused before the
+// command registers anything.
+TEST_F(ModuleCommandTest, StartUpWithAnotherBodyIsRefused)
+{
+    struct Case {
+        const char* body;
+        std::any value;
+    };
+    const Case cases[] = {
+        {"guarded widget", QPointer<QWidget>(&module)},
+        {"none", std::any()},
+        {"not a view", QStringLiteral("module")},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        EXPECT_THROW(facade->sendNotification(START.name(), c.value), vx::platform::mvc::BodyTypeError) << c.body;
+        EXPECT_TRUE(calls.isEmpty()) << c.body;
     }
 }
 

@@ -60,7 +60,7 @@ OfficeCommand::OfficeCommand()
 {
 }
 
-OfficeCommand::OfficeCommand(QString startUp, QString unregister)
+OfficeCommand::OfficeCommand(platform::mvc::Message<QWidget*> startUp, QString unregister)
     : NotificationTableCommand(std::move(startUp), std::move(unregister))
 {
 }

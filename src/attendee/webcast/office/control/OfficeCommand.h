@@ -28,7 +28,7 @@ public:
 protected:
     // Started and ended with another location's module (a moderated chat
     // room), by that module's start-up and unregister names.
-    OfficeCommand(QString startUp, QString unregister);
+    OfficeCommand(platform::mvc::Message<QWidget*> startUp, QString unregister);
 
 private:
     friend NotificationTableCommand;
