@@ -79,10 +79,7 @@ const platform::mvc::NotificationTable<AttendeeMediator>& AttendeeMediator::noti
             .on(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, [](Self& self) { self._navigation->locationRefused(); })
             // The fault rules told the attendee; a switch waiting for the location service ends.
             .on(infra::InfraModelNotificationNames::SOFT_ERROR,
-                [](Self& self, const Notification& n) {
-                    if (!n.bodyIs<std::shared_ptr<infra::SoftErrorPayload>>())
-                        return;
-                    const auto& failed = n.bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
+                [](Self& self, const std::shared_ptr<infra::SoftErrorPayload>& failed) {
                     const auto service = self.facade()->retrieveProxyAs<infra::BaseRemoteProxy>(
                         infra::InfraModelProxiesNames::LOCATION_PROXY);
                     if (failed && service && failed->destination == service->destination())

@@ -64,7 +64,9 @@ NetworkingVisitorRepositoryProxy::~NetworkingVisitorRepositoryProxy() = default;
 void NetworkingVisitorRepositoryProxy::onRegister()
 {
     facade()->registerObserver(infra::InfraModelNotificationNames::SOFT_ERROR, this,
-                               [this](const platform::mvc::Notification& n) { _loading->onSoftError(n.getBody()); });
+                               [this](const std::shared_ptr<infra::SoftErrorPayload>& failed) {
+                                   _loading->onSoftError(failed);
+                               });
     // Signing out of LinkedIn forgets the connections, and the rows lose their marks.
     facade()->registerObserver(NetworkingNotificationNames::LINKED_IN_LOG_OUT, this,
                                [this] {

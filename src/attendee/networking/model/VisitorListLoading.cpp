@@ -188,12 +188,11 @@ void VisitorListLoading::clear()
     _owner._venueRegistered = false;
 }
 
-void VisitorListLoading::onSoftError(const std::any& body)
+void VisitorListLoading::onSoftError(const std::shared_ptr<infra::SoftErrorPayload>& failed)
 {
-    const auto* payload = std::any_cast<std::shared_ptr<infra::SoftErrorPayload>>(&body);
-    if (!payload || !*payload || (*payload)->destination != Repository::VISIT_FEATURE_TYPE)
+    if (!failed || failed->destination != Repository::VISIT_FEATURE_TYPE)
         return;
-    const QString& method = (*payload)->methodName;
+    const QString& method = failed->methodName;
     if (method == QLatin1String("getVenueVisitorList") || method == QLatin1String("getLocationVisitorList")) {
         // The answer will never come: give the reset up, or free the chunk
         // lock, so that the lists can load again.

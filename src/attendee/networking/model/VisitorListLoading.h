@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <any>
 #include <memory>
 
 namespace vx::flashproxy::visit {
@@ -11,6 +10,7 @@ struct RuntimeVisitorListFDTO;
 } // namespace vx::flashproxy::visit
 namespace vx::infra {
 class CheckArrayCollection;
+struct SoftErrorPayload;
 }
 
 namespace vx::attendee::networking {
@@ -39,7 +39,7 @@ public:
     void venueListAnswered(const std::shared_ptr<flashproxy::visit::RuntimeVisitorListFDTO>& result);
     void locationListAnswered(const std::shared_ptr<flashproxy::visit::RuntimeVisitorListFDTO>& result);
     // A list call that failed on the way, from the soft-error notification.
-    void onSoftError(const std::any& body);
+    void onSoftError(const std::shared_ptr<infra::SoftErrorPayload>& failed);
 
 private:
     void requestVenueList(int first, int end);

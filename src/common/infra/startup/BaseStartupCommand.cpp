@@ -417,26 +417,23 @@ bool BaseStartupCommand::isFirstLocationCall(const SoftErrorPayload& failed) con
     return false;
 }
 
-void BaseStartupCommand::softError(const Notification& notification)
+void BaseStartupCommand::softError(const std::shared_ptr<SoftErrorPayload>& payload)
 {
     QString text;
-    if (notification.bodyIs<std::shared_ptr<SoftErrorPayload>>()) {
-        if (const auto& payload = notification.bodyAs<std::shared_ptr<SoftErrorPayload>>()) {
-            const QString call = payload->destination + u'.' + payload->methodName;
-            if (const auto ended = startUpEndedIn().lock(); ended && ended == facade()) {
-                // Sent with the call that ended the start-up; the restart dialog says it all.
-                logger().warn(QStringLiteral("{0} failed too"), call);
-                return;
-            }
-            if ((isStartUpCall(*payload) && startUpCallFailed(call))
-                || (isFirstLocationCall(*payload) && firstLocationCallFailed(call))) {
-                startUpEndedIn() = facade();
-                return;
-            }
-            const QString key =
-                QStringLiteral("common.soft.errors.") + payload->destination + u'.' + payload->methodName;
-            text = tr(key, QString());
+    if (payload) {
+        const QString call = payload->destination + u'.' + payload->methodName;
+        if (const auto ended = startUpEndedIn().lock(); ended && ended == facade()) {
+            // Sent with the call that ended the start-up; the restart dialog says it all.
+            logger().warn(QStringLiteral("{0} failed too"), call);
+            return;
         }
+        if ((isStartUpCall(*payload) && startUpCallFailed(call))
+            || (isFirstLocationCall(*payload) && firstLocationCallFailed(call))) {
+            startUpEndedIn() = facade();
+            return;
+        }
+        const QString key = QStringLiteral("common.soft.errors.") + payload->destination + u'.' + payload->methodName;
+        text = tr(key, QString());
     }
     if (text.isEmpty())
         text = tr(QStringLiteral("common.soft.errors.default"),

@@ -108,7 +108,7 @@ private:
     void registerMediatorsWhenCreated();
     void reconnect();
     void retryReconnect();
-    void softError(const platform::mvc::Notification& notification);
+    void softError(const std::shared_ptr<SoftErrorPayload>& payload);
     void duplicateSession();
     void changePollingInterval(double milliseconds);
 };

@@ -563,8 +563,8 @@ TEST_F(MobileStartupCommandTest, LogoffClearsAndOpensTheAnsweredPage)
     }
 }
 
-// A soft error shows the operation's caption, or the default text when there
-// is no payload or no caption.
+// A soft error shows the operation's caption, or the default text when the
+// call is not known or has no caption.
 TEST_F(MobileStartupCommandTest, SoftErrorWindow)
 {
     facade->registerCommand(Model::SOFT_ERROR, CommandClass::of<MobileStartupCommand>());
@@ -572,7 +572,7 @@ TEST_F(MobileStartupCommandTest, SoftErrorWindow)
         {{QStringLiteral("common.soft.errors.UserServiceInterface.searchUsers"), QStringLiteral("Search failed.")}});
     const QString fallback = QStringLiteral("Your last action did not succeed.\nPlease try again later.");
     struct Case {
-        std::any body;
+        std::shared_ptr<SoftErrorPayload> body;
         QString text;
     };
     const Case cases[] = {
@@ -580,7 +580,7 @@ TEST_F(MobileStartupCommandTest, SoftErrorWindow)
          QStringLiteral("Search failed.")},
         {std::make_shared<SoftErrorPayload>(QStringLiteral("UserServiceInterface"), QStringLiteral("searchContent")),
          fallback},
-        {std::any(), fallback},
+        {nullptr, fallback},
     };
     for (const Case& c : cases) {
         forget();

@@ -103,19 +103,17 @@ const platform::mvc::NotificationTable<PhoneResourceCenterMediator>& PhoneResour
     using Self = PhoneResourceCenterMediator;
     static const auto table =
         platform::mvc::NotificationTable<Self>()
-            .on(infra::InfraModelNotificationNames::SOFT_ERROR, [](Self& self, const Notification& n) {
-                if (!n.bodyIs<std::shared_ptr<infra::SoftErrorPayload>>())
-                    return;
-                const auto& failed = n.bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
-                const auto isCall = [&](const QString& proxy, const QString& method) {
-                    const auto service = self.facade()->retrieveProxyAs<infra::BaseRemoteProxy>(proxy);
-                    return failed && service && failed->destination == service->destination()
-                           && failed->methodName == method;
-                };
-                if ((self._awaitingGoTo && isCall(InfraModelProxiesNames::LOCATION_PROXY, GO_TO_RESOURCE_CENTER))
-                    || (self._awaitingResources && isCall(InfraModelProxiesNames::BOOTH_PROXY, BOOTH_RESOURCES)))
-                    self.entryFailed();
-            })
+            .on(infra::InfraModelNotificationNames::SOFT_ERROR,
+                [](Self& self, const std::shared_ptr<infra::SoftErrorPayload>& failed) {
+                    const auto isCall = [&](const QString& proxy, const QString& method) {
+                        const auto service = self.facade()->retrieveProxyAs<infra::BaseRemoteProxy>(proxy);
+                        return failed && service && failed->destination == service->destination()
+                               && failed->methodName == method;
+                    };
+                    if ((self._awaitingGoTo && isCall(InfraModelProxiesNames::LOCATION_PROXY, GO_TO_RESOURCE_CENTER))
+                        || (self._awaitingResources && isCall(InfraModelProxiesNames::BOOTH_PROXY, BOOTH_RESOURCES)))
+                        self.entryFailed();
+                })
             .otherwise([](Self& self, const Notification& n) { self.PhoneLocationScreen::execute(n); });
     return table;
 }

@@ -447,7 +447,7 @@ void BaseRemoteProxy::applyFaultRules(const Fault& fault, int operation, const Q
         sendNotification(InfraModelNotificationNames::SOFT_ERROR,
                          std::make_shared<SoftErrorPayload>(_destination, methodName));
     } else {
-        sendNotification(InfraModelNotificationNames::SOFT_ERROR);
+        sendNotification(InfraModelNotificationNames::SOFT_ERROR, std::shared_ptr<SoftErrorPayload>());
     }
 }
 
