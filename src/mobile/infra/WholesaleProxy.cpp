@@ -14,7 +14,7 @@ WholesaleProxy::WholesaleProxy(std::shared_ptr<TrovBrandingAndTOUConfigFDTO> dat
 
 std::shared_ptr<TrovBrandingAndTOUConfigFDTO> WholesaleProxy::wholesaleData() const
 {
-    const auto* held = std::any_cast<std::shared_ptr<TrovBrandingAndTOUConfigFDTO>>(&getData());
+    const auto* held = dataAs<std::shared_ptr<TrovBrandingAndTOUConfigFDTO>>();
     return held ? *held : nullptr;
 }
 

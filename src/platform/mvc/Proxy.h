@@ -14,6 +14,12 @@ public:
 
     const QString& getProxyName() const { return _proxyName; }
     const std::any& getData() const { return _data; }
+    // The data as the type it was given as; null when it holds none or another.
+    template <typename T>
+    const T* dataAs() const
+    {
+        return std::any_cast<T>(&_data);
+    }
     void setData(std::any data) { _data = std::move(data); }
 
     virtual void onRegister() {}

@@ -46,7 +46,7 @@ TEST_F(CheckListProxyTest, FirstListIsOpenFromTheStart)
     EXPECT_EQ(checkList->tier(), 1u);
     checkList->addToCheckList(a);
     ASSERT_TRUE(checkList->openList());
-    const auto* data = std::any_cast<std::shared_ptr<const CheckListState>>(&checkList->getData());
+    const auto* data = checkList->dataAs<std::shared_ptr<const CheckListState>>();
     ASSERT_TRUE(data);
     EXPECT_EQ(**data, (CheckListState{{"A", false}}));
 }

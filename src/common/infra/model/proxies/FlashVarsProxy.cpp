@@ -155,7 +155,7 @@ SessionRecord FlashVarsProxy::sessionRecordFrom(const flashproxy::ConnectResultF
 const SessionRecord& FlashVarsProxy::record() const
 {
     static const SessionRecord none;
-    const auto* r = std::any_cast<SessionRecord>(&getData());
+    const auto* r = dataAs<SessionRecord>();
     return r ? *r : none;
 }
 

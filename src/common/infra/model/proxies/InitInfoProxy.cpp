@@ -15,7 +15,7 @@ InitInfoProxy::~InitInfoProxy() = default;
 
 std::shared_ptr<flashproxy::InitInfo> InitInfoProxy::initInfo() const
 {
-    const auto* held = std::any_cast<std::shared_ptr<flashproxy::InitInfo>>(&getData());
+    const auto* held = dataAs<std::shared_ptr<flashproxy::InitInfo>>();
     return held ? *held : nullptr;
 }
 
