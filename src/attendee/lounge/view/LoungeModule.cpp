@@ -28,13 +28,6 @@ using platform::ui::State;
 
 namespace {
 
-// The tab type a chat window tab stands for.
-QString tabTypeOf(const platform::ui::ButtonBarItem& item)
-{
-    const auto* data = std::any_cast<std::shared_ptr<TabBarAttendeeDualIconData>>(&item.data);
-    return data && *data ? (*data)->tabType : QString();
-}
-
 // Where a feed's view will stand.
 QWidget* placeholder(const QString& name, const QString& text, QWidget* parent)
 {
@@ -94,6 +87,7 @@ void LoungeModule::createChildren()
         data->tabType = type;
         data->label = caption;
         items << platform::ui::ButtonBarItem{caption, {}, data};
+        _tabTypes << type;
     }
     _chatTabs->setItems(items);
     _chatTabs->setSelectedIndex(0);
@@ -128,29 +122,25 @@ void LoungeModule::createChildren()
 
 void LoungeModule::removeTab(const QString& tabType)
 {
+    const int i = int(_tabTypes.indexOf(tabType));
+    if (i < 0)
+        return;
     QList<platform::ui::ButtonBarItem> items = _chatTabs->items();
     const int selected = _chatTabs->selectedIndex();
-    for (int i = 0; i < items.size(); ++i) {
-        if (tabTypeOf(items[i]) == tabType) {
-            const QString selectedType = selected >= 0 ? tabTypeOf(items[selected]) : QString();
-            items.removeAt(i);
-            _chatTabs->setItems(items);
-            // The chosen tab stays chosen; when it was the one taken away, the first is.
-            const int kept = int(tabTypes().indexOf(selectedType));
-            _chatTabs->setSelectedIndex(kept >= 0 ? kept : 0);
-            if (kept < 0)
-                tabChosen(_chatTabs->selectedIndex());
-            return;
-        }
-    }
+    const QString selectedType = selected >= 0 ? _tabTypes.value(selected) : QString();
+    items.removeAt(i);
+    _tabTypes.removeAt(i);
+    _chatTabs->setItems(items);
+    // The chosen tab stays chosen; when it was the one taken away, the first is.
+    const int kept = int(_tabTypes.indexOf(selectedType));
+    _chatTabs->setSelectedIndex(kept >= 0 ? kept : 0);
+    if (kept < 0)
+        tabChosen(_chatTabs->selectedIndex());
 }
 
 QStringList LoungeModule::tabTypes() const
 {
-    QStringList types;
-    for (const auto& item : _chatTabs->items())
-        types << tabTypeOf(item);
-    return types;
+    return _tabTypes;
 }
 
 void LoungeModule::selectTab(const QString& tabType)

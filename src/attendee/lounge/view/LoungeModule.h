@@ -98,6 +98,9 @@ private:
     QWidget* _chatWindow = nullptr;
     platform::ui::Button* _chatTitleButton = nullptr;
     platform::ui::ButtonBar* _chatTabs = nullptr;
+    // The tab type of each of the bar's items, in the bar's order: the
+    // module alone sets the bar's items.
+    QStringList _tabTypes;
     common::chat::ChatView* _chatView = nullptr;
     QWidget* _twitterView = nullptr;
     QWidget* _yammerView = nullptr;
