@@ -96,7 +96,7 @@ TEST_F(MainHallLoopback, TemplateHallShowsItsLinkPanelOverTheTemplate)
     EXPECT_FALSE(module->sponsorsWrapper()->isVisibleTo(module));
     ASSERT_FALSE(changed.isEmpty());
     ASSERT_TRUE(changed.last());
-    EXPECT_TRUE(std::any_cast<std::shared_ptr<BaseRefData>>(changed.last()->refData));
+    EXPECT_TRUE(changed.last()->refData);
     EXPECT_FALSE(changed.last()->hasGreeting);
     shoot(module, QStringLiteral("mainhall-template.png"));
 }
@@ -226,7 +226,7 @@ TEST_F(MainHallLoopback, LinksActByTheirKindAndTheMediaWallPagesItsTiles)
     EXPECT_TRUE(wall->items().first()->image.endsWith(QStringLiteral("/halls/tile1.png")));
     EXPECT_FALSE(wall->playGreetingBtn()->isVisibleTo(wall));
     ASSERT_TRUE(changed.last());
-    EXPECT_FALSE(changed.last()->refData.has_value());
+    EXPECT_FALSE(changed.last()->refData);
     // The background and the tiles' pictures are in before the shot.
     ASSERT_TRUE(pump([&] { return !module->backgroundLoader()->content().isNull(); }));
     shoot(module, QStringLiteral("mainhall-mediawall.png"));

@@ -229,7 +229,7 @@ TEST_F(BoothFullyCustomizedLoopback, EnteringFillsTheFixedPlaces)
 
     ASSERT_FALSE(changed.isEmpty());
     ASSERT_TRUE(changed.last());
-    EXPECT_FALSE(changed.last()->refData.has_value());
+    EXPECT_FALSE(changed.last()->refData);
     EXPECT_FALSE(changed.last()->hasGreeting);
     EXPECT_TRUE(mediatorNamed<infra::BaseMediator>(AttendeeMediatorNames::BOOTH_WELCOME_MESSAGE_WINDOW_MEDIATOR));
     EXPECT_EQ(platform::runtime::BusyIndicator::instance().busyCount(), 0);

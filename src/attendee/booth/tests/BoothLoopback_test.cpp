@@ -238,9 +238,7 @@ TEST_F(BoothLoopback, EnteringTheTemplateBoothFillsIt)
     EXPECT_TRUE(repsEnabled.last());
     ASSERT_FALSE(changed.isEmpty());
     ASSERT_TRUE(changed.last());
-    const auto* record = std::any_cast<std::shared_ptr<BaseRefData>>(&changed.last()->refData);
-    ASSERT_TRUE(record);
-    EXPECT_TRUE(std::dynamic_pointer_cast<BoothRefData>(*record));
+    EXPECT_TRUE(std::dynamic_pointer_cast<BoothRefData>(changed.last()->refData));
     EXPECT_FALSE(changed.last()->hasGreeting);
     const auto window = welcome();
     ASSERT_TRUE(window);

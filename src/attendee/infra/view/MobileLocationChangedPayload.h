@@ -1,13 +1,16 @@
 #pragma once
 
-#include <any>
+#include <memory>
 
 namespace vx::attendee {
 
+struct BaseRefData;
+
 // The body of LOCATION_CHANGED when the location tells more of itself: its
-// reference data and whether it has a greeting to play.
+// template's reference data (null when it has none) and whether it has a
+// greeting to play.
 struct MobileLocationChangedPayload {
-    std::any refData;
+    std::shared_ptr<BaseRefData> refData;
     bool hasGreeting = false;
 };
 
