@@ -160,13 +160,6 @@ protected:
         ASSERT_TRUE(window);
         shoot(window->widget(), QString::fromLatin1(name));
     }
-    template <typename Body>
-    void observe(const QString& name, QList<Body>& into)
-    {
-        facade()->registerObserver(name, this, [&into](const platform::mvc::Notification& n) {
-            into << n.bodyAs<Body>();
-        });
-    }
     // A typed message is heard by its body type.
     template <typename Body>
     void observe(const platform::mvc::Message<Body>& message, QList<Body>& into)

@@ -60,16 +60,19 @@ protected:
     void SetUp() override
     {
         VenueLoopback::SetUp();
-        for (const QString& name : QStringList{infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW,
-                                               infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW,
-                                               ForumNotificationNames::UPDATE_COUNTER, ForumNotificationNames::SHOW_FORUM_USER})
-            facade()->registerObserver(name, this, [this](const Notification& n) {
-                sent << n.getName();
-                if (n.getName() == infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW)
-                    alerts << n.bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
-                if (n.getName() == infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW)
-                    confirmations << n.bodyAs<std::shared_ptr<infra::ConfirmationWindowNotificationPayload>>();
+        facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, this,
+                                   [this](const std::shared_ptr<infra::AlertWindowNotificationPayload>& alert) {
+                                       sent << infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW.name();
+                                       alerts << alert;
+                                   });
+        facade()->registerObserver(
+            infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW, this,
+            [this](const std::shared_ptr<infra::ConfirmationWindowNotificationPayload>& confirmation) {
+                sent << infra::InfraControlNotificationNames::OPEN_CONFIRMATION_WINDOW.name();
+                confirmations << confirmation;
             });
+        for (const QString& name : QStringList{ForumNotificationNames::UPDATE_COUNTER, ForumNotificationNames::SHOW_FORUM_USER})
+            facade()->registerObserver(name, this, [this](const Notification& n) { sent << n.getName(); });
     }
 
     // The client in the lounge, its forum row tapped and the forum loaded.

@@ -80,10 +80,7 @@ protected:
     void watch(const QStringList& names)
     {
         for (const QString& name : names)
-            facade()->registerObserver(name, this, [this, name](const platform::mvc::Notification& n) {
-                heard << name;
-                bodies.insert(name, n.getBody());
-            });
+            facade()->registerObserver(name, this, [this, name](const platform::mvc::Notification&) { heard << name; });
     }
     int count(const QString& name) const { return int(heard.count(name)); }
     QStringList alerts() const
@@ -173,7 +170,7 @@ protected:
     CourseOverviewModule* module = nullptr;
     CourseOverviewView* page = nullptr;
     QStringList heard;
-    QHash<QString, std::any> bodies;
+    QList<std::shared_ptr<infra::DialogWindowNotificationPayload>> dialogs;
     QStringList opened; // the addresses sent to the browser
     QList<std::shared_ptr<infra::AlertWindowNotificationPayload>> alertBodies;
 };
@@ -405,6 +402,10 @@ TEST_F(CourseOverviewLoopback, DocumentsTakenToTheirNextStateAndTheirRefusals)
     ASSERT_TRUE(page);
     startCourse();
     watch({files::FilesNotificationNames::VIEW_FILE, infra::InfraControlNotificationNames::OPEN_DIALOG_WINDOW});
+    facade()->registerObserver(infra::InfraControlNotificationNames::OPEN_DIALOG_WINDOW, this,
+                               [this](const std::shared_ptr<infra::DialogWindowNotificationPayload>& dialog) {
+                                   dialogs << dialog;
+                               });
     ASSERT_EQ(page->pageState(), C::ACTIVITIES_STATE);
     CourseOverviewFooterView* footer = page->activitiesView()->footerView();
     const QString before = footer->completeActivitiesNumber()->text();
@@ -428,8 +429,8 @@ TEST_F(CourseOverviewLoopback, DocumentsTakenToTheirNextStateAndTheirRefusals)
 
     tap(203, 200);
     ASSERT_TRUE(pump([&] { return count(infra::InfraControlNotificationNames::OPEN_DIALOG_WINDOW) == 1; }));
-    const auto dialog = std::any_cast<std::shared_ptr<infra::DialogWindowNotificationPayload>>(
-        bodies.value(infra::InfraControlNotificationNames::OPEN_DIALOG_WINDOW));
+    ASSERT_EQ(dialogs.size(), 1);
+    const auto dialog = dialogs.first();
     EXPECT_TRUE(dialog->content.startsWith(QStringLiteral("<br/>This activity will be accessible on: 2 Jan 2027, 09:00")));
     EXPECT_EQ(dialog->title, QStringLiteral("Scheduled Activity"));
     EXPECT_FALSE(page->activitiesView()->selectedItem()) << "deselected";
