@@ -28,10 +28,17 @@ public:
     }
 
     bool cancelable() const { return _cancelable; }
+    // The value as exactly T (a forum's key as QString, a row's label
+    // record); null for a value of another kind, or none.
+    template <typename T>
+    const T* dataIdAs() const
+    {
+        return std::any_cast<T>(&dataId);
+    }
     // The value as text (a forum's key); empty for any other kind of value.
     QString dataIdText() const
     {
-        const auto* text = std::any_cast<QString>(&dataId);
+        const auto* text = dataIdAs<QString>();
         return text ? *text : QString();
     }
 

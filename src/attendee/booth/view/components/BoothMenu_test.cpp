@@ -99,7 +99,8 @@ TEST(BoothMenu, InformationRowSendsItsLabel)
         auto& clicked = static_cast<BoothMenuButtonEvent&>(e);
         text = clicked.label;
         type = clicked.eventName;
-        sent = std::any_cast<std::shared_ptr<vx::flashproxy::booth::BoothLabelFDTO>>(clicked.dataId);
+        if (const auto* record = clicked.dataIdAs<std::shared_ptr<vx::flashproxy::booth::BoothLabelFDTO>>())
+            sent = *record;
     });
     menu.rows().first()->tap();
     EXPECT_EQ(text, QStringLiteral("About us"));
