@@ -22,11 +22,11 @@ void BoothStrip::setLayout(std::unique_ptr<ExhibitionLayoutI> layout)
     invalidateLayout();
 }
 
-void BoothStrip::setDataProvider(const QList<std::any>& entries)
+void BoothStrip::setDataProvider(const HallLinks& entries)
 {
     qDeleteAll(_thumbs);
     _thumbs.clear();
-    for (const std::any& entry : entries) {
+    for (const HallLink& entry : entries) {
         auto* thumb = new BoothThumbItemRenderer(_content);
         thumb->setData(entry);
         thumb->initialize();

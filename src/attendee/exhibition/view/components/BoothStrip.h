@@ -1,11 +1,11 @@
 #pragma once
 
+#include "attendee/exhibition/model/ExhibitorRows.h"
 #include "attendee/exhibition/view/layouts/ExhibitionLayouts.h"
 #include "platform/ui/Component.h"
 
 #include <QList>
 #include <QPointer>
-#include <any>
 #include <memory>
 
 namespace vx::attendee::exhibition {
@@ -27,8 +27,8 @@ public:
     void setLayout(std::unique_ptr<ExhibitionLayoutI> layout);
     ExhibitionLayoutI* layout() const { return _layout.get(); }
 
-    // Entries as the thumbnails take them (see BoothThumbItemRenderer::setData).
-    void setDataProvider(const QList<std::any>& entries);
+    // A thumbnail per hall link, each small.
+    void setDataProvider(const HallLinks& entries);
     int count() const { return int(_thumbs.size()); }
     QList<BoothThumbItemRenderer*> thumbnails() const { return _thumbs; }
     // Where the thumbnails' popups show.

@@ -180,10 +180,10 @@ void ExhibitionHallModuleMediator::finishHallForm()
     hall->backgroundImageLoader()->show();
     const StaticUrl staticUrl = [this](const QString& a) { return addStaticUrl(a); };
     hall->exhibitorsList()->setRows(exhibitorRows(_initData->hallLinks, staticUrl));
-    QList<std::any> strip;
+    HallLinks strip;
     for (const auto& link : _initData->hallLinks)
         if (link)
-            strip << std::any(link);
+            strip << link;
     hall->boothsList()->setDataProvider(strip);
     const int height = infra::attendee::DOMINANT_WINDOW_HEIGHT
                        - (hasSponsors() ? ExhibitionHallStyle::standard().sponsorsRoom : 0);

@@ -118,19 +118,23 @@ void BoothThumbItemRenderer::createChildren()
         showSpacer();
 }
 
-void BoothThumbItemRenderer::setData(const std::any& entry)
+void BoothThumbItemRenderer::setData(const HallLink& link)
 {
-    if (const auto* wrapped = std::any_cast<std::shared_ptr<BoothHallLinkWrapperData>>(&entry);
-        wrapped && *wrapped && (*wrapped)->item) {
-        _link = (*wrapped)->item;
-        _fullSize = true;
-    } else if (const auto* link = std::any_cast<HallLink>(&entry); link && *link) {
-        _link = *link;
-        _fullSize = false;
-    } else {
-        _link.reset();
-        _fullSize = true;
-    }
+    _link = link;
+    // The spacer takes the full width.
+    _fullSize = !link;
+    showData();
+}
+
+void BoothThumbItemRenderer::setData(const std::shared_ptr<BoothHallLinkWrapperData>& wrapped)
+{
+    _link = wrapped ? wrapped->item : nullptr;
+    _fullSize = true;
+    showData();
+}
+
+void BoothThumbItemRenderer::showData()
+{
     if (!isCreationComplete())
         return;
     if (_link)

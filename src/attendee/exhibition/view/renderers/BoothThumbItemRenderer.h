@@ -5,7 +5,6 @@
 #include "platform/ui/Component.h"
 
 #include <QPointer>
-#include <any>
 #include <memory>
 
 namespace vx::infra {
@@ -40,8 +39,10 @@ public:
     explicit BoothThumbItemRenderer(QWidget* parent = nullptr, const BoothThumbStyle& style = BoothThumbStyle::standard());
     ~BoothThumbItemRenderer() override;
 
-    // A std::shared_ptr<BoothHallLinkWrapperData>, a HallLink, or nothing.
-    void setData(const std::any& entry);
+    // A plain hall link shows small; a null one makes the spacer.
+    void setData(const HallLink& link);
+    // A wrapped hall link shows at full size.
+    void setData(const std::shared_ptr<BoothHallLinkWrapperData>& wrapped);
     // The hall link shown, or none.
     const HallLink& data() const { return _link; }
     bool isFullSize() const { return _fullSize; }
@@ -73,6 +74,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows what the data says, once the children are there.
+    void showData();
     void showLink(const HallLink& link, bool fullSize);
     void showSpacer();
     void thumbLoaded();
