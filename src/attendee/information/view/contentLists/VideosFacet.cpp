@@ -86,11 +86,10 @@ void VideosAspect::videoChanged(const std::shared_ptr<VideoFDTO>& video)
 void VideosAspect::wrap(const QList<std::any>& items)
 {
     for (const std::any& item : items) {
-        std::shared_ptr<VideoFDTO> video;
-        if (const auto* v = std::any_cast<std::shared_ptr<VideoFDTO>>(&item))
-            video = *v;
-        else if (const auto* f = std::any_cast<std::shared_ptr<flashproxy::files::FileFDTO>>(&item); f && *f)
-            video = (*f)->videoDTO;
+        // A video, or a file that holds one, in the order given.
+        std::shared_ptr<VideoFDTO> video = objectOf<VideoFDTO>(item);
+        if (const auto file = objectOf<flashproxy::files::FileFDTO>(item))
+            video = file->videoDTO;
         if (!video)
             continue;
         if (!video->thumbnailUrl.isEmpty())

@@ -124,14 +124,22 @@ protected:
     // The record of the row that dispatched the event, as R; none for another kind.
     template <typename R>
     static std::shared_ptr<R> recordOf(const platform::ui::Event& event);
+    // The object of kind T an item given to setAspectData holds; null for
+    // an item of another kind.
+    template <typename T>
+    static std::shared_ptr<T> objectOf(const std::any& item)
+    {
+        const auto* object = std::any_cast<std::shared_ptr<T>>(&item);
+        return object ? *object : nullptr;
+    }
     // The objects of kind T among the items given to setAspectData.
     template <typename T>
     static QList<std::shared_ptr<T>> objectsOf(const QList<std::any>& items)
     {
         QList<std::shared_ptr<T>> out;
         for (const std::any& item : items)
-            if (const auto* object = std::any_cast<std::shared_ptr<T>>(&item); object && *object)
-                out << *object;
+            if (auto object = objectOf<T>(item))
+                out << std::move(object);
         return out;
     }
 
