@@ -238,12 +238,12 @@ void SpeakersComponent::show()
 {
     clearRows();
     if (!originalDataProvider) return;
-    QList<std::any> entries;
+    SpeakerList entries;
     const SpeakerList& all = *originalDataProvider;
     const bool cut = _isShortList && all.size() > SHORT_LIST;
-    for (int i = 0; i < (cut ? SHORT_LIST : all.size()); ++i) entries << std::any(all.at(i));
-    // Anything but a speaker draws as the "more" row.
-    if (cut) entries << std::any();
+    for (int i = 0; i < (cut ? SHORT_LIST : all.size()); ++i) entries << all.at(i);
+    // No speaker draws as the "more" row.
+    if (cut) entries << nullptr;
     for (int i = 0; i < entries.size(); ++i) {
         auto* row = new SpeakerItemRenderer(_staticBase, group());
         row->setData(entries.at(i), i == 0, i == entries.size() - 1);

@@ -109,12 +109,12 @@ SpeakerItemRenderer::SpeakerItemRenderer(QString staticBase, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground, false);
 }
 
-void SpeakerItemRenderer::setData(const std::any& entry, bool first, bool last)
+void SpeakerItemRenderer::setData(const std::shared_ptr<flashproxy::event::SpeakerFDTO>& speaker, bool first,
+                                  bool last)
 {
     setPlace(false, false);
     setPlace(first, last);
-    const auto* speaker = std::any_cast<std::shared_ptr<flashproxy::event::SpeakerFDTO>>(&entry);
-    _speaker = speaker ? *speaker : nullptr;
+    _speaker = speaker;
     if (!_speaker) {
         _hgroup->hide();
         _showMore->show();

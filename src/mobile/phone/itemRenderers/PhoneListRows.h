@@ -3,7 +3,6 @@
 #include "mobile/phone/VO/LabelIconEventVO.h"
 #include "platform/ui/Component.h"
 
-#include <any>
 #include <memory>
 
 namespace vx::flashproxy::event {
@@ -58,8 +57,8 @@ public:
 
     // staticBase: the static content base address that completes the speaker's picture.
     explicit SpeakerItemRenderer(QString staticBase, QWidget* parent = nullptr);
-    // A SpeakerFDTO pointer draws the speaker; anything else the "more" row.
-    void setData(const std::any& entry, bool first, bool last);
+    // A speaker draws the speaker; none the "more" row.
+    void setData(const std::shared_ptr<flashproxy::event::SpeakerFDTO>& speaker, bool first, bool last);
 
     std::shared_ptr<flashproxy::event::SpeakerFDTO> speaker() const { return _speaker; }
     QWidget* speakerGroup() const { return _hgroup; }

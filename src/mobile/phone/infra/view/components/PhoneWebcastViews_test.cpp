@@ -572,7 +572,7 @@ class SpeakerTap : public PhoneViews, public ::testing::WithParamInterface<Speak
 TEST_P(SpeakerTap, RaisesOnlyWhenTheSpeakerOpens)
 {
     SpeakerItemRenderer row(QStringLiteral("https://static.example"));
-    row.setData(std::any(speaker(QStringLiteral("Ada"), QString::fromLatin1(GetParam().bio), QString::fromLatin1(GetParam().link))),
+    row.setData(speaker(QStringLiteral("Ada"), QString::fromLatin1(GetParam().bio), QString::fromLatin1(GetParam().link)),
                 true, true);
     int clicks = 0;
     row.addEventListener(attendee::speakerView::SpeakerClickEvent::SPEAKER_CLICKED, &row, [&](platform::ui::Event&) { ++clicks; });
@@ -591,11 +591,11 @@ TEST_F(PhoneViews, SpeakerRowDropsMissingLabels)
     auto s = speaker(QStringLiteral("Ada"));
     s->title = text(QString());
     SpeakerItemRenderer row(QStringLiteral("https://static.example"));
-    row.setData(std::any(s), false, false);
+    row.setData(s, false, false);
     EXPECT_TRUE(row.nameLabel()->isVisibleTo(&row));
     EXPECT_FALSE(row.titleLabel()->isVisibleTo(&row));
     s->name = nullptr;
-    row.setData(std::any(s), false, false);
+    row.setData(s, false, false);
     EXPECT_FALSE(row.nameLabel()->isVisibleTo(&row));
 }
 
