@@ -632,7 +632,7 @@ void KestrovaWebcastCommand::createMediators()
         } else if (details->yammerRollInfo && details->yammerRollInfo->enabled && !phone) {
             if (const auto* yammer =
                     facadeNow->retrieveProviderAs<WebcastViewFactories::YammerFactory>(AttendeeMediatorNames::YAMMER_MEDIATOR))
-                (*yammer)(key, main->yammerView(), std::any(details->yammerRollInfo));
+                (*yammer)(key, main->yammerView(), details->yammerRollInfo);
         }
     }
     if (!facadeNow->hasMediator(MediatorNames::SLIDES_MEDIATOR + key.toString()))

@@ -354,7 +354,8 @@ TEST_F(WebcastCoreLoopback, SocialPanelsPreferTwitterAndAreMadeOnce)
                                  return standIn(AttendeeMediatorNames::TWITTER_MEDIATOR, key, view);
                              }));
     facade->registerProvider(AttendeeMediatorNames::YAMMER_MEDIATOR,
-                             WebcastViewFactories::YammerFactory([&](const infra::EntityPK&, QWidget*, const std::any&) {
+                             WebcastViewFactories::YammerFactory([&](const infra::EntityPK&, QWidget*,
+                                                                     const std::shared_ptr<flashproxy::location::YammerRollInfoFDTO>&) {
                                  ++yammers;
                                  return std::shared_ptr<platform::mvc::Mediator>();
                              }));

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <any>
 #include <functional>
 #include <memory>
 
@@ -12,6 +11,9 @@ class QWidget;
 
 namespace vx::platform::mvc {
 class Mediator;
+}
+namespace vx::flashproxy::location {
+struct YammerRollInfoFDTO;
 }
 
 namespace vx::attendee::webcast {
@@ -32,8 +34,8 @@ struct WebcastViewFactories {
     // The social panels: with the roll's hashtag (Twitter) or the roll record (Yammer).
     using TwitterFactory =
         std::function<std::shared_ptr<platform::mvc::Mediator>(const infra::EntityPK& key, QWidget* view, const QString& hashtag)>;
-    using YammerFactory =
-        std::function<std::shared_ptr<platform::mvc::Mediator>(const infra::EntityPK& key, QWidget* view, const std::any& roll)>;
+    using YammerFactory = std::function<std::shared_ptr<platform::mvc::Mediator>(
+        const infra::EntityPK& key, QWidget* view, const std::shared_ptr<flashproxy::location::YammerRollInfoFDTO>& roll)>;
     // The tablet's main view, made inside the module.
     using MainViewFactory = std::function<KestrovaWebcastMainI*(QWidget* parent)>;
 };

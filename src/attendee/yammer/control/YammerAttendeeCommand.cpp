@@ -78,7 +78,8 @@ void YammerAttendeeCommand::registerCommands()
     // The roll of a webcast's social panel.
     facade()->registerProvider(AttendeeMediatorNames::YAMMER_MEDIATOR,
                                webcast::WebcastViewFactories::YammerFactory(
-                                   [](const infra::EntityPK& key, QWidget* view, const std::any& roll) {
+                                   [](const infra::EntityPK& key, QWidget* view,
+                                      const std::shared_ptr<flashproxy::location::YammerRollInfoFDTO>& roll) {
                                        return createWebcastYammer(key.toString(), view, roll);
                                    }));
 }
@@ -160,12 +161,11 @@ void YammerAttendeeCommand::handleYammerConnectionStatusChangedMessage(
         proxy->handleYammerConnectionStatusChangedMessage(message, status);
 }
 
-std::shared_ptr<platform::mvc::Mediator> createWebcastYammer(const QString& key, QWidget* place, const std::any& roll)
+std::shared_ptr<platform::mvc::Mediator>
+createWebcastYammer(const QString& key, QWidget* place, const std::shared_ptr<flashproxy::location::YammerRollInfoFDTO>& roll)
 {
-    const auto record = roll.has_value() ? std::any_cast<std::shared_ptr<flashproxy::location::YammerRollInfoFDTO>>(roll)
-                                         : nullptr;
     YammerPanel* panel = panelIn<YammerView>(place);
-    if (!record || !panel)
+    if (!roll || !panel)
         return nullptr;
     // The template hides its social panel on the place's close event.
     if (place && place != panel)
@@ -174,7 +174,7 @@ std::shared_ptr<platform::mvc::Mediator> createWebcastYammer(const QString& key,
                 component->dispatchEvent(webcast::WebcastPeerNames::CLOSE_VIEW);
         });
     return YammerViewMediator::createUsingComponent(infra::EntityPK(key), panel, nullptr, false,
-                                                    std::make_shared<CreateYammerPayload>(nullptr, *record));
+                                                    std::make_shared<CreateYammerPayload>(nullptr, *roll));
 }
 
 void registerYammer(platform::mvc::ClientContext& context)

@@ -11,6 +11,9 @@ class ClientContext;
 namespace vx::platform::mvc {
 class Mediator;
 }
+namespace vx::flashproxy::location {
+struct YammerRollInfoFDTO;
+}
 
 #include <memory>
 
@@ -48,7 +51,8 @@ private:
 
 // Makes the webcast template's panel inside the place the template gives,
 // with its mediator (tablets).
-std::shared_ptr<platform::mvc::Mediator> createWebcastYammer(const QString& key, QWidget* place, const std::any& roll);
+std::shared_ptr<platform::mvc::Mediator>
+createWebcastYammer(const QString& key, QWidget* place, const std::shared_ptr<flashproxy::location::YammerRollInfoFDTO>& roll);
 
 // Puts the Yammer feature into the client.
 void registerYammer(platform::mvc::ClientContext& context);

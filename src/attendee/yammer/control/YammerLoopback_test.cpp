@@ -473,7 +473,7 @@ TEST_F(YammerLoopback, WebcastTemplatePanel)
     roll->network = QStringLiteral("sample.example");
     roll->feedId = 77;
     roll->feedName = QStringLiteral("Webcast feed");
-    const auto made = createWebcastYammer(QStringLiteral("LECTURE(1,9,1)"), &place, std::any(roll));
+    const auto made = createWebcastYammer(QStringLiteral("LECTURE(1,9,1)"), &place, roll);
     ASSERT_TRUE(made);
     EXPECT_TRUE(facade()->hasMediator(YammerViewMediator::NAME + QStringLiteral("LECTURE(1,9,1)")));
     auto* view = place.findChild<YammerView*>();
