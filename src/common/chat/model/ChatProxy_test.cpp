@@ -42,6 +42,13 @@ const QString ME = QStringLiteral("USER_ME");
 const QString KEY = QStringLiteral("CHAT_LOUNGE_SOCIAL");
 const TranslationLanguage GERMAN{QStringLiteral("German"), QStringLiteral("de")};
 
+// A chat's own message: the name with the chat's key appended, of the name's body type.
+template <typename Body>
+platform::mvc::Message<Body> keyed(const platform::mvc::Message<Body>& message, const QString& key)
+{
+    return platform::mvc::Message<Body>(message.name() + key);
+}
+
 class ChatModelTest : public flashproxy::test::StubTest {
 protected:
     void SetUp() override
@@ -89,6 +96,8 @@ protected:
                  Names::CHAT_FDTO_UPDATED + KEY, Names::CHAT_CLEARED + KEY, Names::CHAT_CLOSED + KEY});
         facade->registerObserver(Names::NEW_MESSAGES_ADDED, &counted,
                                  [this](const NewMessagesAddedPayload& added) { counted << added; });
+        facade->registerObserver(keyed(Names::CHAT_TYPING_STATUS_RECEIVED, KEY), &typing,
+                                 [this](const QList<ChatTypingStatus>& statuses) { typing << statuses; });
     }
 
     void TearDown() override
@@ -161,6 +170,8 @@ protected:
     std::shared_ptr<ChatProxy> model;
     // Every NEW_MESSAGES_ADDED heard, in order.
     QList<NewMessagesAddedPayload> counted;
+    // Every typing report of the chat, in order.
+    QList<QList<ChatTypingStatus>> typing;
 };
 
 QStringList operationsOf(const sampleserver::SampleServer& server, const QStringList& wanted)
@@ -295,14 +306,14 @@ TEST_F(ChatModelTest, TypingIsToldOncePerSpellAndOthersTypingIsListed)
         chatServer.typerKeyName = spelling;
         chatServer.typing(KEY, QStringLiteral("USER_ANA"), true);
         ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY) == 1; }, &clock));
-        auto statuses = std::any_cast<QList<ChatTypingStatus>>(notifications.last().getBody());
+        auto statuses = typing.last();
         ASSERT_EQ(statuses.size(), 1);
         EXPECT_EQ(statuses[0].userPK, QStringLiteral("USER_ANA"));
         EXPECT_EQ(statuses[0].displayName, QStringLiteral("Ana Other"));
         EXPECT_EQ(statuses[0].firstName, QStringLiteral("Ana"));
         chatServer.typing(KEY, QStringLiteral("USER_ANA"), false);
         ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY) == 2; }, &clock));
-        statuses = std::any_cast<QList<ChatTypingStatus>>(notifications.last().getBody());
+        statuses = typing.last();
         EXPECT_TRUE(statuses.isEmpty());
     }
 }
@@ -355,12 +366,9 @@ protected:
     QStringList typers() const
     {
         QStringList out;
-        for (const auto& note : notifications)
-            if (note.getName() == Names::CHAT_TYPING_STATUS_RECEIVED + KEY) {
-                out.clear();
-                for (const auto& status : std::any_cast<QList<ChatTypingStatus>>(note.getBody()))
-                    out << status.userPK;
-            }
+        if (!typing.isEmpty())
+            for (const auto& status : typing.last())
+                out << status.userPK;
         return out;
     }
 };
