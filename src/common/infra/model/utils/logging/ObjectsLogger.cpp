@@ -141,32 +141,39 @@ QVariant amfTree(const amf::Value& value, int depth, TreeWalk& walk)
     return {};
 }
 
+// The tree of a value the logger writes by itself.
+template <typename T>
+QVariant treeOf(const T& value)
+{
+    return QVariant(value);
+}
+QVariant treeOf(const amf::Value& value)
+{
+    TreeWalk walk;
+    return amfTree(value, 0, walk);
+}
+
+// The tree of the object when it holds one of Ts; none for any other type.
+// The logger takes values of many types, and tries them here, in one place.
+template <typename... Ts>
+std::optional<QVariant> treeOfOneOf(const std::any& object)
+{
+    std::optional<QVariant> tree;
+    const auto tryType = [&]<typename T>() {
+        if (const auto* value = std::any_cast<T>(&object))
+            tree = treeOf(*value);
+        return tree.has_value();
+    };
+    (tryType.template operator()<Ts>() || ...);
+    return tree;
+}
+
 QVariant toTree(const std::any& object)
 {
-    if (!object.has_value())
+    if (!object.has_value() || object.type() == typeid(std::nullptr_t))
         return {};
-    if (const auto* v = std::any_cast<QVariant>(&object))
-        return *v;
-    if (object.type() == typeid(std::nullptr_t))
-        return {};
-    if (const auto* v = std::any_cast<QString>(&object))
-        return *v;
-    if (const auto* v = std::any_cast<bool>(&object))
-        return *v;
-    if (const auto* v = std::any_cast<int>(&object))
-        return *v;
-    if (const auto* v = std::any_cast<qint64>(&object))
-        return *v;
-    if (const auto* v = std::any_cast<double>(&object))
-        return *v;
-    if (const auto* v = std::any_cast<QVariantMap>(&object))
-        return *v;
-    if (const auto* v = std::any_cast<QVariantList>(&object))
-        return *v;
-    if (const auto* v = std::any_cast<amf::Value>(&object)) {
-        TreeWalk walk;
-        return amfTree(*v, 0, walk);
-    }
+    if (auto tree = treeOfOneOf<QVariant, QString, bool, int, qint64, double, QVariantMap, QVariantList, amf::Value>(object))
+        return *tree;
     if (objectConverter()) {
         if (auto tree = objectConverter()(object))
             return *tree;
