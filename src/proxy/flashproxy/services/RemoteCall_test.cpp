@@ -305,11 +305,13 @@ TEST_F(RemoteCallTest, OtherFaultsBecomeNotifications)
 // Without an alert box of its own, the init failure opens the popup command's modal alert window.
 TEST_F(RemoteCallTest, InitTransportFailureOpensTheAlertWindow)
 {
-    observe({infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW});
+    QList<std::shared_ptr<infra::AlertWindowNotificationPayload>> alerts;
+    hear(infra::InfraControlNotificationNames::OPEN_ALERT_WINDOW, alerts);
     server.setHttpFailure(503);
     stub->init(recorder(QStringLiteral("h")), window(QStringLiteral("L1")));
-    ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
-    const auto alert = notifications.last().bodyAs<std::shared_ptr<infra::AlertWindowNotificationPayload>>();
+    ASSERT_TRUE(spinUntil([&] { return !alerts.isEmpty(); }));
+    const auto alert = alerts.last();
+    ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, QStringLiteral("Communication Error"));
     EXPECT_TRUE(alert->message.startsWith(QStringLiteral("Your browser lost connection to the servers.\n")));
     EXPECT_TRUE(alert->label.isNull());
