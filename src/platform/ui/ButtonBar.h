@@ -12,6 +12,13 @@ struct ButtonBarItem {
     QString label;
     QIcon icon;
     std::any data;
+
+    // The item as exactly T; null when it is another kind of item, or none.
+    template <typename T>
+    const T* dataAs() const
+    {
+        return std::any_cast<T>(&data);
+    }
 };
 
 // A skin part of a button bar that makes the bar's buttons of one position

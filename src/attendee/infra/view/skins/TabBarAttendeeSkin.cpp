@@ -16,7 +16,7 @@ ToggleButton* makeTab(QWidget* group, const ButtonBarItem& item, qreal cornerRad
     tab->setObjectName(QStringLiteral("TabBarAttendeeSkinInnerClass0"));
     tab->setCursor(Qt::PointingHandCursor);
     tab->setCornerRadius(cornerRadius);
-    if (const auto* data = std::any_cast<std::shared_ptr<TabBarAttendeeDualIconData>>(&item.data))
+    if (const auto* data = item.dataAs<std::shared_ptr<TabBarAttendeeDualIconData>>())
         tab->setData(*data);
     return tab;
 }
