@@ -93,6 +93,7 @@ protected:
                  InfraModelNotificationNames::SOFT_ERROR, InfraModelNotificationNames::QUEUE_CONNECTION_LOST,
                  WarningsNotificationNames::SHOW_HIGH_WARNING});
         hear(InfraModelNotificationNames::GENERAL_ERROR, generalErrors);
+        hear(InfraModelNotificationNames::SOFT_ERROR, softErrors);
         stub = std::make_shared<FlashClientConnectionProxy>();
         facade->registerProxy(stub);
         warmUp();
@@ -136,6 +137,7 @@ protected:
     std::shared_ptr<FlashClientConnectionProxy> stub;
     QStringList journal;
     QList<QString> generalErrors;
+    QList<std::shared_ptr<infra::SoftErrorPayload>> softErrors;
 };
 
 // The connection stub with its dispatch by operation index open to the test.
@@ -294,10 +296,13 @@ TEST_F(RemoteCallTest, OtherFaultsBecomeNotifications)
     EXPECT_EQ(generalErrors, QList<QString>{QStringLiteral("E_42")});
 
     notifications.clear();
+    softErrors.clear();
     refuse(QStringLiteral("logoff"), std::make_shared<FailureException>());
     stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
     ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
-    const auto payload = notifications[0].bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
+    ASSERT_EQ(softErrors.size(), 1);
+    const auto payload = softErrors[0];
+    ASSERT_TRUE(payload);
     EXPECT_EQ(payload->destination, CONNECTION);
     EXPECT_EQ(payload->methodName, QStringLiteral("logoff"));
 }
@@ -327,7 +332,9 @@ TEST_F(RemoteCallTest, TransportFailureByOperation)
     stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
     ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
     EXPECT_EQ(notificationNames(), QStringList{InfraModelNotificationNames::SOFT_ERROR});
-    const auto payload = notifications[0].bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
+    ASSERT_EQ(softErrors.size(), 1);
+    const auto payload = softErrors[0];
+    ASSERT_TRUE(payload);
     EXPECT_EQ(payload->destination, CONNECTION);
     EXPECT_EQ(payload->methodName, QStringLiteral("logoff"));
     EXPECT_GE(logs->count(logging::LogLevel::Error, QStringLiteral("Fault returned NetConnection.Call.Failed")), 1);
@@ -366,6 +373,7 @@ TEST_F(RemoteCallTest, AnswerOfAnotherTypeEndsInTheFaultReaction)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notifications.clear();
+        softErrors.clear();
         journal.clear();
         logs->events.clear();
         server.setAnswer(CONNECTION, c.operation, c.answer);
@@ -376,9 +384,10 @@ TEST_F(RemoteCallTest, AnswerOfAnotherTypeEndsInTheFaultReaction)
         ASSERT_TRUE(spinUntil([&] { return notifications.size() == c.reaction.size(); }));
         EXPECT_EQ(notificationNames(), c.reaction);
         if (notifications.first().getName() == InfraModelNotificationNames::SOFT_ERROR) {
-            const auto failed = notifications.first().bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
-            EXPECT_EQ(failed->destination, CONNECTION);
-            EXPECT_EQ(failed->methodName, c.operation);
+            ASSERT_EQ(softErrors.size(), 1);
+            ASSERT_TRUE(softErrors[0]);
+            EXPECT_EQ(softErrors[0]->destination, CONNECTION);
+            EXPECT_EQ(softErrors[0]->methodName, c.operation);
         }
         EXPECT_TRUE(journal.isEmpty());
         EXPECT_EQ(logs->count(logging::LogLevel::Error, QStringLiteral("is not a")), 1);
@@ -408,6 +417,7 @@ TEST_F(RemoteCallTest, UnreadableLocationAnswerIsLoggedAsSuch)
     location->goToResourceCenter(entry, QStringLiteral("RC(1)"), 1);
     ASSERT_TRUE(spinUntil([&] { return entry->answers == 1; }));
     notifications.clear();
+    softErrors.clear();
     logs->events.clear();
 
     server.setReplyRewrite(LOCATION, GO_TO, [](const QByteArray& reply) { return reply.left(reply.size() - 3); });
@@ -415,7 +425,9 @@ TEST_F(RemoteCallTest, UnreadableLocationAnswerIsLoggedAsSuch)
     ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
     server.setReplyRewrite(LOCATION, GO_TO, nullptr);
     EXPECT_EQ(notificationNames(), QStringList{InfraModelNotificationNames::SOFT_ERROR});
-    const auto failed = notifications.first().bodyAs<std::shared_ptr<infra::SoftErrorPayload>>();
+    ASSERT_EQ(softErrors.size(), 1);
+    const auto failed = softErrors[0];
+    ASSERT_TRUE(failed);
     EXPECT_EQ(failed->destination, LOCATION);
     EXPECT_EQ(failed->methodName, GO_TO);
     EXPECT_EQ(entry->answers, 1);
