@@ -17,6 +17,7 @@
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
 #include "attendee/information/view/wrappers/BoothInformationPanelWrapper.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/components/CommunicationPanel.h"
 #include "attendee/infra/view/templates/TemplateRecords.h"
 #include "attendee/networking/NetworkingNotificationNames.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Label.h"
 #include "proxy/flashproxy/features/booth/pub/BoothRecords.h"
 #include "proxy/flashproxy/features/location/pub/LocationRecords.h"
+#include "proxy/flashproxy/infra/constants/ServerConstants.h"
 #include "testsupport/VenueLoopback.h"
 
 #include "attendee/infra/view/components/player/JumbotronPlayer.h"
@@ -251,6 +253,38 @@ TEST_F(BoothLoopback, EnteringTheTemplateBoothFillsIt)
     closeWelcome();
     settleForPicture();
     shoot(module, QStringLiteral("booth-template.png"));
+}
+
+// The booth a module was made for is the one it asks for and shows, whatever
+// the main proxy holds as pending meanwhile: here another booth, put there
+// after the design answered and before the booth's module is made.
+TEST_F(BoothLoopback, TheBoothsModuleAsksForTheBoothItWasMadeFor)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    onTheStage();
+    bool replaced = false;
+    const auto replacePending = [&] {
+        if (std::exchange(replaced, true))
+            return;
+        main()->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(
+            LIST_MENU_BOOTH, flashproxy::LocationTypeConstants::BOOTH, 13));
+    };
+    facade()->registerObserver(PromotionAttendeeNotificationNames::SHOW_PROMOTION, this, replacePending);
+    facade()->registerObserver(PromotionAttendeeNotificationNames::HIDE_PROMOTION, this, replacePending);
+    go(TEMPLATE_BOOTH, QStringLiteral("BOOTH"), 6);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return m && m->isComplete();
+    })) << qPrintable(operations().join(QLatin1Char(' ')));
+    ASSERT_TRUE(replaced);
+    const auto calls = callsTo(QStringLiteral("goToBooth"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.first().arguments.value(0).toString(), TEMPLATE_BOOTH);
+    EXPECT_EQ(calls.first().arguments.value(1).toDouble(), 6);
+    adapter = dynamic_cast<BoothAdapter*>(mediator()->adapter());
+    ASSERT_TRUE(adapter && adapter->sloganLabel());
+    EXPECT_EQ(adapter->sloganLabel()->text(), QStringLiteral("Measuring what matters"));
 }
 
 // The booth's own ways into its kiosk, pressed where they show: the template

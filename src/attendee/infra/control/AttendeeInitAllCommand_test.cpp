@@ -301,7 +301,7 @@ TEST(AttendeeNames, ValuesAreDistinctAndFollowTheNamingRule)
     using N = AttendeeNotificationNames;
     const QStringList notifications{
         N::MAIN_APPLICATION_PROXY_INITIALIZED, N::CHANGE_LOCATION, N::CHANGE_LOCATION_AFTER_CONFIRMATION,
-        N::CHANGE_LOCATION_CANCELLED, N::LOCATION_CHANGED, N::LOCATION_ERROR, N::SHOW_LOCATION_NO_ALLOWED_ALERT,
+        N::CHANGE_LOCATION_CANCELLED, N::LOCATION_CHANGED, N::ENTER_LOCATION, N::LOCATION_ERROR, N::SHOW_LOCATION_NO_ALLOWED_ALERT,
         N::CHANGE_LOCATION_EFFECT_ENDED, N::SHOW_BACKGROUND_SHADOW, N::HIDE_BACKGROUND_SHADOW,
         N::SHOW_WEBCAST_MORE_DETAILS, N::UPDATE_WEBCAST_DATA, N::SHOW_VIDEO_ITEM, N::SHOW_COURSE_NOT_IN_VENUE_ALERT,
         N::COURSE_SHOW_MORE_DETAILS, N::SHOW_MULTI_CREDITS_POPUP, N::FULL_WINDOW, N::PLAY_INTROE,
@@ -311,8 +311,8 @@ TEST(AttendeeNames, ValuesAreDistinctAndFollowTheNamingRule)
         N::PHONE_SHOW_BACKGROUND_SHADOW, N::PHONE_HIDE_BACKGROUND_SHADOW, N::MUTE_BACKGROUND_VIDEO,
         N::PHONE_MENU_BUTTON_CLICK, N::CALCULATE_ROTATION_STATUS, N::CLOSE_FILES_POPUP_ON_VIDEO,
         MobileSponsorsNotificationNames::SHOW_SPONSORS};
-    EXPECT_EQ(QSet<QString>(notifications.begin(), notifications.end()).size(), 37);
-    for (const QString& name : notifications.mid(0, 36))
+    EXPECT_EQ(QSet<QString>(notifications.begin(), notifications.end()).size(), 38);
+    for (const QString& name : notifications.mid(0, 37))
         EXPECT_TRUE(name.endsWith(N::POSTFIX)) << name.toStdString();
 
     // The irregular short names.

@@ -1,5 +1,6 @@
 #include "attendee/infra/view/BaseModule.h"
 
+#include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/infra/ApplicationFacade.h"
 #include "platform/runtime/RunningDevice.h"
 #include "platform/ui/ImageView.h"
@@ -44,14 +45,23 @@ void BaseModule::init(const platform::mvc::Message<QWidget*>& startupNotificatio
                                             _swfLoader.clear();
                                             ApplicationFacade::getInstance()->sendNotification(
                                                 *_registerMediatorsNotification, static_cast<QWidget*>(this));
+                                            enterLocation();
                                         });
         } else {
             ApplicationFacade::getInstance()->sendNotification(*registerMediatorsNotification, body);
+            enterLocation();
         }
     } else {
         ApplicationFacade::getInstance()->sendNotification(startupNotification, body);
+        enterLocation();
     }
     _listening = true;
+}
+
+void BaseModule::enterLocation()
+{
+    if (_location)
+        ApplicationFacade::getInstance()->sendNotification(AttendeeNotificationNames::ENTER_LOCATION, _location);
 }
 
 bool BaseModule::componentEvent(QEvent* event)

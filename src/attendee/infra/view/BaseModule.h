@@ -6,7 +6,12 @@
 #include "platform/ui/Component.h"
 
 #include <QPointer>
+#include <memory>
 #include <optional>
+
+namespace vx::infra {
+struct ChangeLocationPayload;
+}
 
 namespace vx::attendee {
 
@@ -14,6 +19,8 @@ namespace vx::attendee {
 // unregister notifications to its init command and starts it; taking the
 // module off the screen sends the unregister notification and unbinds them,
 // so that a location's command is bound only while its module is shown.
+// A module made for a location hands that location to its mediators once
+// they are there.
 class BaseModule : public platform::ui::Component {
 public:
     // The fixed size of every module on a tablet.
@@ -32,16 +39,24 @@ public:
               const std::optional<platform::mvc::Message<QWidget*>>& registerMediatorsNotification = std::nullopt,
               platform::ui::Component* swfLoader = nullptr);
 
+    // The location the module is made for, set before it is started; none
+    // for a module made outside the navigation.
+    void setLocation(std::shared_ptr<infra::ChangeLocationPayload> location) { _location = std::move(location); }
+    const std::shared_ptr<infra::ChangeLocationPayload>& location() const { return _location; }
+
 protected:
     bool componentEvent(QEvent* event) override;
 
 private:
     void removedFromStage();
+    // Sends the module's location, if it has one, after the mediators' registration.
+    void enterLocation();
 
     QString _startupNotification;
     QString _unregisterNotification;
     std::optional<platform::mvc::Message<QWidget*>> _registerMediatorsNotification;
     QPointer<platform::ui::Component> _swfLoader;
+    std::shared_ptr<infra::ChangeLocationPayload> _location;
     bool _listening = false;
 };
 

@@ -4,6 +4,7 @@
 #include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/AttendeeInterface.h"
 #include "attendee/infra/view/AttendeeMediator.h"
+#include "attendee/infra/view/BaseModule.h"
 #include "attendee/infra/view/LocationPlaceholderModule.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/CaptionDictionary.h"
@@ -82,6 +83,20 @@ bool isCourseActivity(const QString& type, const QString& subLocationPK)
 const infra::ModuleRegistry& modulesOf(const AttendeeMediator& mediator)
 {
     return mediator.facade()->context().get<infra::ModuleRegistry>();
+}
+
+// The module type made for one location: each module it makes carries the
+// location to its mediators.
+infra::ModuleType madeFor(const infra::ModuleType& module, const std::shared_ptr<ChangeLocationPayload>& location)
+{
+    if (module.isNull())
+        return module;
+    return infra::ModuleType(module.name(), [module, location] {
+        QWidget* made = module.create();
+        if (auto* located = dynamic_cast<BaseModule*>(made))
+            located->setLocation(location);
+        return made;
+    });
 }
 
 } // namespace
@@ -209,7 +224,8 @@ void LocationNavigation::changeLocation(const std::shared_ptr<ChangeLocationPayl
         infra::SmartModuleLoader* loader = frame ? frame->locationLoader() : nullptr;
         if (_isWebcast) {
             if (loader)
-                loader->setSource(moduleFor(modulesOf(_mediator), p->locationType, p->subLocationPK, false, true));
+                loader->setSource(
+                    madeFor(moduleFor(modulesOf(_mediator), p->locationType, p->subLocationPK, false, true), p));
         } else {
             if (loader)
                 loader->clearSource();
@@ -219,6 +235,7 @@ void LocationNavigation::changeLocation(const std::shared_ptr<ChangeLocationPayl
         return;
     }
     _targetModule = module;
+    _targetLocation = p;
     if (const auto locations = _mediator.facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
             InfraModelProxiesNames::LOCATION_PROXY))
         locations->getLocationDesign(
@@ -258,17 +275,17 @@ void LocationNavigation::designArrived(const std::shared_ptr<flashproxy::locatio
 {
     releaseGuard();
     const auto main = _mediator.mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    const auto target = _targetLocation;
     const QString displayType = d ? d->locationDisplayType : QString();
-    if (displayType == LocationDisplayTypeConstants::FULLY_CUSTOMIZED && pending)
-        _targetModule = moduleFor(modulesOf(_mediator), pending->locationType, pending->subLocationPK, true);
+    if (displayType == LocationDisplayTypeConstants::FULLY_CUSTOMIZED && target)
+        _targetModule = moduleFor(modulesOf(_mediator), target->locationType, target->subLocationPK, true);
     if (displayType == LocationDisplayTypeConstants::MEDIA_WALL && d && !d->promotionalBoardEnabled)
         _mediator.sendNotification(PromotionAttendeeNotificationNames::HIDE_PROMOTION);
     else
         _mediator.sendNotification(PromotionAttendeeNotificationNames::SHOW_PROMOTION);
     if (_switch)
         _switch->swapped = true;
-    swapModules(_targetModule);
+    swapModules(madeFor(_targetModule, target));
     _mediator.sendNotification(InfraControlNotificationNames::REMOVE_ALL_LOCATION_POPUPS
                                + (main ? main->locationPK() : QString()));
 }
@@ -323,6 +340,7 @@ void LocationNavigation::designRefused(const std::shared_ptr<flashproxy::AccessN
         && pending->locationPK == vars->initialLocationPK() && pending->locationType == vars->initialLocationType()
         && pending->nodeId == vars->initialNodeId() && main->locationPK().isEmpty()) {
         _targetModule = {};
+        _targetLocation = nullptr;
         _mediator.sendNotification(Names::CHANGE_LOCATION,
                                    std::make_shared<ChangeLocationPayload>(init->defaultLocationPK,
                                                                            init->defaultLocationType,
@@ -332,6 +350,7 @@ void LocationNavigation::designRefused(const std::shared_ptr<flashproxy::AccessN
     if (main)
         main->setPendingChangeLocation(nullptr);
     _targetModule = {};
+    _targetLocation = nullptr;
     _mediator.sendNotification(Names::SHOW_LOCATION_NO_ALLOWED_ALERT, e);
 }
 
@@ -444,6 +463,7 @@ void LocationNavigation::switchFailed(const QString& reason, bool alert)
     _switch.reset();
     releaseGuard();
     _targetModule = {};
+    _targetLocation = nullptr;
     const auto main = _mediator.mainApplicationProxy();
     if (main && main->pendingChangeLocation() == failed.target)
         main->setPendingChangeLocation(nullptr);

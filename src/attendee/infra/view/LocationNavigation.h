@@ -94,6 +94,8 @@ private:
     bool _isChangeLocationHandle = false;
     qint64 _changeLocationTime = 0;
     infra::ModuleType _targetModule;
+    // The location the target module is made for, until its design answers.
+    std::shared_ptr<infra::ChangeLocationPayload> _targetLocation;
     bool _isWebcast = false;
     std::optional<Switch> _switch;
     // The way back after a failed switch, while it is being asked for.

@@ -143,12 +143,12 @@ void ConferenceHallModuleMediator::init(Event*)
     const auto vars = infra::sessionVariables(*facade());
     _isRatingVisible = trov && trov->venueConfiguration && trov->venueConfiguration->webcastsRatingEnabled;
     _isRatingEnabled = !(vars && vars->isGuest());
-    const LocationEntry entry = findLocationEntry(*facade(), main.get());
+    const LocationEntry entry = findLocationEntry(*facade(), location());
     if (!entry)
         return;
     _asked = true;
     entry.service->goToConferenceHall(infra::handlerOf<flashproxy::location::GoToConferenceHallHandlerInterface>(this),
-                                      entry.pending->locationPK, entry.pending->nodeId);
+                                      entry.location->locationPK, entry.location->nodeId);
 }
 
 void ConferenceHallModuleMediator::goToConferenceHallHandleAccessNotAllowedException(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attendee/infra/AttendeeMediatorNames.h"
-#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "common/infra/view/popup/NotificationTableMediator.h"
 #include "proxy/flashproxy/features/event/pub/handlers/EventServiceInterfaceHandlers.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -31,7 +31,8 @@ struct WebcastHallLinkWrapper;
 // rows' taps into location changes, popups, visit marks, ratings and
 // podcasts. A visit or rating answer goes to the webcast of its own call.
 class ConferenceHallModuleMediator
-    : public infra::NotificationTableMediator<ConferenceHallModuleMediator, MainApplicationProxyUsingMediator>,
+    : public infra::NotificationTableMediator<ConferenceHallModuleMediator,
+                                              LocationTakingMediator<MainApplicationProxyUsingMediator>>,
       public flashproxy::location::GoToConferenceHallHandlerInterface,
       public flashproxy::event::DownloadPodcastHandlerInterface {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::CONFERENCE_HALL_MODULE_MEDIATOR)

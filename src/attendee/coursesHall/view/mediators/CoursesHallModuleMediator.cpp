@@ -34,8 +34,7 @@ using Names = AttendeeNotificationNames;
 
 CoursesHallModuleMediator::CoursesHallModuleMediator(infra::EntityPK pk, CoursesHallModule* module, QWidget* container,
                                                      bool isPopup)
-    : MainApplicationProxyUsingMediator(std::move(pk), AttendeeMediatorNames::COURSES_HALL_MEDIATOR, module, container,
-                                        isPopup),
+    : LocationTakingMediator(std::move(pk), AttendeeMediatorNames::COURSES_HALL_MEDIATOR, module, container, isPopup),
       _aspect(std::make_shared<CoursesAspect>())
 {
 }
@@ -74,7 +73,7 @@ const platform::mvc::NotificationTable<CoursesHallModuleMediator>& CoursesHallMo
 
 QStringList CoursesHallModuleMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
+    return LocationTakingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void CoursesHallModuleMediator::execute(const platform::mvc::Notification& notification)
@@ -97,13 +96,12 @@ void CoursesHallModuleMediator::init(platform::ui::Event*)
         row->setListData(platform::collections::itemObject<ContentListRecord>(index.data(ListCollectionModel::ItemRole)));
         return row;
     });
-    const auto main = mainApplicationProxy();
-    const LocationEntry entry = findLocationEntry(*facade(), main.get());
+    const LocationEntry entry = findLocationEntry(*facade(), location());
     if (!entry)
         return;
     _asked = true;
     entry.service->goToCoursesHall(infra::handlerOf<flashproxy::location::GoToCoursesHallHandlerInterface>(this),
-                                   entry.pending->locationPK, entry.pending->nodeId);
+                                   entry.location->locationPK, entry.location->nodeId);
 }
 
 void CoursesHallModuleMediator::setupPrivileged() { _aspect->setupPrivileged(); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attendee/infra/AttendeeMediatorNames.h"
-#include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
 
@@ -22,7 +22,7 @@ class CoursesHallModule;
 // The courses hall: asks for the hall, lists its courses through the
 // courses aspect (which turns the rows' taps into location changes and
 // popups) and shows the hall's name, background and sponsors.
-class CoursesHallModuleMediator : public MainApplicationProxyUsingMediator,
+class CoursesHallModuleMediator : public LocationTakingMediator<MainApplicationProxyUsingMediator>,
                                   public flashproxy::location::GoToCoursesHallHandlerInterface {
     VX_QUALIFIED_CLASS(vx::attendee::AttendeeMediatorNames::Qualified::COURSES_HALL_MEDIATOR)
 public:

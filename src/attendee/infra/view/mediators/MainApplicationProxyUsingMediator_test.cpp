@@ -154,23 +154,26 @@ public:
 
 protected:
     void enterLocation(flashproxy::location::LocationServiceInterface& s,
-                       const infra::ChangeLocationPayload& pending) override
+                       const infra::ChangeLocationPayload& location) override
     {
-        entered << pending.locationPK;
+        entered << location.locationPK;
         service = &s;
     }
     void setupPrivileged() override {}
     void setupUnprivileged() override {}
 };
 
-// The venue data's fixture, with a navigation that switches to a location and
-// the location service to enter it.
+// The venue data's fixture, with a module that gives the location it was
+// made for and the location service to enter it.
 class LocationModuleEntry : public VenueDataMediator {
 protected:
-    void navigationSwitchesTo(const QString& locationPK)
+    static std::shared_ptr<infra::ChangeLocationPayload> lounge(const QString& locationPK)
     {
-        proxy->setPendingChangeLocation(
-            std::make_shared<infra::ChangeLocationPayload>(locationPK, LocationTypeConstants::LOUNGE, 4));
+        return std::make_shared<infra::ChangeLocationPayload>(locationPK, LocationTypeConstants::LOUNGE, 4);
+    }
+    void moduleGives(const QString& locationPK)
+    {
+        facade->sendNotification(AttendeeNotificationNames::ENTER_LOCATION, lounge(locationPK));
     }
     std::shared_ptr<flashproxy::location::LocationServiceProxy> serviceRegistered()
     {
@@ -188,45 +191,61 @@ protected:
     QWidget stage;
 };
 
-// With the pending location and the service both there, the mediator goes in
-// once, with that location, whatever starts it again later.
-TEST_F(LocationModuleEntry, EntersOnceWithThePendingLocation)
+// With the module's location and the service both there, the mediator goes
+// in once, with that location, whatever starts it again later or another
+// location given after it; the navigation's pending location of the main
+// proxy is not where it looks.
+TEST_F(LocationModuleEntry, EntersOnceWithTheModulesLocation)
 {
     const auto stub = serviceRegistered();
-    navigationSwitchesTo(QStringLiteral("LOUNGE_1"));
+    proxy->setPendingChangeLocation(lounge(QStringLiteral("LOUNGE_9")));
     auto mediator = startedOverAModule();
+    moduleGives(QStringLiteral("LOUNGE_1"));
+    EXPECT_TRUE(mediator->entered.isEmpty()) << "not before its start";
     venueDataArrives();
     EXPECT_EQ(mediator->entered, QStringList{QStringLiteral("LOUNGE_1")});
     EXPECT_EQ(mediator->service, stub.get());
 
-    navigationSwitchesTo(QStringLiteral("LOUNGE_2"));
+    moduleGives(QStringLiteral("LOUNGE_2"));
     venueDataArrives();
+    EXPECT_EQ(mediator->entered, QStringList{QStringLiteral("LOUNGE_1")});
+}
+
+// A module that starts its mediators late (once its picture has loaded)
+// gives its location after the mediator started: it goes in then.
+TEST_F(LocationModuleEntry, EntersAsTheLocationComesAfterTheStart)
+{
+    serviceRegistered();
+    venueDataArrives();
+    auto mediator = startedOverAModule();
+    EXPECT_TRUE(mediator->entered.isEmpty());
+    moduleGives(QStringLiteral("LOUNGE_1"));
     EXPECT_EQ(mediator->entered, QStringList{QStringLiteral("LOUNGE_1")});
 }
 
 struct MissingPiece {
     const char* name;
-    bool pending;
+    bool location;
     bool service;
 };
 
 class LocationModuleMissing : public LocationModuleEntry, public ::testing::WithParamInterface<MissingPiece> {};
 
-// Without the pending location or the service nothing is asked, and the start
-// after the missing piece has come goes in: a start that found nothing does
-// not count as the one entry.
+// Without the module's location or the service nothing is asked, and the
+// start after the missing piece has come goes in: a start that found nothing
+// does not count as the one entry.
 TEST_P(LocationModuleMissing, WaitsForTheMissingPiece)
 {
-    if (GetParam().pending)
-        navigationSwitchesTo(QStringLiteral("LOUNGE_1"));
     if (GetParam().service)
         serviceRegistered();
     auto mediator = startedOverAModule();
+    if (GetParam().location)
+        moduleGives(QStringLiteral("LOUNGE_1"));
     venueDataArrives();
     EXPECT_TRUE(mediator->entered.isEmpty());
 
-    if (!GetParam().pending)
-        navigationSwitchesTo(QStringLiteral("LOUNGE_1"));
+    if (!GetParam().location)
+        moduleGives(QStringLiteral("LOUNGE_1"));
     if (!GetParam().service)
         serviceRegistered();
     venueDataArrives();
@@ -234,7 +253,7 @@ TEST_P(LocationModuleMissing, WaitsForTheMissingPiece)
 }
 
 INSTANTIATE_TEST_SUITE_P(, LocationModuleMissing,
-                         ::testing::Values(MissingPiece{"NoPendingLocation", false, true},
+                         ::testing::Values(MissingPiece{"NoLocation", false, true},
                                            MissingPiece{"NoService", true, false},
                                            MissingPiece{"Neither", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });

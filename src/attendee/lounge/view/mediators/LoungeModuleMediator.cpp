@@ -68,8 +68,8 @@ const platform::mvc::NotificationTable<LoungeModuleMediator>& LoungeModuleMediat
 
 QStringList LoungeModuleMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this)
-                                                                         << VirtualHostJumbotronSetup::listNotificationInterests();
+    return LocationModuleMediator::listNotificationInterests() << notifications().names(*this)
+                                                              << VirtualHostJumbotronSetup::listNotificationInterests();
 }
 
 void LoungeModuleMediator::execute(const Notification& notification)
