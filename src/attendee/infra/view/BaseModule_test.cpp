@@ -1,9 +1,12 @@
 #include "attendee/infra/view/BaseModule.h"
 
+#include "attendee/infra/AttendeeNotificationNames.h"
 #include "common/infra/ApplicationFacade.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/view/components/SmartModuleLoader.h"
 #include "mobile/infra/MobileAccessLayer.h"
 #include "platform/mvc/NotificationTable.h"
+#include "platform/ui/ImageView.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,59 @@ TEST_F(LocationModule, TwoStepStartSendsMediatorsWithUi)
     delete module;
     EXPECT_FALSE(infra::ApplicationFacade::getInstance()->hasCommand(MEDIATORS));
 }
+
+struct StartKind {
+    const char* name;
+    bool twoStep;
+    bool waitsForPicture;
+};
+
+class LocationModuleStarts : public LocationModule, public ::testing::WithParamInterface<StartKind> {};
+
+// A module made for a location gives it by ENTER_LOCATION right after the
+// notification that makes its mediators, however its start goes, so that
+// they are there to take it; a module made for none gives nothing.
+TEST_P(LocationModuleStarts, GiveTheirLocationOnceTheMediatorsAreThere)
+{
+    const auto facade = infra::ApplicationFacade::getInstance();
+    QList<std::shared_ptr<infra::ChangeLocationPayload>> given;
+    facade->registerObserver(AttendeeNotificationNames::ENTER_LOCATION, this,
+                             [&](const std::shared_ptr<infra::ChangeLocationPayload>& location) {
+                                 RecordingCommand::runs << QStringLiteral("enter");
+                                 given << location;
+                             });
+    const auto booth =
+        std::make_shared<infra::ChangeLocationPayload>(QStringLiteral("BOOTH_1"), QStringLiteral("BOOTH"), 6);
+    platform::ui::Component picture;
+    for (const bool madeForALocation : {true, false}) {
+        SCOPED_TRACE(madeForALocation ? "made for a location" : "made for none");
+        RecordingCommand::runs.clear();
+        given.clear();
+        auto* module = new Module;
+        if (madeForALocation)
+            module->setLocation(booth);
+        module->init(START, UNREGISTER, command, nullptr, GetParam().twoStep ? MEDIATORS : QString(),
+                     GetParam().waitsForPicture ? &picture : nullptr);
+        if (GetParam().waitsForPicture) {
+            EXPECT_EQ(RecordingCommand::runs, QStringList{START}) << "nothing more before the picture";
+            platform::ui::Event complete(QString::fromLatin1(platform::ui::ImageView::COMPLETE));
+            picture.dispatchEvent(complete);
+        }
+        QStringList expected{START};
+        if (GetParam().twoStep)
+            expected << MEDIATORS;
+        if (madeForALocation)
+            expected << QStringLiteral("enter");
+        EXPECT_EQ(RecordingCommand::runs, expected);
+        EXPECT_EQ(given, madeForALocation ? QList{booth} : QList<std::shared_ptr<infra::ChangeLocationPayload>>{});
+        delete module;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LocationModuleStarts,
+                         ::testing::Values(StartKind{"OneStep", false, false}, StartKind{"TwoStep", true, false},
+                                           StartKind{"TwoStepAfterThePicture", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Entering the same kind of location twice: the loader removes the old module first, so the new one binds without refusal; on a phone the size is left alone.
 TEST_F(LocationModule, SameKindTwiceThroughTheLoader)
