@@ -457,6 +457,8 @@ bool Walk::ownsLocation(const QString& pk) const
         if (!matches)
             return false;
     }
+    if (_part.firstLinks)
+        return false;
     // The parts share the first level of the tree in turn, each location
     // with what lies under it (whose directory rows show once it is
     // entered); the first part has the first location and the frame.
@@ -475,19 +477,22 @@ bool Walk::ownsLocation(const QString& pk) const
     return int(keyHash(pk) % uint(_part.count)) == _part.index - 1;
 }
 
-bool Walk::walksHere(const QString& pk, bool linkedFromOwnScreen) const
+bool Walk::walksHere(const QString& pk, bool fromOwnScreen, bool fromFirst) const
 {
+    const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == pk; });
+    const bool onlyMatches = !_part.only.isValid() || _part.only.pattern().isEmpty() || _part.only.match(pk).hasMatch();
+    // What the first location's own screen links outside the tree is the
+    // run of its links' alone.
+    if (fromOwnScreen && fromFirst && !inTree)
+        return _part.firstLinks && onlyMatches;
     if (ownsLocation(pk))
         return true;
-    if (_part.only.isValid() && !_part.only.pattern().isEmpty() && !_part.only.match(pk).hasMatch())
+    if (!onlyMatches)
         return false;
     // Only the part that walks a location presses the links on its own
     // screen, so a location that no directory row enters is walked there,
-    // whichever part its key falls to: that part may never come there. Not
-    // those the first location links: its part, which also walks the frame,
-    // would outgrow its bound.
-    const bool inTree = std::any_of(_venue.cbegin(), _venue.cend(), [&](const VenueLocation& l) { return l.pk == pk; });
-    if (linkedFromOwnScreen && !inTree)
+    // whichever part its key falls to: that part may never come there.
+    if (fromOwnScreen && !inTree)
         return true;
     // A kind that only links reach (a moderated chat under a hall) is
     // walked by the first part that enters one, whichever part its key
@@ -541,7 +546,7 @@ void Walk::run()
     for (QWidget* popup : _driver.popups()) {
         const QString screen = home + QStringLiteral(" / ") + WalkDriver::describe(popup);
         QPointer<QWidget> guard(popup);
-        if (_part.index == 1)
+        if (_part.index == 1 && !_part.firstLinks)
             pressAll(screen, first, Scope{popup, {}, {}}, 1);
         if (guard && _driver.popups().contains(guard.data()) && !_driver.closePopup(guard, screen))
             _report.fail(screen, {}, QStringLiteral("the popup does not close"));
@@ -549,6 +554,11 @@ void Walk::run()
     // The frame's own controls and the first location's, in the first part only.
     if (ownsLocation(first))
         visit(home, first, 0);
+    // Its links alone, pressed without going deeper than what they enter.
+    if (_part.firstLinks) {
+        const QScopedValueRollback<bool> shallow(_shallow, true);
+        pressAll(home, first, Scope{}, 0);
+    }
 
     // Every location of the tree, entered from the directory.
     for (const VenueLocation& location : _venue) {
@@ -595,14 +605,14 @@ void Walk::run()
         _report.fail(QStringLiteral("the end"), {}, QStringLiteral("the part walked no location"));
     // Last in the first part: the language chosen and chosen back, and the
     // refresh; each starts the client again.
-    if (_part.index == 1) {
+    if (_part.index == 1 && !_part.firstLinks) {
         chooseLanguages();
         refresh();
     }
     logOut();
-    _report.note(QStringLiteral("part %1/%2: walked %3 locations with %4 presses in %5 s")
-                     .arg(_part.index)
-                     .arg(_part.count)
+    _report.note(QStringLiteral("%1: walked %2 locations with %3 presses in %4 s")
+                     .arg(_part.firstLinks ? QStringLiteral("the first location's links")
+                                           : QStringLiteral("part %1/%2").arg(_part.index).arg(_part.count))
                      .arg(_reached.size())
                      .arg(_presses)
                      .arg(_clock.elapsed() / 1000));
@@ -820,12 +830,18 @@ bool Walk::openFirst(const QString& there, const QStringList& patterns, std::opt
     return true;
 }
 
-QWidget* Walk::openNamed(const QString& name) const
+QWidget* Walk::openNamed(const QString& name, const QString& key) const
 {
     QList<QWidget*> open = _driver.popups();
     open << _driver.windows();
     for (auto it = open.crbegin(); it != open.crend(); ++it) {
         if (WalkDriver::describe(*it) == name)
+            return *it;
+    }
+    if (key.isEmpty())
+        return nullptr;
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        if (WalkDriver::keyOf(*it) == key)
             return *it;
     }
     return nullptr;
@@ -1453,7 +1469,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
     const auto findScopeAgain = [&] {
         if (!scope.within || (guard && guard->isVisible()))
             return;
-        if (QWidget* again = openNamed(withinName))
+        if (QWidget* again = openNamed(withinName, withinKey))
             guard = again;
     };
     // A press that changed the screen in place (a tab, a section, a filter)
@@ -1501,7 +1517,7 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         if (_pressed.contains(key) || skipped(c))
             return Step::Next;
         // The frame's own controls are the first part's.
-        if (_part.index > 1 && scopeKey.isEmpty() && _frameKeys.contains(c.key))
+        if ((_part.index > 1 || _part.firstLinks) && scopeKey.isEmpty() && _frameKeys.contains(c.key))
             return Step::Next;
         // Find it again: the screen may have moved since.
         const auto findAgain = [&]() -> std::optional<Control> {
@@ -1715,13 +1731,14 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
         const bool scoped = scope.within != nullptr;
         // The opener's screen closed meanwhile (a menu closes on its
         // choice): it is opened again first, as it was opened.
-        const auto reopen = [this, openerKey, openerScope, scoped, screen, reopenOpener = scope.reopen, withinName] {
+        const auto reopen = [this, openerKey, openerScope, scoped, screen, reopenOpener = scope.reopen, withinName,
+                             withinKey] {
             QPointer<const QWidget> in = openerScope;
             if (scoped && (!in || !in->isVisible())) {
                 if (!reopenOpener)
                     return;
                 reopenOpener();
-                in = openNamed(withinName);
+                in = openNamed(withinName, withinKey);
                 if (!in)
                     return;
             }
@@ -1779,9 +1796,14 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
             arrive(there, now->name, true);
             if (!_watched.contains(at) && playsVideo(at))
                 watchVideo(there);
-            if (!_visited.contains(at) && depth < MAX_DEPTH && !_shallow
-                && walksHere(at, !scope.within && !_frameKeys.contains(now->key) && locationPK != _venue.first().pk))
+            // The run of the first location's links presses that screen
+            // shallow, and walks the links it enters in full.
+            const bool fromFirst = locationPK == _venue.first().pk;
+            if (!_visited.contains(at) && depth < MAX_DEPTH && (!_shallow || (_part.firstLinks && depth == 0))
+                && walksHere(at, !scope.within && !_frameKeys.contains(now->key), fromFirst)) {
+                const QScopedValueRollback<bool> deep(_shallow, false);
                 visit(there, at, depth + 1);
+            }
         } else {
             QList<QWidget*> opened;
             for (QWidget* p : _driver.popups()) {
@@ -1847,8 +1869,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                     // again: pressed again as it stands, it may fold too.
                     std::function<void()> again = reopenRevealed;
                     if (scope.within && scope.within != &_driver.client() && scope.reopen)
-                        again = [this, reopenRevealed, withinName, screen] {
-                            if (QWidget* open = openNamed(withinName))
+                        again = [this, reopenRevealed, withinName, withinKey, screen] {
+                            if (QWidget* open = openNamed(withinName, withinKey))
                                 closeScreen(open, screen);
                             reopenRevealed();
                         };

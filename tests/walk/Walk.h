@@ -63,6 +63,11 @@ struct WalkPart {
     // When set, only the locations whose type, name or key it matches are
     // walked (with the parents that lead to them): a developer's quick look.
     QRegularExpression only;
+    // The run walks the locations outside the tree that the first
+    // location's own screen links (and what they link), instead of a share
+    // of the tree: the first part, which walks the frame and the first
+    // location, has no room for them.
+    bool firstLinks = false;
 };
 
 class Walk {
@@ -109,8 +114,11 @@ private:
     bool openFirst(const QString& there, const QStringList& patterns, std::optional<Control>& first);
     // Closes with Escape each window that opened since, as a person would.
     void closeWindowsSince(const QString& screen, const QString& control, const QList<QWidget*>& windowsBefore);
-    // The open popup or window of that name, the newest first.
-    QWidget* openNamed(const QString& name) const;
+    // The open popup or window of that name, the newest first; else, given
+    // its key, the one in its place among its kind: a window whose words
+    // change with what is chosen in it (a chat's language) is the same
+    // window to a person.
+    QWidget* openNamed(const QString& name, const QString& key = {}) const;
     // Closes a popup or window as a person does; false when it stays or
     // is neither.
     bool closeScreen(const QWidget* screenWidget, const QString& screen);
@@ -236,8 +244,9 @@ private:
     bool ownsLocation(const QString& pk) const;
     // Whether it walks a location it entered: its own; one of no directory
     // row whose link lies on the own screen of a location it walks (a
-    // booth on its hall's map); or the first of a kind that only links reach.
-    bool walksHere(const QString& pk, bool linkedFromOwnScreen) const;
+    // booth on its hall's map), or of the first location in the run of its
+    // links; or the first of a kind that only links reach.
+    bool walksHere(const QString& pk, bool fromOwnScreen, bool fromFirst) const;
 
     WalkDriver& _driver;
     WalkReport& _report;

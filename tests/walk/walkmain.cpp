@@ -4,10 +4,12 @@
 // (VX_DEVICE=phone|tablet), and walks it with pointer and key events. Fails
 // (exit status 1) on what the walk finds, except the known faults; keeps a
 // picture of every screen in the gallery directory.
-//   vx_walk --gallery DIR --clips DIR [--part N/M]
+//   vx_walk --gallery DIR --clips DIR [--part N/M | --first-links]
 // The clips the sample plays but does not hold are made once into the clips
 // directory, as run-sample makes them. With --part, the run walks its share
-// of the venue's locations, so that parts run side by side.
+// of the venue's locations, so that parts run side by side; with
+// --first-links, the locations outside the directory that the first
+// location links.
 // VX_WALK_DEBUG=1 also lists the controls the walk finds on each screen.
 #include "Walk.h"
 #include "WalkDriver.h"
@@ -106,6 +108,8 @@ int main(int argc, char** argv)
     options.addOption({QStringLiteral("clips"), QStringLiteral("Where the sample's clips are made and served from."), QStringLiteral("dir")});
     options.addOption({QStringLiteral("clips-only"), QStringLiteral("Only makes the clips.")});
     options.addOption({QStringLiteral("part"), QStringLiteral("The share of the venue this run walks."), QStringLiteral("N/M")});
+    options.addOption({QStringLiteral("first-links"),
+                       QStringLiteral("Walks the locations outside the directory that the first location links, instead of a part.")});
     options.addOption({QStringLiteral("only"), QStringLiteral("Walks only the locations whose type, name or key matches."), QStringLiteral("regex")});
     options.addHelpOption();
     options.process(app);
@@ -133,7 +137,11 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-
+    part.firstLinks = options.isSet(QStringLiteral("first-links"));
+    if (part.firstLinks && options.isSet(QStringLiteral("part"))) {
+        std::fprintf(stderr, "vx_walk: --first-links walks no part of the tree: give it without --part\n");
+        return 2;
+    }
     if (options.isSet(QStringLiteral("only"))) {
         part.only = QRegularExpression(options.value(QStringLiteral("only")));
         if (!part.only.isValid()) {
