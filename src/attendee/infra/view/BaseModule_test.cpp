@@ -111,7 +111,8 @@ TEST_P(LocationModuleStarts, GiveTheirLocationOnceTheMediatorsAreThere)
         auto* module = new Module;
         if (madeForALocation)
             module->setLocation(booth);
-        module->init(START, UNREGISTER, command, nullptr, GetParam().twoStep ? MEDIATORS : QString(),
+        module->init(START, UNREGISTER, command, nullptr,
+                     GetParam().twoStep ? std::optional{MEDIATORS} : std::nullopt,
                      GetParam().waitsForPicture ? &picture : nullptr);
         if (GetParam().waitsForPicture) {
             EXPECT_EQ(RecordingCommand::runs, QStringList{START}) << "nothing more before the picture";
