@@ -359,11 +359,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SocialCase{"twitter", PHONE, 19, QStringLiteral("LIVE_WEBCAST"), "phoneWebcastGoesLive", QStringLiteral("Twitter"),
                    attendee::AttendeeMediatorNames::TWITTER_MEDIATOR, QStringLiteral("Twitter"),
-                   [](const std::any& data) { EXPECT_EQ(std::any_cast<QString>(data), QStringLiteral("#vxsample")); }},
+                   [](const std::any& data) {
+                       EXPECT_EQ(infra::MediatorClass::dataFor<QString>(QStringLiteral("Twitter"), data),
+                                 QStringLiteral("#vxsample"));
+                   }},
         SocialCase{"yammer", ON_DEMAND, 7, QStringLiteral("ON_DEMAND_WEBCAST"), nullptr, QStringLiteral("Yammer"),
                    attendee::AttendeeMediatorNames::YAMMER_MEDIATOR, QStringLiteral("Yammer"),
                    [](const std::any& data) {
-                       const auto roll = std::any_cast<std::shared_ptr<attendee::yammer::CreateYammerPayload>>(data);
+                       const auto roll = infra::MediatorClass::dataFor<std::shared_ptr<attendee::yammer::CreateYammerPayload>>(
+                           QStringLiteral("Yammer"), data);
                        ASSERT_TRUE(roll);
                        EXPECT_EQ(roll->yammerView, nullptr);
                        EXPECT_EQ(roll->feedId, 77);
