@@ -579,7 +579,7 @@ TEST_F(Navigation, GuestIsRefusedLocationsKeptForRegisteredAttendees)
     start(false, LocationTypeConstants::MAIN_HALL, true);
     int refusals = 0;
     facade->registerObserver(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, this,
-                             [&refusals](const Notification&) { ++refusals; });
+                             [&refusals](const std::shared_ptr<flashproxy::OperationNotAuthorizedException>&) { ++refusals; });
     enterFirstLocation();
     const int busy = platform::runtime::BusyIndicator::instance().busyCount();
     changeTo(QStringLiteral("WC"), LocationTypeConstants::LIVE_WEBCAST);

@@ -308,7 +308,7 @@ void TopBarAttendeeMediator::wire(bool registered)
     const auto reserved = [this, registered](std::function<void()> reaction) -> std::function<void()> {
         if (registered)
             return reaction;
-        return [this] { sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR); };
+        return [this] { sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, std::shared_ptr<flashproxy::OperationNotAuthorizedException>()); };
     };
     listen(Events::NOW_LIVE_EVENT, [this] { openNowLive(); });
     listen(Events::WHATS_NEW_EVENT, reserved([this] { openWhatsNew(); }));

@@ -7,3 +7,7 @@
 namespace vx::infra {
 struct SoftErrorPayload;
 }
+
+namespace vx::flashproxy {
+struct OperationNotAuthorizedException;
+}

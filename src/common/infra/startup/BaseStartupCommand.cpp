@@ -441,7 +441,7 @@ void BaseStartupCommand::softError(const std::shared_ptr<SoftErrorPayload>& payl
     createInfoWindow(text, QString(), true, QString(), false);
 }
 
-void BaseStartupCommand::notAuthorized(const Notification&)
+void BaseStartupCommand::notAuthorized(const std::shared_ptr<flashproxy::OperationNotAuthorizedException>&)
 {
     openNotAuthorizedDialog();
 }

@@ -12,6 +12,9 @@ namespace vx::platform::ui {
 class Component;
 }
 
+namespace vx::flashproxy {
+struct OperationNotAuthorizedException;
+}
 namespace vx::flashproxy::helper {
 class FlashClientConnectionInterface;
 }
@@ -72,7 +75,7 @@ protected:
     virtual void restart() {}
     virtual void restartDialogClosed() {}
     virtual void generalError(const QString& /*errorCode*/) {}
-    virtual void notAuthorized(const platform::mvc::Notification& notification);
+    virtual void notAuthorized(const std::shared_ptr<flashproxy::OperationNotAuthorizedException>& refused);
     virtual void sendToRegister() {}
     // A call the start-up waits for (sign-in, dictionary, venue data) came
     // back with a fault or an answer it cannot read: true when the device

@@ -259,13 +259,13 @@ void MobileStartupCommand::generalError(const QString&)
     backToLogIn();
 }
 
-void MobileStartupCommand::notAuthorized(const Notification& notification)
+void MobileStartupCommand::notAuthorized(const std::shared_ptr<flashproxy::OperationNotAuthorizedException>& refused)
 {
     if (facade()->context().get<mobile::ShellScreens>().preLoaderVisibile()) {
         backToLogIn();
         return;
     }
-    BaseStartupCommand::notAuthorized(notification);
+    BaseStartupCommand::notAuthorized(refused);
 }
 
 void MobileStartupCommand::backToLogIn()

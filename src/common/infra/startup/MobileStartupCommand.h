@@ -36,7 +36,7 @@ protected:
     void restart() override;
     void restartDialogClosed() override;
     void generalError(const QString& errorCode) override;
-    void notAuthorized(const platform::mvc::Notification& notification) override;
+    void notAuthorized(const std::shared_ptr<flashproxy::OperationNotAuthorizedException>& refused) override;
     void sendToRegister() override;
     bool startUpCallFailed(const QString& call) override;
     bool firstLocationCallFailed(const QString& call) override;

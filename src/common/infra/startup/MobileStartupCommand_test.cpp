@@ -604,7 +604,7 @@ TEST_F(MobileStartupCommandTest, NotAuthorizedBeforeAndAfterStartUp)
         return;
     auto& access = mobile::MobileAccessLayer::manager();
     access.setPreLoaderVisibile(false);
-    facade->sendNotification(Model::NOT_AUTHORIZED_ERROR);
+    facade->sendNotification(Model::NOT_AUTHORIZED_ERROR, std::shared_ptr<flashproxy::OperationNotAuthorizedException>());
     const auto dialog = lastOf(dialogs);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->content, QStringLiteral("This area is reserved for registered visitors only.\nTo enjoy all of "
@@ -648,7 +648,7 @@ TEST_F(MobileStartupCommandTest, ErrorsDuringStartUpOpenTheLogInPage)
         if (name == Model::GENERAL_ERROR)
             facade->sendNotification(Model::GENERAL_ERROR, QStringLiteral("INVALID_TICKET"));
         else
-            facade->sendNotification(name);
+            facade->sendNotification(Model::NOT_AUTHORIZED_ERROR, std::shared_ptr<flashproxy::OperationNotAuthorizedException>());
         ASSERT_EQ(browser.opened.size(), 1);
         EXPECT_EQ(browser.opened.first().url, QStringLiteral("https://events.example.com/log?logon-from-state=11&eid=7&seid=77"));
         EXPECT_FALSE(mobile::MobileAccessLayer::manager().invokationParams());

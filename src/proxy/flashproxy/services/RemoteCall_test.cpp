@@ -94,6 +94,7 @@ protected:
                  WarningsNotificationNames::SHOW_HIGH_WARNING});
         hear(InfraModelNotificationNames::GENERAL_ERROR, generalErrors);
         hear(InfraModelNotificationNames::SOFT_ERROR, softErrors);
+        hear(InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, refusals);
         stub = std::make_shared<FlashClientConnectionProxy>();
         facade->registerProxy(stub);
         warmUp();
@@ -138,6 +139,7 @@ protected:
     QStringList journal;
     QList<QString> generalErrors;
     QList<std::shared_ptr<infra::SoftErrorPayload>> softErrors;
+    QList<std::shared_ptr<OperationNotAuthorizedException>> refusals;
 };
 
 // The connection stub with its dispatch by operation index open to the test.
@@ -283,10 +285,13 @@ TEST_F(RemoteCallTest, OtherFaultsBecomeNotifications)
     }
     // The bodies: the guest's exception itself, the system exception's code, the destination and operation.
     notifications.clear();
+    refusals.clear();
     refuse(QStringLiteral("logoff"), guest);
     stub->logoff(recorder(QStringLiteral("h")), QString(), QString());
     ASSERT_TRUE(spinUntil([&] { return !notifications.isEmpty(); }));
-    EXPECT_TRUE(notifications[0].bodyAs<std::shared_ptr<OperationNotAuthorizedException>>()->isGuest);
+    ASSERT_EQ(refusals.size(), 1);
+    ASSERT_TRUE(refusals[0]);
+    EXPECT_TRUE(refusals[0]->isGuest);
 
     notifications.clear();
     generalErrors.clear();

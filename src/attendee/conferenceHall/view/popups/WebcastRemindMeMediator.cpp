@@ -85,7 +85,7 @@ void WebcastRemindMeMediator::setupUnprivileged()
     for (const QString& type :
          {WebcastRemindMe::REMIND_ME_CLICKED, WebcastRemindMe::REMOVE_CLICKED, WebcastRemindMe::CALENDAR_CLICKED})
         view->addEventListener(type, owner, guarded([this](Event&) {
-            sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR);
+            sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, std::shared_ptr<flashproxy::OperationNotAuthorizedException>());
         }));
 }
 

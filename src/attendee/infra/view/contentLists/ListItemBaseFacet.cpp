@@ -96,7 +96,7 @@ QString ListItemBaseAspect::addStaticUrl(const QString& path) const
 
 void ListItemBaseAspect::notAuthorizedHandler(platform::ui::Event*)
 {
-    sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR);
+    sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, std::shared_ptr<flashproxy::OperationNotAuthorizedException>());
 }
 
 void ListItemBaseAspect::sendNotification(const QString& name, std::any body) const

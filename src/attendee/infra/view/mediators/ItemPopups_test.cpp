@@ -121,7 +121,7 @@ protected:
                                                   + address;
                                  });
         facade->registerObserver(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, this,
-                                 [this, shortName](const platform::mvc::Notification&) {
+                                 [this, shortName](const std::shared_ptr<flashproxy::OperationNotAuthorizedException>&) {
                                      heard << shortName(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR);
                                  });
         facade->registerObserver(courseOverview::CourseOverviewNotificationNames::GO_TO_NEXT_ACTIVITY, this,

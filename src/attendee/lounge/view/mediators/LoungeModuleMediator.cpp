@@ -211,7 +211,7 @@ void LoungeModuleMediator::forumClicked(const std::shared_ptr<flashproxy::forum:
     if (!_isInitDone || !forum)
         return;
     if (!isPrivileged()) {
-        sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR);
+        sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, std::shared_ptr<flashproxy::OperationNotAuthorizedException>());
         return;
     }
     sendNotification(common::forum::ForumNotificationNames::SHOW_FORUM,
@@ -224,7 +224,7 @@ void LoungeModuleMediator::chatClicked(const std::shared_ptr<flashproxy::chat::C
     if (!_isInitDone || !chat)
         return;
     if (!isPrivileged()) {
-        sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR);
+        sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, std::shared_ptr<flashproxy::OperationNotAuthorizedException>());
         return;
     }
     auto payload = std::make_shared<common::chat::CreateChatPayload>();
@@ -257,7 +257,7 @@ void LoungeModuleMediator::effectEnded()
     } else {
         module->chatView()->setCurrentState(common::chat::ChatView::READY_WITHOUT_PARTICIPANTS_STATE);
         module->chatView()->setEnabled(false);
-        sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR);
+        sendNotification(infra::InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, std::shared_ptr<flashproxy::OperationNotAuthorizedException>());
     }
     setGreetingJumbotronAndVirtualHost();
 }

@@ -468,7 +468,7 @@ QString BaseMediator::updateDesignURL(const QString& address) const
 
 void BaseMediator::notAuthorizedHandler(Event*)
 {
-    sendNotification(InfraModelNotificationNames::NOT_AUTHORIZED_ERROR);
+    sendNotification(InfraModelNotificationNames::NOT_AUTHORIZED_ERROR, std::shared_ptr<flashproxy::OperationNotAuthorizedException>());
 }
 
 } // namespace vx::infra
