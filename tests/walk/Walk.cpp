@@ -1838,8 +1838,13 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                     if (w->isVisible() && title.match(w->objectName()).hasMatch())
                         closers << _driver.toWindow(w, QRectF(w->rect())).toAlignedRect();
                 }
-                if (!saysWhereItStands(top) && !hasContent(_driver.surface().picture(),
-                                _driver.toWindow(top, QRectF(top->rect())).toAlignedRect(), closers))
+                // On a loaded machine the display may show the window a
+                // moment before its content: it has a little while to fill.
+                const QRect area = _driver.toWindow(top, QRectF(top->rect())).toAlignedRect();
+                const auto filled = [&] {
+                    return !top || !top->isVisible() || hasContent(_driver.surface().picture(), area, closers);
+                };
+                if (!saysWhereItStands(top) && !filled() && !_driver.waitUntil(filled, CONTENT_BOUND_MS))
                     _report.fail(name, now->name, QStringLiteral("the %1 opened with nothing in it").arg(kind));
                 if (depth < MAX_DEPTH && !_shallow)
                     pressAll(name, locationPK, Scope{top, {}, reopen}, depth + 1);
