@@ -1838,8 +1838,8 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                     if (w->isVisible() && title.match(w->objectName()).hasMatch())
                         closers << _driver.toWindow(w, QRectF(w->rect())).toAlignedRect();
                 }
-                // On a loaded machine the display may show the window a
-                // moment before its content: it has a little while to fill.
+                // The display may show a window a moment before its
+                // content: it has a little while to fill.
                 const QRect area = _driver.toWindow(top, QRectF(top->rect())).toAlignedRect();
                 const auto filled = [&] {
                     return !top || !top->isVisible() || hasContent(_driver.surface().picture(), area, closers);
