@@ -5,6 +5,7 @@
 #include "platform/ui/PaintedText.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -351,6 +352,26 @@ bool hasContent(const QImage& picture, const QRect& area, const QList<QRect>& be
     }
     // A frame's edge or a shadow's line is not content: some text or a picture is.
     return drawn >= std::max(40, int(in.width() * in.height() / 400));
+}
+
+QList<const QWidget*> titleBars(const QWidget* window)
+{
+    static const QRegularExpression title(QStringLiteral("title|header"), QRegularExpression::CaseInsensitiveOption);
+    const auto scrolls = [window](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea*>(p))
+                return true;
+        }
+        return false;
+    };
+    QList<const QWidget*> bars;
+    if (!window)
+        return bars;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isVisible() && title.match(w->objectName()).hasMatch() && !scrolls(w))
+            bars << w;
+    }
+    return bars;
 }
 
 bool saysWhereItStands(const QWidget* popup)

@@ -114,6 +114,10 @@ private:
 // rectangles (its closing controls, its title), other than its own
 // background. False for a popup with nothing to show.
 bool hasContent(const QImage& picture, const QRect& area, const QList<QRect>& besides = {});
+// A window's own title and header bars, the parts of it that are no content:
+// its visible widgets named as a title or a header, except those that scroll
+// with its content (a forum message's header is what the forum shows).
+QList<const QWidget*> titleBars(const QWidget* window);
 // Whether a popup tells where it stands in a status line of its own
 // ("Searching...", "No results found"): a window that says it found
 // nothing shows what it has to show.

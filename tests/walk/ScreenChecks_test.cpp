@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -297,6 +298,49 @@ TEST_F(ScreenChecksTest, aPopupThatSaysItFoundNothingSaysWhereItStands)
     status->setText(QStringLiteral("Searching..."));
     status->hide();
     EXPECT_FALSE(saysWhereItStands(&popup)) << "a hidden status says nothing; a title is no status";
+}
+
+// A window's title bar is no content, but a list's rows named as headers
+// (a forum's collapsed threads, each only its header) are what it shows.
+TEST_F(ScreenChecksTest, aListOfHeadersIsContentAndTheTitleBarIsNot)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    window.resize(400, 300);
+    auto* layout = new QVBoxLayout(&window);
+    auto* title = new QLabel(QStringLiteral("Forum"));
+    title->setObjectName(QStringLiteral("titleDisplay"));
+    layout->addWidget(title);
+    auto* list = new QScrollArea;
+    list->setFrameShape(QFrame::NoFrame);
+    auto* rows = new QWidget;
+    rows->setAutoFillBackground(true);
+    rows->setPalette(QPalette(Qt::white));
+    auto* rowsLayout = new QVBoxLayout(rows);
+    for (const QString& text : {QStringLiteral("Hello from the walk"), QStringLiteral("RE: Hello from the walk"),
+                                QStringLiteral("Sam Sample Jan 5, 2027")}) {
+        auto* header = new QWidget;
+        header->setObjectName(QStringLiteral("header"));
+        auto* headerLayout = new QVBoxLayout(header);
+        headerLayout->addWidget(new QLabel(text));
+        rowsLayout->addWidget(header);
+    }
+    list->setWidget(rows);
+    list->setWidgetResizable(true);
+    layout->addWidget(list, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QList<const QWidget*> bars = titleBars(&window);
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars.first(), title);
+    QList<QRect> besides;
+    for (const QWidget* bar : bars)
+        besides << QRect(bar->mapTo(&window, QPoint()), bar->size());
+    EXPECT_TRUE(hasContent(Surface::pictureOf(&window), window.rect(), besides));
+    title->hide();
+    EXPECT_TRUE(titleBars(&window).isEmpty()) << "a hidden title bar hides nothing";
 }
 
 TEST_F(ScreenChecksTest, aControlOutsideTheWindowIsFound)

@@ -1833,18 +1833,10 @@ void Walk::pressAll(const QString& screen, const QString& locationPK, const Scop
                     if (closing.match(k.name).hasMatch())
                         closers << k.shown.toAlignedRect();
                 }
-                static const QRegularExpression title(QStringLiteral("title|header"), Option::CaseInsensitiveOption);
-                for (const QWidget* w : top->findChildren<QWidget*>()) {
-                    if (w->isVisible() && title.match(w->objectName()).hasMatch())
-                        closers << _driver.toWindow(w, QRectF(w->rect())).toAlignedRect();
-                }
-                // The display may show a window a moment before its
-                // content: it has a little while to fill.
-                const QRect area = _driver.toWindow(top, QRectF(top->rect())).toAlignedRect();
-                const auto filled = [&] {
-                    return !top || !top->isVisible() || hasContent(_driver.surface().picture(), area, closers);
-                };
-                if (!saysWhereItStands(top) && !filled() && !_driver.waitUntil(filled, CONTENT_BOUND_MS))
+                for (const QWidget* w : titleBars(top))
+                    closers << _driver.toWindow(w, QRectF(w->rect())).toAlignedRect();
+                if (!saysWhereItStands(top) && !hasContent(_driver.surface().picture(),
+                                _driver.toWindow(top, QRectF(top->rect())).toAlignedRect(), closers))
                     _report.fail(name, now->name, QStringLiteral("the %1 opened with nothing in it").arg(kind));
                 if (depth < MAX_DEPTH && !_shallow)
                     pressAll(name, locationPK, Scope{top, {}, reopen}, depth + 1);

@@ -80,8 +80,6 @@ public:
     static constexpr int NOISE_MS = 500;
     // How long a fade caught halfway may take to end before the screen is read.
     static constexpr int FADE_BOUND_MS = 1500;
-    // How long an opened window's content may take to show after the window.
-    static constexpr int CONTENT_BOUND_MS = 3'000;
     // How long the pointer rests on a control before the press.
     static constexpr int HOVER_MS = 120;
     // How long the walk waits once more for an effect it did not see at once.

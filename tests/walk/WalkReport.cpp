@@ -26,10 +26,6 @@ const QList<KnownFault>& knownFaults()
         // The tablet's directory, met since the walk enters a location's
         // parent when its row is missing.
         fault(R"(^\[tablet\] screen 'Main Hall': no directory row on screen enters (LIVE_WEBCAST\(1,(5,345|9,348)\)|BOOTH\(1,6,601\)) )", "standing at a location that only a link reaches (the slides webcast, a booth of the hall's map), the tablet's directory opens with no row of another branch, its parent's neither"),
-        // The forum opened again from What's New, after the walk posted in
-        // it: empty in two fresh-clone runs of the five parts, full in local
-        // runs of the same part alone; not run down yet.
-        fault(R"(^\[tablet\] screen 'Main Hall / TitleWindowAttendee 'Subscribe' #titleWindow / TitleWindowAttendee 'Hello from the walk' #titleWindow', control (row 15 '\(Forum\)' of WidgetList 'Courses' #itemsList|SearchContentForumItemRenderer '\(Forum\)'): the popup opened with nothing in it)", "not run down: the forum the walk posted in, opened again from What's New, read as empty in two fresh-clone runs beside the other parts, where it shows its threads in a run of the part alone and by hand"),
         // The chat's Invite Others window, reached since the walk presses a
         // popup's controls in the window its opener opens again.
         fault(R"(^\[tablet\] screen '.*'Invite Others' #titleWindow', control Button 'Invite': an error alert says 'User is offline')", "the walk's last tile is an offline visitor: the window answers with the offline alert, as it should, and the walk fails on every error alert"),
