@@ -24,8 +24,6 @@
 #include "platform/amf/Convert.h"
 #include "testsupport/ScopedVirtualClock.h"
 
-#include <QPointer>
-
 #include <limits>
 
 namespace vx::attendee::whiteboard::test {
@@ -350,10 +348,10 @@ TEST_F(WhiteBoardAttendeeTest, CommandMakesAndRemovesTheMediator)
     cue(std::make_shared<flashproxy::broadcast::WhiteBoardFDTO>(*lecture(LIVE)->runtimeState->liveState->whiteBoards[7]));
     EXPECT_EQ(shapeNames(), QStringList{QStringLiteral("shape_11_8")});
 
-    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER, QPointer<QWidget>(&module));
+    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER);
     EXPECT_FALSE(facade->hasMediator(name));
     EXPECT_EQ(shapeNames(), QStringList{QStringLiteral("shape_11_8")});
-    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER, QPointer<QWidget>(&module));
+    facade->sendNotification(KestrovaWebcastNotificationNames::UNREGISTER);
     EXPECT_FALSE(facade->hasMediator(name));
 }
 

@@ -166,7 +166,7 @@ TEST_F(StageWebViewTest, TheLocationsStartUpConnectsTheWebcast)
     const auto command = built.get<WebcastSubCommands>().find(WebcastSubCommands::OLVDesktopShare);
     ASSERT_EQ(command.name(), QString::fromLatin1(MobileOLVDesktopShareCommand::QUALIFIED_NAME));
     for (const QString& name :
-         {KestrovaWebcastNotificationNames::START_UP.name(), KestrovaWebcastNotificationNames::UNREGISTER})
+         {KestrovaWebcastNotificationNames::START_UP.name(), KestrovaWebcastNotificationNames::UNREGISTER.name()})
         facade->registerCommand(name, command);
     facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(nullptr));
     const auto* popup =

@@ -42,7 +42,7 @@ protected:
         model->setLectureInit(lecture);
         facade->registerProxy(model);
         for (const QString& name :
-             {KestrovaWebcastNotificationNames::START_UP.name(), KestrovaWebcastNotificationNames::UNREGISTER})
+             {KestrovaWebcastNotificationNames::START_UP.name(), KestrovaWebcastNotificationNames::UNREGISTER.name()})
             facade->registerCommand(name, platform::mvc::CommandClass::of<QandACommand>());
         facade->registerObserver(ControlBarNotificationNames::UPDATE_CONTROLS, this, [this] { ++controlUpdates; });
         panel = new QandAView(&module);

@@ -7,6 +7,7 @@
 #include "attendee/webcast/infra/model/InternalWebcastStateConstants.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
 #include "attendee/webcast/infra/model/WebcastPeers.h"
+#include "attendee/webcast/infra/view/components/VideoContainer.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/model/ChangeLocationPayload.h"
@@ -308,10 +309,10 @@ TEST_F(LifecycleTest, DoubleTapTogglesFullScreen)
     view.component()->dispatchEvent(KestrovaWebcastMainI::DOUBLE_TAP_SLIDES);
     EXPECT_EQ(view.viewState(), "SlidesInCenter");
     switches = 0;
-    facade->sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP);
+    facade->sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP, VideoContainer::DOUBLE_TAP_VIDEO);
     EXPECT_EQ(fullscreen, (QList<bool>{true, false}));
     EXPECT_EQ(switches, 1);
-    facade->sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP);
+    facade->sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP, VideoContainer::DOUBLE_TAP_VIDEO);
     EXPECT_EQ(view.viewState(), "videoInCenter");
     view.window()->showNormal();
 }

@@ -199,7 +199,7 @@ void VideoContainerMediator::subscribe()
     on(VideoContainer::DOUBLE_TAP_VIDEO, [](Self& s, Event& e) {
         const auto m = s.model();
         if (!m || !m->activity())
-            s.sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP, std::any(e.type()));
+            s.sendNotification(WebcastVideoNotificationNames::ON_CONTENT_DOUBLE_TAP, e.type());
     });
     on(latin(fw::NET_STATUS), [](Self& s, Event& e) { s._report->onNetStatus(e); });
     on(latin(fw::MEDIA_PLAYER_STATE_CHANGE), [](Self& s, Event& e) {
