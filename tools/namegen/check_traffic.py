@@ -37,6 +37,25 @@ sent). A use of a row it cannot classify, or a row's name behind a qualifier
 that names no table class in its file, is named with it: such a use never
 counts as a send or a hearing, so the check fails rather than passes on it;
 teach it the form (the lists below) or mark the row.
+
+A module's command registers what it answers only when it is run for its
+start-up, the first name its constructors hand ModuleCommand (read through
+delegating constructors, bases in other files and NotificationTableCommand's
+Base). The check also prints file:line: for each command run for none of its
+start-up's names while it is:
+
+  added  to a macro command, by addSubCommand(CommandClass::of<X>()), by a
+         function of the macro command that adds what it is handed, or put in
+         a slot of the client context (`get<Slot>().set(...)`, `.declare(...)`)
+         whose commands the macro command adds; the macro command is run for
+         the names it is registered under and those of the macro commands it
+         is added to;
+  registered  by a module's init(...) helper, or by registerCommand for a
+         module's start-up.
+
+A macro command run for the registration passes starts every command, which
+answers them whatever its start-up. A sub-command, a start-up or a macro
+command's names the check cannot read is named with its place, and fails.
 """
 
 import argparse
@@ -262,6 +281,7 @@ class Source:
         self.rel = rel
         self.text = text
         self.code = strip(text)
+        self.rows_at = {}  # the rows named in the file, by where each use starts
 
     def line(self, position):
         return self.code.count("\n", 0, position) + 1
@@ -284,6 +304,7 @@ def classify(source, position, row, locals_):
     """Records one use of row at position: sent, heard, neutral or unclassified."""
     code = source.code
     where = source.where(position)
+    source.rows_at.setdefault(position, row)
     context = enclosing(code, position)
     while context.call in TRANSPARENT:
         context = enclosing(code, context.start)
@@ -423,6 +444,511 @@ def scan(root, classes):
     return sources
 
 
+# A module's command registers its commands, proxies and mediators when it is
+# run for its start-up, the first name handed to ModuleCommand's constructor;
+# a macro command hands its sub-commands only the names it is itself run for.
+# A sub-command, or a module's command, run for none of its start-up's names
+# never registers anything, and nothing it hears ever reaches it.
+MODULE_BASE = "ModuleCommand"
+MACRO_BASE = "MacroCommand"
+# Bases that take their Base template argument's constructors (`using Base::Base;`),
+# by position of that argument and what it is when left out.
+FORWARDING_BASES = {"NotificationTableCommand": (1, MODULE_BASE)}
+# The application's registration passes, which BaseSimpleCommand answers in
+# every command: a module's command run for them registers whatever its start-up.
+PASSES = ("InfraControlNotificationNames", ("REGISTER_PROXIES", "REGISTER_COMMANDS", "REGISTER_MEDIATORS"))
+STARTING_PASS = "REGISTER_COMMANDS"
+# Calls that register a command class for names: call to (the position of the
+# command class, the positions of its names); "passes" for the registration passes.
+REGISTRATIONS = {
+    "init": (2, (0, 1, 4)),
+    "registerCommand": (1, (0,)),
+    # The start-up's payload: the start-up command binds its init-all command
+    # to the registration passes.
+    "StartUpNotificationPayload": (1, "passes"),
+}
+# The client context's slots of commands a macro command runs: the call that
+# fills one and the position of its command class.
+SLOT_FILLS = {"set": 1, "declare": 0}
+
+_OF = re.compile(r"^\s*(?:(?:::)?[A-Za-z_]\w*::)*CommandClass::of<\s*((?:[A-Za-z_]\w*::)*)([A-Za-z_]\w*)\s*>\s*\(\s*\)\s*$")
+_CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+([A-Za-z_]\w*)\s*(?:final\s*)?:([^;{}()]*(?:\([^()]*\)[^;{}()]*)*)\{")
+_QUALIFIED_CLASS = re.compile(r"\bVX_QUALIFIED_CLASS\s*\(\s*(?:(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)::Qualified::([A-Za-z_]\w*)|(\"[^\"]*\"))")
+_FUNCTION_BODY = re.compile(r"(?:\b([A-Za-z_]\w*)::)?(~?[A-Za-z_]\w*)\s*\(([^(){};]*(?:\([^()]*\)[^(){};]*)*)\)\s*"
+                            r"(?:const\s*)?(?:override\s*)?(?:noexcept\s*)?(:[^;{}]*(?:\{[^{}]*\}[^;{}]*)*)?\{")
+
+
+def _split(code, start, end):
+    """The (start, end) spans of the top-level comma-separated parts of code[start:end]."""
+    parts, depth, at = [], 0, start
+    for i in range(start, end):
+        c = code[i]
+        if c in "([{<":
+            depth += 1
+        elif c in ")]}>" and depth and code[i - 1:i + 1] != "->":
+            depth -= 1
+        elif c == "," and not depth:
+            parts.append((at, i))
+            at = i + 1
+    if code[at:end].strip():
+        parts.append((at, end))
+    return parts
+
+
+def _arguments(code, open_at):
+    """The spans of the arguments of the call whose `(` is at open_at, or None."""
+    close = _matching(code, open_at)
+    return _split(code, open_at + 1, close) if close > 0 else None
+
+
+class Klass:
+    def __init__(self, name, source, position, bases, body):
+        self.name = name
+        self.source = source
+        self.position = position
+        self.bases = bases  # [(name, [template argument texts])]
+        self.body = body  # the span of the class's braces
+        self.ctors = []  # [(source, [parameter names], [parameters with a default], init list span or None)]
+        self.qualified = None  # what VX_QUALIFIED_CLASS names: (table class, constant) or a literal
+
+
+
+def _base(text):
+    text = re.sub(r"\b(?:public|protected|private|virtual)\b", "", text).strip()
+    m = re.match(r"(?:::)?(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*(?:<(.*)>)?\s*$", text, re.S)
+    if not m:
+        return None
+    args = []
+    if m.group(2):
+        inner = m.group(2)
+        args = [inner[a:b].strip() for a, b in _split(inner, 0, len(inner))]
+    return m.group(1), args
+
+
+def _parameters(code, start, end):
+    names, defaults = [], []
+    for a, b in _split(code, start, end):
+        text = code[a:b]
+        head, _, default = text.partition("=")
+        m = re.search(r"([A-Za-z_]\w*)\s*$", head)
+        names.append(m.group(1) if m else "")
+        defaults.append(bool(default.strip()))
+    return names, defaults
+
+
+def command_classes(sources):
+    """{class name: [Klass]} of every class with a base, with its constructors and qualified name."""
+    found = defaultdict(list)
+    for source in sources:
+        code = source.code
+        for m in _CLASS_HEAD.finditer(code):
+            bases = [b for b in (_base(code[a:b]) for a, b in _split(code, m.start(2), m.end(2))) if b]
+            brace = m.end() - 1
+            klass = Klass(m.group(1), source, m.start(1), bases, (brace, _matching(code, brace, "{", "}")))
+            if q := _QUALIFIED_CLASS.search(code, brace, klass.body[1]):
+                klass.qualified = (q.group(1), q.group(2)) if q.group(1) else q.group(3)[1:-1]
+            found[klass.name].append(klass)
+    by_stem = defaultdict(list)
+    for klasses in found.values():
+        for k in klasses:
+            by_stem[k.source.rel.rsplit(".", 1)[0]].append(k)
+    for source in sources:
+        code = source.code
+        # out of the class, `X::X(`, for the class of that name beside the file or the only one
+        for m in re.finditer(r"(?<![\w:])([A-Za-z_]\w*)::\1\s*\(", code):
+            name = m.group(1)
+            beside = [k for k in by_stem[source.rel.rsplit(".", 1)[0]] if k.name == name]
+            klass = beside[0] if beside else (found[name][0] if len(found.get(name, [])) == 1 else None)
+            if klass and (ctor := _constructor(code, m.end() - 1)):
+                klass.ctors.append((source, *ctor))
+    for klasses in found.values():
+        for k in klasses:
+            code = k.source.code
+            for m in re.finditer(rf"(?<![\w:~.>]){k.name}\s*\(", code[:k.body[1]]):
+                if m.start() > k.body[0] and (ctor := _constructor(code, m.end() - 1)):
+                    k.ctors.append((k.source, *ctor))
+    return found
+
+
+def _constructor(code, open_at):
+    """(parameter names, which have a default, the initialiser list's span or None) of the constructor
+    whose parameters open at open_at, if a body follows them; None for a declaration or a call."""
+    close = _matching(code, open_at)
+    if close < 0:
+        return None
+    m = re.compile(r"\s*(?:noexcept\s*)?([:{])").match(code, close + 1)
+    if not m:
+        return None
+    params, defaults = _parameters(code, open_at + 1, close)
+    if m.group(1) == "{":
+        return params, defaults, None
+    depth = 0
+    for i in range(m.end(), len(code)):
+        c = code[i]
+        if c in "([":
+            depth += 1
+        elif c in ")]":
+            depth -= 1
+        elif c == "{" and not depth and code[:i].rstrip().endswith((")", "}")):
+            return params, defaults, (m.end(), i)
+        elif c == "{":
+            depth += 1
+        elif c == "}":
+            depth -= 1
+        elif c == ";" and not depth:
+            return None
+    return None
+
+
+class Unresolved(Exception):
+    pass
+
+
+class StartUps:
+    """The start-up of each module's command, read through its constructors and bases."""
+
+    def __init__(self, klasses):
+        self.klasses = klasses
+
+    def klass(self, name, near=None):
+        candidates = self.klasses.get(name, [])
+        if near is not None:
+            stem = near.rel.rsplit(".", 1)[0]
+            for k in candidates:
+                if k.source is near or k.source.rel.rsplit(".", 1)[0] == stem:
+                    return k
+        return candidates[0] if len(candidates) == 1 else None
+
+    def leads_to(self, name, target, near=None, seen=()):
+        """Whether class name is target or derives from it."""
+        if name == target:
+            return True
+        if name in FORWARDING_BASES or name in seen:
+            return name == target
+        k = self.klass(name, near)
+        return bool(k) and any(self._base_leads(b, target, k.source, seen + (name,)) for b in k.bases)
+
+    def _base_leads(self, base, target, near, seen):
+        name, args = base
+        if name in FORWARDING_BASES:
+            at, default = FORWARDING_BASES[name]
+            forwarded = _base(args[at])[0] if len(args) > at and _base(args[at]) else default
+            return name == target or self.leads_to(forwarded, target, near, seen)
+        return self.leads_to(name, target, near, seen)
+
+    def is_module(self, name, near=None):
+        return self.leads_to(name, MODULE_BASE, near)
+
+    def is_macro(self, name, near=None):
+        return self.leads_to(name, MACRO_BASE, near)
+
+    def start_up(self, name, near=None, args=(), seen=()):
+        """The row that class name's constructor taking args hands ModuleCommand first; raises Unresolved."""
+        if name == MODULE_BASE:
+            if not args:
+                raise Unresolved("ModuleCommand is given no start-up")
+            if isinstance(args[0], Unresolved):
+                raise args[0]
+            return args[0]
+        if (name, len(args)) in seen:
+            raise Unresolved(f"{name}'s constructors call each other")
+        k = self.klass(name, near)
+        if k is None:
+            raise Unresolved(f"{name} is {'defined more than once' if self.klasses.get(name) else 'not defined'} under src/")
+        seen = seen + ((name, len(args)),)
+        module_bases = [b for b in k.bases if self._base_leads(b, MODULE_BASE, k.source, ())]
+        if not module_bases:
+            raise Unresolved(f"{name} is no module's command")
+        base = module_bases[0]
+        ctors = [c for c in k.ctors if len(c[1]) >= len(args) and len(c[1]) - sum(c[2]) <= len(args)]
+        if len(ctors) > 1:
+            raise Unresolved(f"more than one constructor of {name} takes {len(args)} arguments")
+        if not ctors:
+            inherits = re.search(r"\busing\s+(?:[\w:]+(?:<[^;]*>)?::)?(\w+)\s*::\s*\1\s*;", k.source.code[k.body[0]:k.body[1]])
+            if k.ctors and not (args and inherits):
+                raise Unresolved(f"no constructor of {name} takes {len(args)} arguments")
+            return self._through(base, args, k.source, seen)
+        source, params, _, init = ctors[0]
+        given = dict(zip(params, args))
+        if init:
+            code = source.code
+            for a, b in _split(code, *init):
+                m = re.match(r"\s*(?:(?:::)?[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*(?:<[^(){}]*>)?\s*[({]", code[a:b])
+                if not m:
+                    continue
+                called = m.group(1)
+                if called != name and called != base[0]:
+                    continue
+                opener = a + m.end() - 1
+                close = _matching(code, opener, code[opener], ")" if code[opener] == "(" else "}")
+                values = [self._value(source, s, e, given) for s, e in _split(code, opener + 1, close)]
+                if called == name:
+                    return self.start_up(name, k.source, values, seen)
+                return self._through(base, values, k.source, seen)
+        return self._through(base, (), k.source, seen)
+
+    def _through(self, base, args, near, seen):
+        name, targs = base
+        if name in FORWARDING_BASES:
+            at, default = FORWARDING_BASES[name]
+            name = _base(targs[at])[0] if len(targs) > at and _base(targs[at]) else default
+        return self.start_up(name, near, args, seen)
+
+    @staticmethod
+    def _value(source, start, end, given):
+        text = source.code[start:end].strip()
+        m = re.fullmatch(r"(?:std::move\s*\(\s*)?([A-Za-z_]\w*)\s*\)?", text)
+        if m and m.group(1) in given:
+            return given[m.group(1)]
+        rows = [row for at, row in source.rows_at.items() if start <= at < end]
+        if len(rows) == 1:
+            return rows[0]
+        return Unresolved(f"{source.where(start)} hands it `{' '.join(text.split())}`, which names no row of a table")
+
+
+def _command_of(code, start, end):
+    """The class of `CommandClass::of<X>()` in code[start:end], or None."""
+    m = _OF.match(code[start:end])
+    return m.group(2) if m else None
+
+
+def _call_before(code, open_at):
+    """The name of the call whose `(` is at open_at, through a make_shared<Type>."""
+    m = re.search(r"([A-Za-z_]\w*)\s*(?:<\s*(?:(?:::)?[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*>)?\s*$", code[max(0, open_at - 200):open_at])
+    if not m:
+        return None
+    return m.group(2) if m.group(1) == "make_shared" and m.group(2) else m.group(1)
+
+
+def _functions(code):
+    """[(class or None, function name, parameter names, body span)] of the functions defined in code."""
+    found = []
+    for m in _FUNCTION_BODY.finditer(code):
+        if m.group(2) in {"if", "for", "while", "switch", "catch", "return"}:
+            continue
+        brace = m.end() - 1
+        found.append((m.group(1) or scope_at(code, m.start()), m.group(2), _parameters(code, m.start(3), m.end(3))[0],
+                      (brace, _matching(code, brace, "{", "}"))))
+    return found
+
+
+def _enclosing_function(functions, position):
+    inside = [f for f in functions if f[3][0] < position < f[3][1]]
+    return min(inside, key=lambda f: f[3][1] - f[3][0]) if inside else None
+
+
+class Site:
+    def __init__(self, where, command, source, call=None, names=(), macro=None):
+        self.where = where
+        self.command = command  # the class registered or added
+        self.source = source  # the file that names it
+        self.call = call  # the call that registers it, None for a sub-command
+        self.names = names  # the rows it is registered for
+        self.macro = macro  # the macro command a sub-command is added to
+
+
+def _rows_in(source, spans):
+    """The row each span names, None where it names none."""
+    return [next((source.rows_at[p] for p in range(a, b) if p in source.rows_at), None) for a, b in spans]
+
+
+def _table_value(tables, klass, name):
+    for table in tables:
+        for group in table.groups:
+            if group.name == klass:
+                for constant in group.constants:
+                    if constant.name == name:
+                        return constant.value
+    return None
+
+
+def _found_by_name(sources, tables, by_qualified, name):
+    """The command class that `find(name)` finds among the declared ones: name holds a table's qualified name."""
+    for source in sources:
+        if m := re.search(rf"\b{re.escape(name)}\s*=\s*(?:::)?(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)::([A-Za-z_]\w*)\s*;", source.code):
+            value = _table_value(tables, m.group(1), m.group(2))
+            if value in by_qualified:
+                return by_qualified[value]
+    return None
+
+
+_OF_ANYWHERE = re.compile(r"CommandClass::of<\s*(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*>\s*\(\s*\)")
+_GET_SLOT = re.compile(r"\bget<\s*(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*>\s*\(\s*\)")
+
+
+def _items(code, spans):
+    """The spans of arguments, a braced list's each item."""
+    items = []
+    for a, b in spans:
+        if code[a:b].strip().startswith("{"):
+            start = a + code[a:b].index("{")
+            items += _split(code, start + 1, _matching(code, start, "{", "}"))
+        else:
+            items.append((a, b))
+    return items
+
+
+def _sites(sources, startups, classes, tables):
+    """(registrations, sub-commands, what the check cannot read) of the production sources."""
+    registrations, additions, unread = [], [], []
+    passes = [r for r in (classes.get(PASSES[0], {}).get(name) for name in PASSES[1]) if r]
+    filled = defaultdict(list)  # the context's slot: [(where, class, source)] of the commands put in it
+    by_qualified = {}
+    for klasses in startups.klasses.values():
+        for k in klasses:
+            value = _table_value(tables, *k.qualified) if isinstance(k.qualified, tuple) else k.qualified
+            if value:
+                by_qualified[value] = k.name
+    cache = {}
+
+    def functions(source):
+        if source.rel not in cache:
+            cache[source.rel] = _functions(source.code)
+        return cache[source.rel]
+
+    calls = re.compile(rf"\b(?:{'|'.join(sorted({*REGISTRATIONS, *SLOT_FILLS, 'addSubCommand', 'make_shared'}))})\s*(?:<[^()<>;]*>)?\s*\(")
+    for source in sources:
+        code = source.code
+        for m in calls.finditer(code):
+            open_at = m.end() - 1
+            call = _call_before(code, open_at)
+            if call not in REGISTRATIONS and call not in SLOT_FILLS and call != "addSubCommand":
+                continue
+            args = _arguments(code, open_at) or []
+            where = source.where(m.start())
+            if call in REGISTRATIONS:
+                at, names = REGISTRATIONS[call]
+                command = _command_of(code, *args[at]) if len(args) > at else None
+                if command is None:
+                    continue
+                function = _enclosing_function(functions(source), m.start())
+                if function and function[0] == command:
+                    # a command binding its own names to itself: no start-up of it
+                    continue
+                if names == "passes":
+                    rows = passes
+                else:
+                    rows = _rows_in(source, [args[i] for i in names if i < len(args)])
+                    if None in rows and (call == "init" or startups.is_macro(command, source)):
+                        unread.append(f"{where}: {call}() registers {command} for a name that is no row of a table")
+                    rows = [r for r in rows if r]
+                registrations.append(Site(where, command, source, call=call, names=rows))
+            elif call in SLOT_FILLS:
+                slot = re.search(_GET_SLOT.pattern + r"\s*\.\s*$", code[:m.start()])
+                at = SLOT_FILLS[call]
+                if slot and len(args) > at and (inner := _OF_ANYWHERE.search(code, *args[at])):
+                    filled[slot.group(1)].append((where, inner.group(1), source))
+            else:
+                additions.append((source, m.start(), args, _enclosing_function(functions(source), m.start())))
+    subs, helpers = [], {}
+    for source, at, args, function in additions:
+        code = source.code
+        where = source.where(at)
+        if function is None or not function[0] or not startups.is_macro(function[0], source):
+            unread.append(f"{where}: adds a sub-command outside a macro command's function")
+            continue
+        macro, name, params, body = function
+        if command := (_command_of(code, *args[0]) if args else None):
+            subs.append(Site(where, command, source, macro=macro))
+            continue
+        handed = code[args[0][0]:args[0][1]].strip() if args else ""
+        loop = re.search(rf"\bfor\s*\([^;()]*?\b{re.escape(handed)}\s*:(?!:)\s*([A-Za-z_]\w*)\s*\)", code[body[0]:at])
+        if handed in params or (loop and loop.group(1) in params):
+            # a function of the macro that adds what it is handed: its calls are the additions
+            helpers[name] = macro
+            continue
+        # A class handed in a variable stands for every command class the file
+        # names and every one put in the context's slots the file reads.
+        read = [slot for slot in set(_GET_SLOT.findall(code)) if slot in filled]
+        if not read:
+            unread.append(f"{where}: {macro} adds `{handed}`, which the check cannot read as a command class")
+            continue
+        for slot in read:
+            for fill_where, command, fill_source in filled[slot]:
+                subs.append(Site(f"{fill_where} (put in {slot}, whose commands {macro} runs)", command, fill_source,
+                                 macro=macro))
+        added = [(a, b) for s, p, spans, _ in additions if s is source for a, b in spans[:1]]
+        for o in _OF_ANYWHERE.finditer(code):
+            if not any(a <= o.start() < b for a, b in added):
+                subs.append(Site(source.where(o.start()), o.group(1), source, macro=macro))
+    for source in sources:
+        code = source.code
+        for name, helper_of in helpers.items():
+            for m in re.finditer(rf"\b{name}\s*\(", code):
+                function = _enclosing_function(functions(source), m.start())
+                if function is None or function[1] == name:
+                    continue
+                for a, b in _items(code, _arguments(code, m.end() - 1) or []):
+                    text = " ".join(code[a:b].split())
+                    command = _command_of(code, a, b)
+                    if command is None and (found := re.search(_GET_SLOT.pattern + r"\s*\.\s*find\s*\(\s*([A-Za-z_]\w*)\s*\)", text)):
+                        command = _found_by_name(sources, tables, by_qualified, found.group(2))
+                    at = a + len(code[a:b]) - len(code[a:b].lstrip())
+                    if command:
+                        subs.append(Site(source.where(at), command, source, macro=function[0]))
+                    else:
+                        unread.append(f"{source.where(at)}: {function[0]} adds `{text}`, which the check cannot read "
+                                      "as a command class")
+    return registrations, subs, unread
+
+
+def start_up_problems(sources, classes, tables):
+    """file:line: lines for each command run for none of its start-up's names, and each such place the check cannot read."""
+    startups = StartUps(command_classes(sources))
+    registrations, subs, unread = _sites(sources, startups, classes, tables)
+    starting = classes.get(PASSES[0], {}).get(STARTING_PASS)
+    # What each macro command is run for: its registrations, then its parents', until nothing is new.
+    runs = defaultdict(set)
+    for site in registrations:
+        if startups.is_macro(site.command, site.source):
+            runs[site.command].update(site.names)
+    changed = True
+    while changed:
+        changed = False
+        for site in subs:
+            if startups.is_macro(site.command, site.source) and not runs[site.macro] <= runs[site.command]:
+                runs[site.command] |= runs[site.macro]
+                changed = True
+    # The modules' start-ups: a command registered for one answers it as its start-up.
+    module_start_ups = {site.names[0] for site in registrations if site.call == "init" and site.names}
+    problems = []
+
+    def check(site, names, owner):
+        if starting in names:
+            return
+        if not names:
+            unread.append(f"{site.where}: {owner} is registered for no name the check reads, so what {site.command} "
+                          "is run for is not known")
+            return
+        if startups.klass(site.command, site.source) is None:
+            defined = "defined more than once" if startups.klasses.get(site.command) else "not defined"
+            unread.append(f"{site.where}: {site.command} is {defined} under src/: whether it starts up there is not known")
+            return
+        if not startups.is_module(site.command, site.source):
+            return
+        try:
+            start = startups.start_up(site.command, site.source)
+        except Unresolved as e:
+            unread.append(f"{site.where}: the start-up of {site.command} is not known: {e}")
+            return
+        if start in names:
+            return
+        told = ", ".join(sorted(r.name for r in names)) or "no name the check reads"
+        problems.append(f"{site.where}: {site.command} starts up on {start.name}, but {owner} is run only for {told}: "
+                        "it never registers its commands")
+
+    for site in registrations:
+        if startups.is_macro(site.command, site.source):
+            continue
+        if site.call == "init":
+            check(site, set(site.names), "it")
+        elif site.call == "registerCommand" and set(site.names) & module_start_ups:
+            check(site, set(site.names), "it")
+    for site in subs:
+        check(site, runs[site.macro], site.macro)
+    return problems, unread
+
+
 # Rows of tables moved from hand-written headers before their traffic was
 # sorted out, `path Class::NAME sent|heard` a line: only ever shortened.
 BASELINE = pathlib.Path("tools/namegen/traffic_baseline.txt")
@@ -486,11 +1012,20 @@ def main(argv=None):
             for constant in group.constants:
                 constant.where = f"src/{constant.where}"
     classes = rows_of(tables)
-    scan(args.root, classes)
+    sources = scan(args.root, classes)
     baseline = args.root / BASELINE
     lines, stale = held(problems(classes), parse_baseline(baseline.read_text()) if baseline.exists() else set())
     for line in lines:
         print(line)
+    unstarted, unread = start_up_problems(sources, classes, tables)
+    for line in unstarted:
+        print(line)
+    for line in unread:
+        print(f"{line}: teach the check the form")
+    if unstarted or unread:
+        print("check_traffic: a command is run for none of its start-up's names, or the check cannot tell which",
+              file=sys.stderr)
+        return 1
     for entry in stale:
         print(f"{BASELINE}: {entry} is sent and heard now: take it out")
     if stale and not lines:

@@ -16,6 +16,34 @@ SENDS = "void M::go() { sendNotification(ANames::OPEN); facade()->sendNotificati
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 
+# Two modules, a room and a cast: the cast's office command starts up on the
+# cast's start-up unless a subclass hands it the room's names.
+MODULES = ('namespace vx\nclass RoomNames\npostfix "_room"\nSTART_UP "start_up" : QWidget*\nUNREGISTER "unregister" : none\n'
+           'class CastNames\npostfix "_cast"\nSTART_UP "start_up" : QWidget*\nUNREGISTER "unregister" : none\n')
+OFFICE = {
+    "src/cast/OfficeCommand.h": "class OfficeCommand : public infra::NotificationTableCommand<OfficeCommand> {\npublic:\n"
+                                "    OfficeCommand();\nprotected:\n"
+                                "    OfficeCommand(platform::mvc::Message<QWidget*> startUp, QString unregister);\n};\n",
+    "src/cast/OfficeCommand.cpp": "OfficeCommand::OfficeCommand() : OfficeCommand(CastNames::START_UP, CastNames::UNREGISTER)\n{\n}\n"
+                                  "OfficeCommand::OfficeCommand(platform::mvc::Message<QWidget*> startUp, QString unregister)\n"
+                                  "    : NotificationTableCommand(std::move(startUp), std::move(unregister))\n{\n}\n",
+    "src/cast/CastModule.cpp": "void CastModule::start()\n{\n"
+                               "    init(CastNames::START_UP, CastNames::UNREGISTER, platform::mvc::CommandClass::of<OfficeCommand>());\n}\n",
+    "src/room/RoomModule.cpp": "void RoomModule::start()\n{\n    init(RoomNames::START_UP, RoomNames::UNREGISTER,\n"
+                               "         platform::mvc::CommandClass::of<RoomInitAllCommand>(), this);\n}\n",
+    "src/room/RoomInitAllCommand.h": "class RoomInitAllCommand : public platform::mvc::MacroCommand {\nprotected:\n"
+                                     "    void initializeMacroCommand() override;\n};\n",
+}
+ROOM_OFFICE = ("namespace {\nclass RoomOfficeCommand : public cast::OfficeCommand {\npublic:\n    RoomOfficeCommand()\n"
+               "        : OfficeCommand(RoomNames::START_UP, RoomNames::UNREGISTER)\n    {\n    }\n};\n}\n")
+
+
+def room_adds(added, before=""):
+    """The room's init-all command, adding what it is given."""
+    return {"src/room/RoomInitAllCommand.cpp": before + "void RoomInitAllCommand::initializeMacroCommand()\n{\n"
+                                               f"    addSubCommand({added});\n}}\n"}
+
+
 def run_check(files, table=TABLE):
     with tempfile.TemporaryDirectory() as root:
         files = {"src/a/ANames.names": table, **files}
@@ -61,7 +89,7 @@ class TrafficTest(unittest.TestCase):
             "void f() { b.append(DialogWindowButtonObject(QIcon(), tr(\"x\"), ANames::OPEN)); }\n",
             "void f() { payload->closeNotificationName = ANames::OPEN; }\n",
             "void f() { listen(E, reserved(send(ANames::OPEN))); }\n",
-            "void f() { init(ANames::OPEN, ANames::SHOW, CommandClass::of<C>(), this); }\n",
+            "class C : public BaseSimpleCommand {\n};\nvoid f() { init(ANames::OPEN, ANames::SHOW, CommandClass::of<C>(), this); }\n",
             "class Peer {\npublic:\n    static inline const auto& OPENED = ANames::OPEN;\n};\n"
             "void f() { sendNotification(Peer::OPENED); }\n",
             "namespace vx::peer {\ninline const auto& OPENED = ANames::OPEN;\n}\nvoid f() { sendNotification(peer::OPENED); }\n",
@@ -163,6 +191,131 @@ class TrafficTest(unittest.TestCase):
     def test_the_tree_passes(self):
         run = subprocess.run([sys.executable, check_traffic.__file__, str(ROOT)], capture_output=True, text=True)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+
+
+class StartUpTest(unittest.TestCase):
+    """A command added to a macro command, or registered for a module's names, is run for its own start-up."""
+
+    def run_modules(self, files):
+        return run_check({**OFFICE, **files}, MODULES)
+
+    def test_a_command_run_for_another_start_up_fails_where_it_is_added(self):
+        office = "platform::mvc::CommandClass::of<cast::OfficeCommand>()"
+        wrong = ("src/room/RoomInitAllCommand.cpp:3: OfficeCommand starts up on CastNames::START_UP, but RoomInitAllCommand "
+                 "is run only for RoomNames::START_UP, RoomNames::UNREGISTER: it never registers its commands")
+        cases = [
+            # (files, what the output must name; "" for a pass)
+            (room_adds(office), wrong),
+            (room_adds("platform::mvc::CommandClass::of<RoomOfficeCommand>()", ROOM_OFFICE),
+             ""),
+            # a macro command added to the room's runs for the room's names
+            ({**room_adds("platform::mvc::CommandClass::of<InnerInitAllCommand>()"),
+              "src/room/Inner.h": "class InnerInitAllCommand : public platform::mvc::MacroCommand {\n};\n",
+              "src/room/Inner.cpp": f"void InnerInitAllCommand::initializeMacroCommand()\n{{\n    addSubCommand({office});\n}}\n"},
+             "src/room/Inner.cpp:3: OfficeCommand starts up on CastNames::START_UP, but InnerInitAllCommand is run only "
+             "for RoomNames::START_UP, RoomNames::UNREGISTER"),
+            # a helper of the macro command that adds what it is handed
+            ({"src/room/RoomInitAllCommand.cpp": ROOM_OFFICE + "void RoomInitAllCommand::add(std::initializer_list<CommandClass> commands)\n"
+                                                 "{\n    for (const platform::mvc::CommandClass& command : commands)\n"
+                                                 "        addSubCommand(command);\n}\n"
+                                                 "void RoomInitAllCommand::initializeMacroCommand()\n{\n"
+                                                 f"    add({{platform::mvc::CommandClass::of<RoomOfficeCommand>(),\n         {office}}});\n}}\n"},
+             "src/room/RoomInitAllCommand.cpp:18: OfficeCommand starts up on CastNames::START_UP"),
+            # a command the macro command finds in a slot of the context, put there elsewhere
+            ({"src/room/RoomInitAllCommand.cpp": "void RoomInitAllCommand::initializeMacroCommand()\n{\n"
+                                                 "    for (const auto& c : facade()->context().get<RoomCommands>().all())\n"
+                                                 "        addSubCommand(c);\n}\n",
+              "src/cast/Register.cpp": f"void registerCast(Context& context)\n{{\n"
+                                       f"    context.get<RoomCommands>().set(RoomCommands::Office, {office});\n}}\n"},
+             "src/cast/Register.cpp:3 (put in RoomCommands, whose commands RoomInitAllCommand runs): OfficeCommand "
+             "starts up on CastNames::START_UP"),
+            # a module's own command, registered by its init or for another module's start-up
+            ({"src/room/RoomModule.cpp": "void RoomModule::start()\n{\n    init(RoomNames::START_UP, RoomNames::UNREGISTER,\n"
+                                         "         platform::mvc::CommandClass::of<cast::OfficeCommand>(), this);\n}\n"},
+             "src/room/RoomModule.cpp:3: OfficeCommand starts up on CastNames::START_UP, but it is run only for "
+             "RoomNames::START_UP, RoomNames::UNREGISTER"),
+            ({**room_adds("platform::mvc::CommandClass::of<RoomOfficeCommand>()", ROOM_OFFICE),
+              "src/room/Bind.cpp": f"void Binder::bind()\n{{\n    facade()->registerCommand(RoomNames::START_UP, {office});\n}}\n"},
+             "src/room/Bind.cpp:3: OfficeCommand starts up on CastNames::START_UP, but it is run only for RoomNames::START_UP"),
+        ]
+        for files, named in cases:
+            with self.subTest(files=files):
+                run = self.run_modules(files)
+                self.assertEqual(run.returncode, 1 if named else 0, run.stdout + run.stderr)
+                self.assertIn(named, run.stdout)
+
+    def test_the_start_up_is_followed_through_bases_in_other_files(self):
+        base = {"src/share/Shared.h": "class SharedCommand : public infra::NotificationTableCommand<SharedCommand> {\n"
+                                      "protected:\n    SharedCommand(platform::mvc::Message<QWidget*> startUp, QString unregister)\n"
+                                      "        : NotificationTableCommand(startUp, unregister)\n    {\n    }\n};\n"}
+        cases = [
+            # (the room's sub-command, defined in a file of its own, and what the output must name)
+            ("class RoomShared : public SharedCommand {\npublic:\n"
+             "    RoomShared() : SharedCommand(RoomNames::START_UP, RoomNames::UNREGISTER) {}\n};\n", ""),
+            ("class RoomShared : public SharedCommand {\npublic:\n"
+             "    RoomShared() : SharedCommand(CastNames::START_UP, CastNames::UNREGISTER) {}\n};\n",
+             "RoomShared starts up on CastNames::START_UP"),
+            # no constructor of its own: the office's default one, in the office's source
+            ("class RoomShared : public cast::OfficeCommand {\n};\n", "RoomShared starts up on CastNames::START_UP"),
+            ("class RoomShared : public infra::ModuleCommand {\npublic:\n"
+             "    RoomShared();\n};\nRoomShared::RoomShared() : ModuleCommand(CastNames::START_UP, RoomNames::UNREGISTER)\n{\n}\n",
+             "RoomShared starts up on CastNames::START_UP"),
+        ]
+        for shared, named in cases:
+            with self.subTest(shared=shared):
+                run = self.run_modules({**base, "src/room/RoomShared.h": shared,
+                                        **room_adds("platform::mvc::CommandClass::of<RoomShared>()")})
+                self.assertEqual(run.returncode, 1 if named else 0, run.stdout + run.stderr)
+                self.assertIn(named, run.stdout)
+
+    def test_what_it_cannot_read_is_named(self):
+        cases = [
+            # (files, what the output must name)
+            (room_adds("platform::mvc::CommandClass::of<Missing>()"),
+             "src/room/RoomInitAllCommand.cpp:3: Missing is not defined under src/"),
+            (room_adds("chosen()"),
+             "src/room/RoomInitAllCommand.cpp:3: RoomInitAllCommand adds `chosen()`, which the check cannot read as a "
+             "command class"),
+            ({**room_adds("platform::mvc::CommandClass::of<RoomShared>()"),
+              "src/room/RoomShared.h": "class RoomShared : public cast::OfficeCommand {\npublic:\n"
+                                       "    RoomShared() : OfficeCommand(startUpName(), RoomNames::UNREGISTER) {}\n};\n"},
+             "the start-up of RoomShared is not known: src/room/RoomShared.h:3 hands it `startUpName()`, which names "
+             "no row of a table"),
+            ({**room_adds("platform::mvc::CommandClass::of<cast::OfficeCommand>()"),
+              "src/room/RoomModule.cpp": "void RoomModule::start()\n{\n    sendNotification(RoomNames::START_UP, this);\n"
+                                         "    sendNotification(RoomNames::UNREGISTER);\n}\n"
+                                         ".on(RoomNames::START_UP, &M::a).on(RoomNames::UNREGISTER, &M::b)\n"},
+             "src/room/RoomInitAllCommand.cpp:3: RoomInitAllCommand is registered for no name the check reads"),
+        ]
+        for files, named in cases:
+            with self.subTest(files=files):
+                run = self.run_modules(files)
+                self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+                self.assertIn(named, run.stdout)
+                self.assertIn("teach the check the form", run.stdout)
+
+    def test_the_room_adding_the_cast_office_in_the_tree_fails(self):
+        with tempfile.TemporaryDirectory() as root:
+            for file in (ROOT / "src").rglob("*"):
+                if file.suffix in {".cpp", ".h", ".names"} and file.is_file():
+                    copy = pathlib.Path(root, file.relative_to(ROOT))
+                    copy.parent.mkdir(parents=True, exist_ok=True)
+                    copy.write_bytes(file.read_bytes())
+            baseline = pathlib.Path(root, check_traffic.BASELINE)
+            baseline.parent.mkdir(parents=True, exist_ok=True)
+            baseline.write_bytes((ROOT / check_traffic.BASELINE).read_bytes())
+            source = pathlib.Path(root, "src/attendee/moderatedChat/control/ModeratedChatInitAllCommand.cpp")
+            text = source.read_text()
+            line = text[:text.index("of<RoomOfficeCommand>")].count("\n") + 1
+            source.write_text(text.replace("of<RoomOfficeCommand>", "of<webcast::OfficeCommand>"))
+            run = subprocess.run([sys.executable, check_traffic.__file__, root], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertEqual(run.stdout.splitlines(), [
+            f"src/attendee/moderatedChat/control/ModeratedChatInitAllCommand.cpp:{line}: OfficeCommand starts up on "
+            "KestrovaWebcastNotificationNames::START_UP, but ModeratedChatInitAllCommand is run only for "
+            "ModeratedChatAttendeeNotificationNames::START_UP, ModeratedChatAttendeeNotificationNames::UNREGISTER: "
+            "it never registers its commands",
+        ])
 
 
 if __name__ == "__main__":
