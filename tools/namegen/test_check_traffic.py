@@ -53,6 +53,18 @@ def run_check(files, table=TABLE):
         return subprocess.run([sys.executable, check_traffic.__file__, root], capture_output=True, text=True)
 
 
+def copy_tree(root):
+    """The repository's sources and the check's baseline, copied under root."""
+    for file in (ROOT / "src").rglob("*"):
+        if file.suffix in {".cpp", ".h", ".names"} and file.is_file():
+            copy = pathlib.Path(root, file.relative_to(ROOT))
+            copy.parent.mkdir(parents=True, exist_ok=True)
+            copy.write_bytes(file.read_bytes())
+    baseline = pathlib.Path(root, check_traffic.BASELINE)
+    baseline.parent.mkdir(parents=True, exist_ok=True)
+    baseline.write_bytes((ROOT / check_traffic.BASELINE).read_bytes())
+
+
 class TrafficTest(unittest.TestCase):
     def test_rows_sent_and_heard_pass_and_the_others_fail_by_table_and_line(self):
         cases = [
@@ -162,14 +174,7 @@ class TrafficTest(unittest.TestCase):
 
     def test_a_row_injected_into_the_tree_fails(self):
         with tempfile.TemporaryDirectory() as root:
-            for file in (ROOT / "src").rglob("*"):
-                if file.suffix in {".cpp", ".h", ".names"} and file.is_file():
-                    copy = pathlib.Path(root, file.relative_to(ROOT))
-                    copy.parent.mkdir(parents=True, exist_ok=True)
-                    copy.write_bytes(file.read_bytes())
-            baseline = pathlib.Path(root, check_traffic.BASELINE)
-            baseline.parent.mkdir(parents=True, exist_ok=True)
-            baseline.write_bytes((ROOT / check_traffic.BASELINE).read_bytes())
+            copy_tree(root)
             table = pathlib.Path(root, "src/common/forum/ForumNotificationNames.names")
             lines = len(table.read_text().splitlines())
             table.write_text(table.read_text() + 'INJECTED_UNSENT "injected_unsent" : none\n'
@@ -296,14 +301,7 @@ class StartUpTest(unittest.TestCase):
 
     def test_the_room_adding_the_cast_office_in_the_tree_fails(self):
         with tempfile.TemporaryDirectory() as root:
-            for file in (ROOT / "src").rglob("*"):
-                if file.suffix in {".cpp", ".h", ".names"} and file.is_file():
-                    copy = pathlib.Path(root, file.relative_to(ROOT))
-                    copy.parent.mkdir(parents=True, exist_ok=True)
-                    copy.write_bytes(file.read_bytes())
-            baseline = pathlib.Path(root, check_traffic.BASELINE)
-            baseline.parent.mkdir(parents=True, exist_ok=True)
-            baseline.write_bytes((ROOT / check_traffic.BASELINE).read_bytes())
+            copy_tree(root)
             source = pathlib.Path(root, "src/attendee/moderatedChat/control/ModeratedChatInitAllCommand.cpp")
             text = source.read_text()
             line = text[:text.index("of<RoomOfficeCommand>")].count("\n") + 1
