@@ -512,7 +512,6 @@ class Klass:
         self.qualified = None  # what VX_QUALIFIED_CLASS names: (table class, constant) or a literal
 
 
-
 def _base(text):
     text = re.sub(r"\b(?:public|protected|private|virtual)\b", "", text).strip()
     m = re.match(r"(?:::)?(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*(?:<(.*)>)?\s*$", text, re.S)
@@ -664,7 +663,8 @@ class StartUps:
         if len(ctors) > 1:
             raise Unresolved(f"more than one constructor of {name} takes {len(args)} arguments")
         if not ctors:
-            inherits = re.search(r"\busing\s+(?:[\w:]+(?:<[^;]*>)?::)?(\w+)\s*::\s*\1\s*;", k.source.code[k.body[0]:k.body[1]])
+            inherits = re.search(r"\busing\s+(?:[\w:]+(?:<[^;]*>)?::)?(\w+)\s*::\s*\1\s*;",
+                                 k.source.code[k.body[0]:k.body[1]])
             if k.ctors and not (args and inherits):
                 raise Unresolved(f"no constructor of {name} takes {len(args)} arguments")
             return self._through(base, args, k.source, seen)
@@ -703,7 +703,8 @@ class StartUps:
         rows = [row for at, row in source.rows_at.items() if start <= at < end]
         if len(rows) == 1:
             return rows[0]
-        return Unresolved(f"{source.where(start)} hands it `{' '.join(text.split())}`, which names no row of a table")
+        at = start + len(source.code[start:end]) - len(source.code[start:end].lstrip())
+        return Unresolved(f"{source.where(at)} hands it `{' '.join(text.split())}`, which names no row of a table")
 
 
 def _command_of(code, start, end):
