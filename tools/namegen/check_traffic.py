@@ -820,9 +820,15 @@ def _sites(sources, startups, classes, tables):
             if call in REGISTRATIONS:
                 at, names = REGISTRATIONS[call]
                 command = _command_of(code, *args[at]) if len(args) > at else None
+                function = _enclosing_function(functions(source), m.start())
+                if command is None and len(args) > at and function:
+                    # a class the function holds in a variable of its own
+                    handed = code[args[at][0]:args[at][1]].strip()
+                    held = re.search(rf"\b{re.escape(handed)}\s*(?:=|\{{)\s*(?:(?:::)?[A-Za-z_]\w*::)*CommandClass::of<"
+                                     r"\s*(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*>\s*\(\s*\)", code[function[3][0]:m.start()])
+                    command = held.group(1) if held and re.fullmatch(r"[A-Za-z_]\w*", handed) else None
                 if command is None:
                     continue
-                function = _enclosing_function(functions(source), m.start())
                 if function and function[0] == command:
                     # a command binding its own names to itself: no start-up of it
                     continue

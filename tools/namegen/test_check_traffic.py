@@ -242,6 +242,10 @@ class StartUpTest(unittest.TestCase):
             ({**room_adds("platform::mvc::CommandClass::of<RoomOfficeCommand>()", ROOM_OFFICE),
               "src/room/Bind.cpp": f"void Binder::bind()\n{{\n    facade()->registerCommand(RoomNames::START_UP, {office});\n}}\n"},
              "src/room/Bind.cpp:3: OfficeCommand starts up on CastNames::START_UP, but it is run only for RoomNames::START_UP"),
+            ({**room_adds("platform::mvc::CommandClass::of<RoomOfficeCommand>()", ROOM_OFFICE),
+              "src/room/Bind.cpp": f"void Binder::bind()\n{{\n    const auto office = {office};\n"
+                                   "    facade()->registerCommand(RoomNames::START_UP, office);\n}\n"},
+             "src/room/Bind.cpp:4: OfficeCommand starts up on CastNames::START_UP, but it is run only for RoomNames::START_UP"),
         ]
         for files, named in cases:
             with self.subTest(files=files):
