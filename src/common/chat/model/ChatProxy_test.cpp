@@ -96,6 +96,10 @@ protected:
                  Names::CHAT_FDTO_UPDATED + KEY, Names::CHAT_CLEARED + KEY, Names::CHAT_CLOSED + KEY});
         facade->registerObserver(Names::NEW_MESSAGES_ADDED, &counted,
                                  [this](const NewMessagesAddedPayload& added) { counted << added; });
+        // The chat's own batches carry its messages, where the value without
+        // the key carries how many were handed on.
+        facade->registerObserver(platform::mvc::Message<QList<ChatMessage>>(Names::CHAT_MESSAGES_RECEIVED.name() + KEY),
+                                 &batches, [this](const QList<ChatMessage>& messages) { batches << messages; });
         facade->registerObserver(keyed(Names::CHAT_TYPING_STATUS_RECEIVED, KEY), &typing,
                                  [this](const QList<ChatTypingStatus>& statuses) { typing << statuses; });
     }
@@ -140,9 +144,8 @@ protected:
     QList<ChatMessage> received() const
     {
         QList<ChatMessage> all;
-        for (const auto& note : notifications)
-            if (note.getName() == Names::CHAT_MESSAGES_RECEIVED + KEY)
-                all += std::any_cast<QList<ChatMessage>>(note.getBody());
+        for (const auto& batch : batches)
+            all += batch;
         return all;
     }
 
@@ -170,6 +173,8 @@ protected:
     std::shared_ptr<ChatProxy> model;
     // Every NEW_MESSAGES_ADDED heard, in order.
     QList<NewMessagesAddedPayload> counted;
+    // Every batch of the chat's messages, in order.
+    QList<QList<ChatMessage>> batches;
     // Every typing report of the chat, in order.
     QList<QList<ChatTypingStatus>> typing;
 };
@@ -303,6 +308,7 @@ TEST_F(ChatModelTest, TypingIsToldOncePerSpellAndOthersTypingIsListed)
     for (const QString& spelling : {QStringLiteral("userPk"), QStringLiteral("userPK")}) {
         SCOPED_TRACE(spelling.toStdString());
         notifications.clear();
+        batches.clear();
         chatServer.typerKeyName = spelling;
         chatServer.typing(KEY, QStringLiteral("USER_ANA"), true);
         ASSERT_TRUE(spinUntil([&] { return count(Names::CHAT_TYPING_STATUS_RECEIVED + KEY) == 1; }, &clock));
@@ -666,6 +672,7 @@ TEST_F(ChatTranslationTest, WhatCannotBeTranslatedSaysSoWithoutALanguage)
 
     // The service's error text is a failure too; the message keeps its own text.
     notifications.clear();
+    batches.clear();
     server.outsideServices().setTranslatorMode(sampleserver::OutsideServices::TranslatorMode::Error);
     batch({{QStringLiteral("USER_ANA"), QStringLiteral("refused")}});
     ASSERT_TRUE(spinUntil([&] { return received().size() == 1; }, &clock));
@@ -727,6 +734,7 @@ TEST_F(ChatTranslationTest, HistoryIsTranslatedAgainAndPendingOnesSurviveAClear)
     EXPECT_FALSE(received()[0].translationLanguage);
     model->setToLanguage(GERMAN);
     notifications.clear();
+    batches.clear();
     model->translateHistory();
     ASSERT_TRUE(spinUntil([&] { return received().size() == 1; }, &clock));
     EXPECT_EQ(received()[0].translatedText, QStringLiteral("[de] before"));
@@ -759,6 +767,7 @@ TEST_F(ChatTranslationTest, AnAnswerPastTheBoundIsRefusedAndTheMessageGoesOn)
     for (const bool chunked : {false, true}) {
         SCOPED_TRACE(chunked ? "chunked" : "length announced");
         notifications.clear();
+        batches.clear();
         logged->lines.clear();
         // A translation service whose <string> runs on past the bound.
         vx::test::FloodServer endless(64 * bound, chunked, "<string>", "</string>");
