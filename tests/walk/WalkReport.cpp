@@ -29,7 +29,6 @@ const QList<KnownFault>& knownFaults()
         // The chat's Invite Others window, reached since the walk presses a
         // popup's controls in the window its opener opens again.
         fault(R"(^\[tablet\] screen '.*'Invite Others' #titleWindow', control Button 'Invite': an error alert says 'User is offline')", "the walk's last tile is an offline visitor: the window answers with the offline alert, as it should, and the walk fails on every error alert"),
-        fault(R"(^\[tablet\] screen '.*', control TitleWindowAttendee 'Invite Others' #titleWindow: the popup does not close)", "the invite window's close cross is a picture the walk cannot name (only its tooltip says Close), and a window without a title bar's close icon takes no Escape, by its design; once closed with the cross (tried in the walk), the chat window beneath was gone too and the screen stayed veiled, which the chat windows' own test of the same presses does not show"),
         // A webcast's questions panel: Send on an empty question puts the
         // lifted box back into the panel, whose backgrounds stay hidden.
         fault(R"(^\[tablet\] screen '.*after ButtonAttendee 'Send' #sendBtn', control text 'Ask a question' in Label 'Ask a question' #titleLabel: is drawn in nearly its background's colour)", "the panel's backgrounds, hidden when its box was lifted for typing, stay hidden once the box is back, as the panel's behaviour asks: its title is then drawn over the picture behind it"),
