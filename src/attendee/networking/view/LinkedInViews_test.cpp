@@ -20,7 +20,9 @@ protected:
     {
         registerSession(QStringLiteral("attendee"), false);
         facade->registerObserver(InfraControlNotificationNames::REMOVE_POPUP, this,
-                                 [this](const vx::platform::mvc::Notification& n) { sent << n.getName(); });
+                                 [this](const std::shared_ptr<vx::infra::PopableMediatorI>&) {
+                                     sent << InfraControlNotificationNames::REMOVE_POPUP.name();
+                                 });
     }
     void open()
     {

@@ -5,8 +5,11 @@
 #include <memory>
 
 namespace vx::infra {
+class PopableMediatorI;
 struct AlertWindowNotificationPayload;
 struct ConfirmationWindowNotificationPayload;
 struct DialogWindowNotificationPayload;
+struct OpenPopupBlockerDialogPayload;
 struct PopupNotificationPayload;
+struct StartUpNotificationPayload;
 }
