@@ -75,6 +75,14 @@ public:
     // Goes out only during construction or while the facade holds this very
     // mediator; otherwise it is dropped.
     void sendNotification(const QString& name, std::any body = {}, const QString& type = {});
+    // A typed message, with a body of exactly its type (none when it has none).
+    template <typename Body, typename... Args>
+    void sendNotification(const platform::mvc::Message<Body>& message, Args&&... body)
+    {
+        static_assert(platform::mvc::sendable<platform::mvc::Message<Body>, Args...>,
+                      "the body is not the message's body type");
+        sendNotification(message.name(), std::any(std::forward<Args>(body)...));
+    }
 
 protected:
     void checkWindowPosition(BaseTitleWindowI* window);

@@ -167,7 +167,7 @@ TEST_F(BaseMediatorTest, RemovalHookAndSilenceAfterRemoval)
     EXPECT_EQ(sent, QStringList{Names::REMOVE_POPUP});
     EXPECT_TRUE(windows().isEmpty());
     m->closePopupHandler();
-    m->sendNotification(Names::REMOVE_POPUP);
+    m->sendNotification(Names::REMOVE_POPUP, std::shared_ptr<PopableMediatorI>(m));
     EXPECT_EQ(sent.size(), 1);
 }
 
