@@ -129,9 +129,9 @@ void PhoneSettingsMediator::setup()
         view->setSupportShown(support);
 }
 
-void PhoneSettingsMediator::confirm(const QString& forward, const char* titleKey, const char* title,
-                                    const char* questionKey, const char* question, const char* buttonKey,
-                                    const char* button, const char* cancelKey)
+void PhoneSettingsMediator::confirm(const platform::mvc::Message<bool>& forward, const char* titleKey,
+                                    const char* title, const char* questionKey, const char* question,
+                                    const char* buttonKey, const char* button, const char* cancelKey)
 {
     infra::BaseConfirmationWindowData data;
     data.title = caption(titleKey, title);

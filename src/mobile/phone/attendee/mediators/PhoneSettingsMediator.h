@@ -43,8 +43,9 @@ private:
     static const platform::mvc::NotificationTable<PhoneSettingsMediator>& notifications();
     void setup();
     void on(const QString& event, std::function<void()> reaction);
-    void confirm(const QString& forward, const char* titleKey, const char* title, const char* questionKey,
-                 const char* question, const char* buttonKey, const char* button, const char* cancelKey);
+    void confirm(const platform::mvc::Message<bool>& forward, const char* titleKey, const char* title,
+                 const char* questionKey, const char* question, const char* buttonKey, const char* button,
+                 const char* cancelKey);
     void logout();
 
     QString _touURL;
