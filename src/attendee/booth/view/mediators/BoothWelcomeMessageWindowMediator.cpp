@@ -39,11 +39,11 @@ void BoothWelcomeMessageWindowMediator::setupUnprivileged()
                            }));
 }
 
-void BoothWelcomeMessageWindowMediator::chosen(const QString& notification)
+void BoothWelcomeMessageWindowMediator::chosen(const platform::mvc::Message<QString>& choice)
 {
     // The booth's key goes with the choice: only that booth's mediator acts on
     // it, so a press that comes after the booth has gone only closes.
-    sendNotification(notification, payload() ? payload()->boothPK : QString());
+    sendNotification(choice, payload() ? payload()->boothPK : QString());
     closePopupHandler();
 }
 

@@ -3,6 +3,7 @@
 #include "attendee/booth/view/components/BoothWelcomeMessageWindowView.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "common/infra/view/popup/PopupMediator.h"
+#include "platform/mvc/Message.h"
 
 namespace vx::attendee::booth {
 
@@ -25,7 +26,7 @@ protected:
     void setupUnprivileged() override;
 
 private:
-    void chosen(const QString& notification);
+    void chosen(const platform::mvc::Message<QString>& choice);
 };
 
 } // namespace vx::attendee::booth
