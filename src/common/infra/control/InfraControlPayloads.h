@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace vx::infra {
+class EntityPK;
 class PopableMediatorI;
 struct AlertWindowNotificationPayload;
 struct ConfirmationWindowNotificationPayload;

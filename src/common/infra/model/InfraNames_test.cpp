@@ -82,7 +82,7 @@ TEST(InfraNotificationNames, ValuesAreShortNamePlusSuffixAndDistinct)
 TEST(InfraNotificationNames, IrregularValues)
 {
     EXPECT_EQ(Names::OPEN_BROWSER_LINK, "OPEN_BROWSER_LINK_com.kestrova.common.infra.control.InfraControlNotificationNames");
-    EXPECT_NE(Names::CLOSE_CONFIRMATION_WINDOW, Names::CLOSE_UPLOAD_WINDOW);
+    EXPECT_NE(Names::CLOSE_CONFIRMATION_WINDOW.name(), Names::CLOSE_UPLOAD_WINDOW.name());
     EXPECT_TRUE(Model::GENERAL_ERROR.name().endsWith("InfraModelNotificationConstant"));
 }
 
