@@ -5,6 +5,7 @@
 
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
@@ -23,6 +24,7 @@
 #include "attendee/webcast/qna/view/mediators/NoteAnswerViewMediator.h"
 #include "common/chat/view/mediators/MobileTextAreaForChatMediator.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/view/components/BackgroundSwfLoader.h"
 #include "common/infra/view/components/UserImageSmartLoader.h"
 #include "common/infra/view/style/AttendeePalette.h"
@@ -48,6 +50,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+
+#include <utility>
 
 namespace vx::attendee::moderatedChat {
 namespace {
@@ -583,6 +587,34 @@ TEST_F(ModeratedChatLoopback, ARefusedEntryLeavesNothingBehindForTheNextVisit)
         return m && m->isRoomShown() && currentLocation() == RUNNING && stream()->itemCount() > 0;
     })) << qPrintable(operations().join(QLatin1Char(' ')));
     EXPECT_EQ(callsOf("goToModeratedChat"), (QList<QStringList>{{RUNNING, "15"}}));
+}
+
+// The room a module was made for is the one it registers under and asks
+// for, whatever the main proxy holds as pending meanwhile: here the other
+// chat, put there after the design answered and before the room is made.
+TEST_F(ModeratedChatLoopback, TheRoomAsksForTheChatItWasMadeFor)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    bool replaced = false;
+    const auto replacePending = [&] {
+        if (std::exchange(replaced, true))
+            return;
+        main()->setPendingChangeLocation(
+            std::make_shared<infra::ChangeLocationPayload>(BEFORE, QStringLiteral("MODERATED_CHAT"), 16));
+    };
+    facade()->registerObserver(PromotionAttendeeNotificationNames::SHOW_PROMOTION, this, replacePending);
+    facade()->registerObserver(PromotionAttendeeNotificationNames::HIDE_PROMOTION, this, replacePending);
+    server.clearLog();
+    go(RUNNING, QStringLiteral("MODERATED_CHAT"), 15);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator(RUNNING);
+        return m && m->isRoomShown();
+    })) << qPrintable(operations().join(QLatin1Char(' ')));
+    ASSERT_TRUE(replaced);
+    EXPECT_FALSE(mediator(BEFORE));
+    EXPECT_EQ(callsOf("goToModeratedChat"), (QList<QStringList>{{RUNNING, "15"}}));
+    EXPECT_EQ(mediator(RUNNING)->module()->mainTitleWindowHeader()->text(), QStringLiteral("Ask the Experts"));
 }
 
 // The location's picture goes behind the room, a movie replaced by the

@@ -34,8 +34,8 @@ namespace {
 // Whether the room bound the text input itself, and so removes it again.
 bool standsInForTheChat = false;
 
-// The key the room's mediator is registered under: the pending location's,
-// which a refused entry never makes the current one.
+// The key the room's mediator is registered under: the location the module
+// was made for, which a refused entry never makes the current one.
 QString registeredKey;
 
 std::shared_ptr<infra::MainApplicationProxyInterface> mainApplication(const platform::mvc::Facade& facade)
@@ -110,11 +110,10 @@ void ModeratedChatAttendeeCommand::registerProxies()
 void ModeratedChatAttendeeCommand::registerMediators(QWidget* view)
 {
     auto* module = qobject_cast<ModeratedChatModule*>(view);
-    const auto main = mainApplication(*facade());
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    if (!module || !pending)
+    const auto room = module ? module->location() : nullptr;
+    if (!room)
         return;
-    registeredKey = pending->locationPK;
+    registeredKey = room->locationPK;
     ModeratedChatModuleMediator::createUsingComponent(infra::EntityPK(registeredKey), module);
 }
 

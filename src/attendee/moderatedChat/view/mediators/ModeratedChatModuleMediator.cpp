@@ -88,7 +88,7 @@ QString displayName(const std::shared_ptr<flashproxy::MultilingualTextFDTO>& tex
 } // namespace
 
 ModeratedChatModuleMediator::ModeratedChatModuleMediator(infra::EntityPK pk, ModeratedChatModule* module)
-    : MainApplicationProxyUsingMediator(std::move(pk), AttendeeMediatorNames::MODERATED_CHAT_MEDIATOR, module)
+    : LocationTakingMediator(std::move(pk), AttendeeMediatorNames::MODERATED_CHAT_MEDIATOR, module)
 {
 }
 
@@ -229,7 +229,7 @@ const platform::mvc::NotificationTable<ModeratedChatModuleMediator>& ModeratedCh
 
 QStringList ModeratedChatModuleMediator::listNotificationInterests() const
 {
-    return MainApplicationProxyUsingMediator::listNotificationInterests() << notifications().names(*this);
+    return LocationTakingMediator::listNotificationInterests() << notifications().names(*this);
 }
 
 void ModeratedChatModuleMediator::execute(const Notification& notification)
@@ -250,17 +250,27 @@ void ModeratedChatModuleMediator::init(Event*)
 {
     if (_asked)
         return;
-    const auto main = mainApplicationProxy();
+    _initialized = true;
     const auto vars = infra::sessionVariables(*facade());
     _isRatingEnabled = !(vars && vars->isGuest());
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
+    enterWhenReady();
+}
+
+void ModeratedChatModuleMediator::locationTaken()
+{
+    enterWhenReady();
+}
+
+void ModeratedChatModuleMediator::enterWhenReady()
+{
+    const auto& room = location();
     const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
         InfraModelProxiesNames::LOCATION_PROXY);
-    if (!pending || !service)
+    if (_asked || !_initialized || !room || !service)
         return;
     _asked = true;
     service->goToModeratedChat(infra::handlerOf<flashproxy::location::GoToModeratedChatHandlerInterface>(this),
-                               pending->locationPK, pending->nodeId);
+                               room->locationPK, room->nodeId);
 }
 
 void ModeratedChatModuleMediator::goToModeratedChatHandleAccessNotAllowedException(

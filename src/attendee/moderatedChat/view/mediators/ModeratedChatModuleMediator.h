@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "platform/mvc/NotificationTable.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -38,7 +39,7 @@ class ModeratedChatModule;
 // and ratings, follows the chat's pushed messages and opens the links of the
 // promotion picture and the sponsors. Only messages about this chat are
 // applied: another webcast's answers and states are ignored.
-class ModeratedChatModuleMediator : public MainApplicationProxyUsingMediator,
+class ModeratedChatModuleMediator : public LocationTakingMediator<MainApplicationProxyUsingMediator>,
                                     public flashproxy::location::GoToModeratedChatHandlerInterface,
                                     public flashproxy::location::ViewPromoImageHandlerInterface,
                                     public flashproxy::questions::GetAttendeeViewListHandlerInterface,
@@ -80,8 +81,11 @@ protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override;
     void setupUnprivileged() override;
+    void locationTaken() override;
 
 private:
+    // Asks for the room once it is started and its location has come.
+    void enterWhenReady();
     void commonSetup();
     QString webcastPK() const;
     // The message's record when it is about this chat; none otherwise.
@@ -113,6 +117,7 @@ private:
     std::shared_ptr<flashproxy::lecture::LectureInitFDTO> _lectureInit;
     int _lastRecievedAttendeeIndex = 0;
     bool _isRatingEnabled = false;
+    bool _initialized = false;
     bool _asked = false;
     QString _shownStatus;
     // A press on the question field opens the mobile text input instead.
