@@ -74,22 +74,24 @@ protected:
     // start-up chain.
     bool enter(const QString& key, double node)
     {
-        app->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, QStringLiteral("LIVE_WEBCAST"), node));
         module = qobject_cast<WebcastModule*>(facade->context().get<infra::ModuleRegistry>().find(WebcastModule::NAME).create());
         if (!module)
             return false;
-        return started(module, key);
+        return started(module, key, node);
     }
     // The same on a phone, with the phone's module.
     bool enterOnPhone(const QString& key, double node)
     {
-        app->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, QStringLiteral("LIVE_WEBCAST"), node));
         phone = qobject_cast<mobile::PhoneWebcastModule*>(
             facade->context().get<infra::ModuleRegistry>().find(mobile::PhoneWebcastModule::NAME).create());
-        return phone && started(phone, key);
+        return phone && started(phone, key, node);
     }
-    bool started(attendee::BaseModule* made, const QString& key)
+    // The navigation's pending location, and the module made for it.
+    bool started(attendee::BaseModule* made, const QString& key, double node)
     {
+        const auto location = std::make_shared<infra::ChangeLocationPayload>(key, QStringLiteral("LIVE_WEBCAST"), node);
+        app->setPendingChangeLocation(location);
+        made->setLocation(location);
         made->setParent(&host);
         made->resize(host.size());
         made->show();

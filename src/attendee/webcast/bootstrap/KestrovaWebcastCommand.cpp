@@ -2,6 +2,7 @@
 
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/view/BaseModule.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
@@ -402,9 +403,10 @@ void KestrovaWebcastCommand::startUp(QWidget* module)
     auto& visit = currentVisit();
     visit.id += 1;
     visit.open = true;
-    const auto main = mainApplication();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    visit.key = pending ? pending->locationPK : QString();
+    // The webcast the module was made for, which the start-up brings.
+    const auto* made = dynamic_cast<const BaseModule*>(module);
+    _location = made ? made->location() : nullptr;
+    visit.key = _location ? _location->locationPK : QString();
     _visit = visit.id;
     _module = module;
     _webcastModule = dynamic_cast<KestrovaWebcastInterface*>(module);
@@ -427,8 +429,8 @@ QString KestrovaWebcastCommand::elapsed() const
 void KestrovaWebcastCommand::goTo()
 {
     const auto main = mainApplication();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    if (!pending) return;
+    const auto& webcast = _location;
+    if (!webcast || !main) return;
     _elapsedTicks = 0;
     _elapsedCounter = platform::runtime::scheduler().createTimer([this] { ++_elapsedTicks; });
     _elapsedCounter->start(1000, true);
@@ -436,26 +438,26 @@ void KestrovaWebcastCommand::goTo()
 
     const auto location = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
         InfraModelProxiesNames::LOCATION_PROXY);
-    const QString& type = pending->locationType;
+    const QString& type = webcast->locationType;
     using namespace flashproxy::location;
     if (type == QLatin1String("ON_DEMAND_WEBCAST") && location) {
-        location->goToOnDemandWebcast(infra::handlerOf<GoToOnDemandWebcastHandlerInterface>(this), pending->locationPK,
-                                      pending->nodeId);
+        location->goToOnDemandWebcast(infra::handlerOf<GoToOnDemandWebcastHandlerInterface>(this), webcast->locationPK,
+                                      webcast->nodeId);
     } else if (type == QLatin1String("LIVE_WEBCAST") && location) {
-        location->goToLiveWebcast(infra::handlerOf<GoToLiveWebcastHandlerInterface>(this), pending->locationPK,
-                                  pending->nodeId);
+        location->goToLiveWebcast(infra::handlerOf<GoToLiveWebcastHandlerInterface>(this), webcast->locationPK,
+                                  webcast->nodeId);
     } else if (type == QLatin1String("EXTERNAL_WEBCAST") && location) {
-        location->goToExternalWebcast(infra::handlerOf<GoToExternalWebcastHandlerInterface>(this), pending->locationPK,
-                                      pending->nodeId);
+        location->goToExternalWebcast(infra::handlerOf<GoToExternalWebcastHandlerInterface>(this), webcast->locationPK,
+                                      webcast->nodeId);
     } else if (type == QLatin1String("COURSE")) {
-        if (pending->locationPK != main->locationPK()) {
+        if (webcast->locationPK != main->locationPK()) {
             if (location)
                 location->goToCourseWebcast(infra::handlerOf<GoToCourseWebcastHandlerInterface>(this),
-                                            pending->locationPK, pending->nodeId, pending->activityId);
+                                            webcast->locationPK, webcast->nodeId, webcast->activityId);
         } else if (const auto student = facade()->retrieveProxyAs<flashproxy::student::StudentServiceInterface>(
                        InfraModelProxiesNames::STUDENT_SERVICE_PROXY)) {
             student->gotoWebcastActivity(infra::handlerOf<flashproxy::student::GotoWebcastActivityHandlerInterface>(this),
-                                         pending->activityId);
+                                         webcast->activityId);
         }
     } else {
         endChain();
@@ -519,10 +521,10 @@ void KestrovaWebcastCommand::goToCourseWebcastHandleOperationNotAllowedException
         createAlertWindow(e->displayMessage, {}, true, {}, true);
         return;
     }
-    const auto pending = mainApplication() ? mainApplication()->pendingChangeLocation() : nullptr;
-    auto payload = std::make_shared<infra::ChangeLocationPayload>(pending ? pending->locationPK : QString(),
+    const auto& course = _location;
+    auto payload = std::make_shared<infra::ChangeLocationPayload>(course ? course->locationPK : QString(),
                                                                   QStringLiteral("COURSE"),
-                                                                  pending ? pending->nodeId : qQNaN());
+                                                                  course ? course->nodeId : qQNaN());
     payload->activityId = 0; // the course's list of activities
     sendNotification(AttendeeNotificationNames::CHANGE_LOCATION, payload);
 }

@@ -14,7 +14,11 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
+namespace vx::infra {
+struct ChangeLocationPayload;
+}
 namespace vx::flashproxy::lecture {
 struct LectureInitFDTO;
 }
@@ -108,6 +112,8 @@ private:
     int _visit = 0;
     QPointer<QWidget> _module;
     KestrovaWebcastInterface* _webcastModule = nullptr;
+    // The location the module was made for: none for a module made outside the navigation.
+    std::shared_ptr<infra::ChangeLocationPayload> _location;
     std::unique_ptr<platform::runtime::Timer> _elapsedCounter;
     int _elapsedTicks = 0;
     bool _slidesAnswered = false;

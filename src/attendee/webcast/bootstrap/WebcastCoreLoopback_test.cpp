@@ -107,8 +107,10 @@ protected:
     // set, the module goes on stage and starts the core.
     void enter(const QString& key, const QString& type = QStringLiteral("LIVE_WEBCAST"), double node = 5)
     {
-        main->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, type, node));
+        const auto location = std::make_shared<infra::ChangeLocationPayload>(key, type, node);
+        main->setPendingChangeLocation(location);
         module = new WebcastModule(&host);
+        module->setLocation(location);
         module->initialize();
     }
     bool entered(const QString& key)
@@ -167,6 +169,22 @@ TEST_F(WebcastCoreLoopback, EnteringALiveWebcast)
                                              Names::SET_INITIAL_TEMPLATE, Names::START_WEBCAST}));
     EXPECT_EQ(count(Names::START_WEBCAST), 1);
     EXPECT_EQ(intervals, QList<double>{8000});
+}
+
+// The webcast a module was made for is the one the chain enters and keys
+// its mediators by, whatever the main proxy holds as pending meanwhile: here
+// the slides-only webcast.
+TEST_F(WebcastCoreLoopback, TheChainEntersTheWebcastItsModuleWasMadeFor)
+{
+    main->setPendingChangeLocation(
+        std::make_shared<infra::ChangeLocationPayload>(SLIDES_ONLY, QStringLiteral("LIVE_WEBCAST"), 8));
+    module = new WebcastModule(&host);
+    module->setLocation(std::make_shared<infra::ChangeLocationPayload>(LIVE, QStringLiteral("LIVE_WEBCAST"), 5));
+    module->initialize();
+    ASSERT_TRUE(entered(LIVE));
+    EXPECT_FALSE(facade->hasMediator(KestrovaWebcastMediatorNames::WEBCAST_MEDIATOR + SLIDES_ONLY));
+    EXPECT_TRUE(facade->hasMediator(KestrovaWebcastMediatorNames::SLIDES_MEDIATOR + LIVE));
+    EXPECT_EQ(intervals, QList<double>{8000}) << "the live webcast's polling, not the slides-only one's";
 }
 
 // The polling interval: 2000 for a slides-only webcast, 8000 for any other,
@@ -461,6 +479,7 @@ TEST_F(WebcastCoreLoopback, CourseAndK31Entries)
         pending->subLocationPK = LIVE;
         main->setPendingChangeLocation(pending);
         module = new WebcastModule(&host);
+        module->setLocation(pending);
         module->initialize();
         ASSERT_TRUE(pump([&] { return operations().contains(c.expectedCall); })) << c.name;
         EXPECT_EQ(operations().first(), c.expectedCall) << c.name;

@@ -90,8 +90,10 @@ protected:
     // Enters the location as the phone navigation does.
     KestrovaWebcastPhone& enter(const QString& key, double node, const QString& type = QStringLiteral("LIVE_WEBCAST"))
     {
-        main->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, type, node));
+        const auto location = std::make_shared<infra::ChangeLocationPayload>(key, type, node);
+        main->setPendingChangeLocation(location);
         module = new PhoneWebcastModule(&host);
+        module->setLocation(location);
         host.layout()->addWidget(module);
         module->initialize();
         EXPECT_TRUE(pump([&] { return facade->hasMediator(KestrovaWebcastMediatorNames::WEBCAST_MEDIATOR + key); }));

@@ -1,5 +1,6 @@
 #include "attendee/webcast/qna/control/QandACommand.h"
 
+#include "attendee/infra/view/BaseModule.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
@@ -86,8 +87,10 @@ void QandACommand::registerMediators(QWidget* moduleView)
     // The panel lays its mode out once, when it is created.
     if (!panel->isCreationComplete() && model && model->lectureInit())
         panel->setIsEnhanced(model->lectureInit()->enhancedQna);
-    const auto pending = app->pendingChangeLocation();
-    const QString key = pending ? pending->locationPK : app->locationPK();
+    // Keyed by the webcast the module was made for, the current location for a module made outside the navigation.
+    const auto* made = dynamic_cast<const BaseModule*>(moduleView);
+    const auto webcast = made ? made->location() : nullptr;
+    const QString key = webcast ? webcast->locationPK : app->locationPK();
     QandAViewMediator::createUsingComponent(infra::EntityPK(key), panel);
 }
 

@@ -1,4 +1,5 @@
 #include "attendee/infra/model/AttendeeMainApplicationProxy.h"
+#include "attendee/infra/view/BaseModule.h"
 #include "attendee/webcast/infra/data/KestrovaWebcastNotificationNames.h"
 #include "attendee/webcast/infra/data/WebcastSidePanelNotificationNames.h"
 #include "attendee/webcast/infra/model/KestrovaWebcastProxy.h"
@@ -33,9 +34,8 @@ protected:
         platform::runtime::RunningDevice::setIsPhone(false);
         facade = infra::ApplicationFacade::getInstance();
         application = std::make_shared<AttendeeMainApplicationProxy>();
-        application->setPendingChangeLocation(
-            std::make_shared<infra::ChangeLocationPayload>(LOCATION, QStringLiteral("LIVE_WEBCAST"), 5));
         facade->registerProxy(application);
+        module.setLocation(std::make_shared<infra::ChangeLocationPayload>(LOCATION, QStringLiteral("LIVE_WEBCAST"), 5));
         model = std::make_shared<KestrovaWebcastProxy>();
         auto lecture = std::make_shared<flashproxy::lecture::LectureInitFDTO>();
         lecture->enhancedQna = true;
@@ -64,15 +64,18 @@ protected:
     std::shared_ptr<infra::ApplicationFacade> facade;
     std::shared_ptr<AttendeeMainApplicationProxy> application;
     std::shared_ptr<KestrovaWebcastProxy> model;
-    QWidget module;
+    BaseModule module;
     QandAView* panel = nullptr;
     int controlUpdates = 0;
 };
 
-// The tablet panel gets its mediator under the location being entered, in
-// the webcast's mode; the unregister removes it and the bindings, the stub stays.
+// The tablet panel gets its mediator under the webcast its module was made
+// for, whatever the main proxy holds as pending, in the webcast's mode; the
+// unregister removes it and the bindings, the stub stays.
 TEST_F(QandACommandTest, TabletPanelLivesFromStartUpToUnregister)
 {
+    application->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(
+        QStringLiteral("LIVE_WEBCAST(1,6,346)"), QStringLiteral("LIVE_WEBCAST"), 6));
     facade->sendNotification(KestrovaWebcastNotificationNames::START_UP, static_cast<QWidget*>(&module));
     EXPECT_TRUE(facade->hasMediator(QandAViewMediator::NAME + LOCATION));
     EXPECT_TRUE(panel->isEnhanced());

@@ -1,5 +1,6 @@
 #include "attendee/webcast/slides/control/SlidesCommand.h"
 
+#include "attendee/infra/view/BaseModule.h"
 #include "attendee/webcast/bootstrap/KestrovaWebcastInterface.h"
 #include "attendee/webcast/bootstrap/WebcastSubCommands.h"
 #include "attendee/webcast/bootstrap/WebcastViewFactories.h"
@@ -103,8 +104,10 @@ void SlidesCommand::registerMediators(QWidget* moduleView)
         InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
     if (!pane || !app)
         return;
-    const auto pending = app->pendingChangeLocation();
-    SlidesMediator::createUsingComponent(infra::EntityPK(pending ? pending->locationPK : app->locationPK()), pane);
+    // Keyed by the webcast the module was made for, the current location for a module made outside the navigation.
+    const auto* made = dynamic_cast<const BaseModule*>(moduleView);
+    const auto webcast = made ? made->location() : nullptr;
+    SlidesMediator::createUsingComponent(infra::EntityPK(webcast ? webcast->locationPK : app->locationPK()), pane);
 }
 
 void SlidesCommand::unregister()

@@ -93,11 +93,13 @@ protected:
     // lifecycle mediator, the last of the start-up chain.
     bool enter(const QString& key, const QString& type, double node)
     {
-        app->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(key, type, node));
+        const auto location = std::make_shared<infra::ChangeLocationPayload>(key, type, node);
+        app->setPendingChangeLocation(location);
         // The location's module as the client makes it, with this main view.
         module = qobject_cast<WebcastModule*>(facade->context().get<infra::ModuleRegistry>().find(WebcastModule::NAME).create());
         if (!module)
             return false;
+        module->setLocation(location);
         module->setParent(&host);
         module->resize(host.size());
         module->show();
