@@ -21,10 +21,12 @@
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
 #include "common/infra/control/PopupPayloads.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/InfraModelProxiesNames.h"
 #include "common/infra/model/proxies/CachedGetFileMethodProxy.h"
 #include "common/infra/view/popup/TitleWindowAttendee.h"
@@ -43,6 +45,8 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <utility>
 
 namespace vx::attendee::courseOverview {
 namespace {
@@ -258,6 +262,34 @@ TEST_F(CourseOverviewLoopback, OpensTheCourseOnItsOverviewAndWaitsForTheReadingB
     EXPECT_TRUE(details->footerView()->button()->isEnabled());
     details->scroller()->verticalScrollBar()->setValue(0);
     EXPECT_TRUE(details->footerView()->button()->isEnabled()) << "stays enabled once read";
+}
+
+// The course a module was made for is the one it asks for and shows,
+// whatever the main proxy holds as pending meanwhile: here another course,
+// put there after the design answered and before the course's module is made.
+TEST_F(CourseOverviewLoopback, TheCoursesModuleAsksForTheCourseItWasMadeFor)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    bool replaced = false;
+    const auto replacePending = [&] {
+        if (std::exchange(replaced, true))
+            return;
+        main()->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(
+            QStringLiteral("COURSE(1,8,903)"), QStringLiteral("COURSE"), 8));
+    };
+    facade()->registerObserver(PromotionAttendeeNotificationNames::SHOW_PROMOTION, this, replacePending);
+    facade()->registerObserver(PromotionAttendeeNotificationNames::HIDE_PROMOTION, this, replacePending);
+    go(COURSE, QStringLiteral("COURSE"), 8);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return m && m->isFilled();
+    })) << qPrintable(operations().join(QLatin1Char(' ')));
+    ASSERT_TRUE(replaced);
+    const auto calls = callsTo(QStringLiteral("goToCourse"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls.first().arguments.value(0).toString(), COURSE);
+    EXPECT_EQ(mediator()->courseOverviewModule()->title()->toPlainText(), QStringLiteral("Safety Essentials"));
 }
 
 // Begin with every prerequisite passed opens the preliminaries; Agree waits

@@ -38,8 +38,8 @@ using StudentConstants = flashproxy::student::StudentServiceInterfaceConstants;
 
 CourseOverviewModuleMediator::CourseOverviewModuleMediator(infra::EntityPK pk, CourseOverviewModule* module,
                                                            QWidget* container, bool isPopup)
-    : NotificationTableMediator(std::move(pk), AttendeeMediatorNames::COURSE_OVERVIEW_MEDIATOR, module, container,
-                                isPopup),
+    : LocationTakingMediator(std::move(pk), AttendeeMediatorNames::COURSE_OVERVIEW_MEDIATOR, module, container,
+                             isPopup),
       _filling(std::make_unique<CourseOverviewFilling>(*this)),
       _courseState(std::make_unique<CourseOverviewCourseState>(*this)),
       _pageEvents(std::make_unique<CourseOverviewPageEvents>(*this)),
@@ -137,16 +137,25 @@ const platform::mvc::NotificationTable<CourseOverviewModuleMediator>& CourseOver
 
 void CourseOverviewModuleMediator::init(Event*)
 {
-    if (_asked)
-        return;
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    if (!pending)
+    _initialized = true;
+    enterWhenReady();
+}
+
+void CourseOverviewModuleMediator::locationTaken()
+{
+    enterWhenReady();
+}
+
+void CourseOverviewModuleMediator::enterWhenReady()
+{
+    const auto& course = location();
+    if (_asked || !_initialized || !course)
         return;
     _asked = true;
     sendNotification(AttendeeNotificationNames::FULL_WINDOW, false);
+    const auto main = mainApplicationProxy();
     const auto data = courseData();
-    if (data && data->courseInitData() && main->locationPK() == pending->locationPK) {
+    if (data && data->courseInitData() && main && main->locationPK() == course->locationPK) {
         goToCourseHandleReturn(data->courseInitData());
         return;
     }
@@ -156,7 +165,7 @@ void CourseOverviewModuleMediator::init(Event*)
         infra::InfraModelProxiesNames::LOCATION_PROXY);
     if (service)
         service->goToCourse(infra::handlerOf<flashproxy::location::GoToCourseHandlerInterface>(this),
-                            pending->locationPK, pending->nodeId);
+                            course->locationPK, course->nodeId);
 }
 
 void CourseOverviewModuleMediator::setupPrivileged()
@@ -183,8 +192,8 @@ void CourseOverviewModuleMediator::goToCourseHandleReturn(const std::shared_ptr<
     if (!module || !page || !result || !data)
         return;
     const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    const bool sameCourse = main && pending && main->locationPK() == pending->locationPK;
+    const auto& course = location();
+    const bool sameCourse = main && course && main->locationPK() == course->locationPK;
     data->setCourseInitData(result);
     const auto& init = data->courseInitData();
     const auto& meta = init->courseMetaData;
@@ -196,7 +205,7 @@ void CourseOverviewModuleMediator::goToCourseHandleReturn(const std::shared_ptr<
     _filling->showLinksAndPictures(module, page, *init);
     _courseState->applyCourseState(init->studentCourseState);
 
-    const double requested = pending ? pending->activityId : qQNaN();
+    const double requested = course ? course->activityId : qQNaN();
     if (requested == RequestedCourseStateConstants::ACTIVITIES || init->visitorView)
         _courseState->switchTo(C::ACTIVITIES_STATE);
     else if (requested > RequestedCourseStateConstants::ACTIVITIES)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "attendee/infra/view/mediators/MainApplicationProxyUsingMediator.h"
 #include "common/infra/view/popup/NotificationTableMediator.h"
 #include "proxy/flashproxy/features/location/pub/handlers/LocationServiceInterfaceHandlers.h"
@@ -37,7 +38,8 @@ class CourseOverviewView;
 // what it shows (CourseActivityLauncher), and the certificate
 // (CourseCertificate).
 class CourseOverviewModuleMediator
-    : public infra::NotificationTableMediator<CourseOverviewModuleMediator, MainApplicationProxyUsingMediator>,
+    : public LocationTakingMediator<
+          infra::NotificationTableMediator<CourseOverviewModuleMediator, MainApplicationProxyUsingMediator>>,
       public flashproxy::location::GoToCourseHandlerInterface,
       public flashproxy::student::GotoDocumentActivityHandlerInterface,
       public flashproxy::student::GotoPageActivityHandlerInterface,
@@ -92,9 +94,12 @@ protected:
     void init(platform::ui::Event* event = nullptr) override;
     void setupPrivileged() override;
     void setupUnprivileged() override;
+    void locationTaken() override;
 
 private:
-    friend NotificationTableMediator;
+    friend infra::NotificationTableMediator<CourseOverviewModuleMediator, MainApplicationProxyUsingMediator>;
+    // Goes into the course once the mediator is started and the module's location has come.
+    void enterWhenReady();
     // The names this mediator listens to, after its base's, each with its answer.
     static const platform::mvc::NotificationTable<CourseOverviewModuleMediator>& notifications();
     // The jobs reach the page, the course data, the facade and each other
@@ -112,6 +117,7 @@ private:
 
     bool _isFirst = true;
     bool _isYammer = false;
+    bool _initialized = false;
     bool _asked = false;
     bool _isStartDone = false;
     bool _listening = false;
