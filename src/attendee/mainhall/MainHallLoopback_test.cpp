@@ -4,6 +4,7 @@
 
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
+#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/components/MediaWallComponent.h"
 #include "attendee/infra/view/components/MobileLocationDataPanel.h"
 #include "attendee/infra/view/templates/TemplateRecords.h"
@@ -33,6 +34,7 @@
 #include "attendee/infra/view/components/player/PlayerComponentEventNames.h"
 #include "attendee/infra/view/components/player/PlayerControls.h"
 #include "attendee/infra/view/setup/VirtualHostJumbotronSetup.h"
+#include "common/infra/model/ChangeLocationPayload.h"
 #include "common/infra/model/interfaces/FlashVarsProxyI.h"
 #include "mobile/attendee/AttendeePhoneApplicationContainer.h"
 #include "mobile/phone/attendee/PhoneMainTopBarView.h"
@@ -40,6 +42,8 @@
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace vx::attendee::mainhall {
 namespace {
@@ -266,6 +270,33 @@ TEST_F(MainHallLoopback, AVideoLinkShowsItsVideo)
     ASSERT_TRUE(pump([&] { return !browser.opened.isEmpty(); })) << qPrintable(operations().join(' '));
     EXPECT_TRUE(operations().contains(QStringLiteral("viewVideo")));
     EXPECT_EQ(browser.opened.last().url, QStringLiteral("https://films.example/hall"));
+}
+
+// The hall a module was made for is the one it asks for and shows, whatever
+// the main proxy holds as pending meanwhile: here the first hall, put there
+// after the design answered and before the media wall's module is made.
+TEST_F(MainHallLoopback, TheHallsModuleAsksForTheHallItWasMadeFor)
+{
+    openHall();
+    bool replaced = false;
+    const auto replacePending = [&] {
+        if (std::exchange(replaced, true))
+            return;
+        main()->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(
+            QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1));
+    };
+    facade()->registerObserver(PromotionAttendeeNotificationNames::SHOW_PROMOTION, this, replacePending);
+    facade()->registerObserver(PromotionAttendeeNotificationNames::HIDE_PROMOTION, this, replacePending);
+    server.clearLog();
+    go(QStringLiteral("LOC_MAIN_HALL_WALL"), QStringLiteral("MAIN_HALL"), 13);
+    ASSERT_TRUE(pump([&] {
+        const auto m = mediator();
+        return m && m->isComplete() && callsTo(QStringLiteral("goToMainHall")).size() == 1;
+    })) << qPrintable(operations().join(' '));
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(callsTo(QStringLiteral("goToMainHall")).first().arguments.value(0).toString(),
+              QStringLiteral("LOC_MAIN_HALL_WALL"));
+    EXPECT_TRUE(mediator()->isMediaWall());
 }
 
 // A hall the attendee may not enter shows the not-allowed alert and ends the

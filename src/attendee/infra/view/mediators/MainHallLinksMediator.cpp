@@ -22,16 +22,14 @@ namespace vx::attendee {
 using flashproxy::LinkTypeConstants;
 using Names = AttendeeNotificationNames;
 
-bool MainHallLinksMediator::askForPendingHall()
+bool MainHallLinksMediator::askForHall(const infra::ChangeLocationPayload& hall)
 {
-    const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
     const auto service = facade()->retrieveProxyAs<flashproxy::location::LocationServiceInterface>(
         infra::InfraModelProxiesNames::LOCATION_PROXY);
-    if (!service || !pending)
+    if (!service)
         return false;
     service->goToMainHall(infra::handlerOf<flashproxy::location::GoToMainHallHandlerInterface>(this),
-                          pending->locationPK, pending->nodeId);
+                          hall.locationPK, hall.nodeId);
     return true;
 }
 

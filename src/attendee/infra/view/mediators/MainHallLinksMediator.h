@@ -16,8 +16,7 @@ struct ChangeLocationPayload;
 
 namespace vx::attendee {
 
-// What the tablet and phone main halls do alike: they ask for the pending
-// hall, answer a refusal, and follow a pressed hall link. An outside address
+// What the tablet and phone main halls do alike: they ask for their hall, answer a refusal, and follow a pressed hall link. An outside address
 // opens in the browser, a location is asked for, a video is shown, and a
 // resource's file is asked for (through the file cache where there is one)
 // and its link handed to the files command when it comes back.
@@ -34,9 +33,8 @@ public:
         const std::shared_ptr<flashproxy::AccessNotAllowedException>& exception) override;
 
 protected:
-    // Asks for the pending location's main hall; false when nothing is
-    // pending or there is no location service to ask.
-    bool askForPendingHall();
+    // Asks for the main hall; false when there is no location service to ask.
+    bool askForHall(const infra::ChangeLocationPayload& hall);
     // Follows the link; a location link asks for the change given. True: a
     // location was asked for.
     bool followLink(const flashproxy::LinkFDTO& link, const std::shared_ptr<infra::ChangeLocationPayload>& change);

@@ -23,7 +23,7 @@ using Names = AttendeeNotificationNames;
 
 MainHallMediatorA::MainHallMediatorA(infra::EntityPK pk, const QString& name, QWidget* view, QWidget* container,
                                      bool isPopup)
-    : MainHallLinksMediator(std::move(pk), name, view, container, isPopup)
+    : LocationTakingMediator(std::move(pk), name, view, container, isPopup)
 {
 }
 
@@ -40,8 +40,8 @@ const platform::mvc::NotificationTable<MainHallMediatorA>& MainHallMediatorA::no
 
 QStringList MainHallMediatorA::listNotificationInterests() const
 {
-    return MainHallLinksMediator::listNotificationInterests() << notifications().names(*this)
-                                                              << VirtualHostJumbotronSetup::listNotificationInterests();
+    return LocationTakingMediator::listNotificationInterests() << notifications().names(*this)
+                                                               << VirtualHostJumbotronSetup::listNotificationInterests();
 }
 
 void MainHallMediatorA::execute(const platform::mvc::Notification& notification)
@@ -96,8 +96,19 @@ MainHallMediatorA::buildButtons(const QList<std::shared_ptr<flashproxy::location
 
 void MainHallMediatorA::init(platform::ui::Event*)
 {
-    if (!_asked)
-        _asked = askForPendingHall();
+    _initialized = true;
+    enterWhenReady();
+}
+
+void MainHallMediatorA::locationTaken()
+{
+    enterWhenReady();
+}
+
+void MainHallMediatorA::enterWhenReady()
+{
+    if (!_asked && _initialized && location())
+        _asked = askForHall(*location());
 }
 
 void MainHallMediatorA::linkPressed(const LocationButtonData& button)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendee/infra/view/mediators/LocationModuleMediator.h"
 #include "attendee/infra/view/mediators/MainHallLinksMediator.h"
 #include "platform/mvc/NotificationTable.h"
 
@@ -23,7 +24,7 @@ struct LocationButtonData;
 
 // What both tablet main halls share: asking for the hall once, the hall's
 // answer, its link buttons and what a pressed link does.
-class MainHallMediatorA : public MainHallLinksMediator {
+class MainHallMediatorA : public LocationTakingMediator<MainHallLinksMediator> {
 public:
     using Buttons = QList<std::shared_ptr<const LocationButtonData>>;
 
@@ -40,8 +41,10 @@ public:
     void execute(const platform::mvc::Notification& notification) override;
 
 protected:
-    // Asks for the pending main hall, once.
+    // Asks for the main hall the module was made for, once, when it has
+    // both started and been given it.
     void init(platform::ui::Event* event = nullptr) override;
+    void locationTaken() override;
     void setupPrivileged() override {}
     void setupUnprivileged() override {}
 
@@ -65,7 +68,10 @@ protected:
 private:
     // Each name the hall answers, with its answer; the names are its interests with its media's.
     static const platform::mvc::NotificationTable<MainHallMediatorA>& notifications();
+    void enterWhenReady();
+
     std::unique_ptr<VirtualHostJumbotronSetup> _media;
+    bool _initialized = false;
     bool _asked = false;
 };
 

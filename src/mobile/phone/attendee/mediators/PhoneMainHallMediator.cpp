@@ -54,9 +54,9 @@ void PhoneMainHallMediator::onRemove()
     delete view();
 }
 
-void PhoneMainHallMediator::enterLocation(const infra::ChangeLocationPayload&)
+void PhoneMainHallMediator::enterLocation(const infra::ChangeLocationPayload& hall)
 {
-    askForPendingHall();
+    askForHall(hall);
 }
 
 bool PhoneMainHallMediator::isRootMainHall() const

@@ -44,8 +44,8 @@ public:
 protected:
     void init(platform::ui::Event* = nullptr) override {}
     void setupPrivileged() override;
-    // Asks for the pending hall.
-    void enterLocation(const infra::ChangeLocationPayload& pending) override;
+    // Asks for the hall the switch goes to.
+    void enterLocation(const infra::ChangeLocationPayload& hall) override;
 
 private:
     void locationClickedHandler(const std::shared_ptr<flashproxy::location::HallLinkFDTO>& link);
