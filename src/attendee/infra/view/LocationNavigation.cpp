@@ -219,7 +219,7 @@ void LocationNavigation::changeLocation(const std::shared_ptr<ChangeLocationPayl
     if (phone) {
         // The screen of the new type takes over at once.
         _switch->swapped = true;
-        _mediator.sendNotification(Names::LOCATION_CHANGE_PENDING);
+        _mediator.sendNotification(Names::LOCATION_CHANGE_PENDING, p);
         releaseGuard();
         infra::SmartModuleLoader* loader = frame ? frame->locationLoader() : nullptr;
         if (_isWebcast) {

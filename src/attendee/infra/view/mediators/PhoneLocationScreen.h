@@ -16,8 +16,8 @@ namespace vx::attendee {
 class AttendeeInterface;
 
 // What every phone location screen shares, over the mediator base the screen
-// stands on: the navigation's pending location of the screen's type is the
-// screen's to enter, and a change to a location of another type leaves it;
+// stands on: a location of the screen's type that the navigation's switch
+// goes to (LOCATION_CHANGE_PENDING's body) is the screen's to enter, and a change to a location of another type leaves it;
 // the mediator's view is shown over the frame's location area and hidden
 // again, and a guest's screen is set up as anyone's. Entering is the one
 // hook; leaving hides the view unless the screen has more to do then.
@@ -66,10 +66,8 @@ private:
         return table;
     }
 
-    void locationChangePending()
+    void locationChangePending(const std::shared_ptr<infra::ChangeLocationPayload>& pending)
     {
-        const auto main = mainApplication();
-        const auto pending = main ? main->pendingChangeLocation() : nullptr;
         if (pending && pending->locationType == _screenLocationType)
             enterLocation(*pending);
     }

@@ -56,15 +56,15 @@ void PhoneMainHallMediator::onRemove()
 
 void PhoneMainHallMediator::enterLocation(const infra::ChangeLocationPayload& hall)
 {
+    _hallPK = hall.locationPK;
     askForHall(hall);
 }
 
 bool PhoneMainHallMediator::isRootMainHall() const
 {
     const auto main = mainApplicationProxy();
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
     const auto root = main ? main->treeRootLocation() : nullptr;
-    return pending && root && pending->locationPK == root->entryPK;
+    return !_hallPK.isEmpty() && root && _hallPK == root->entryPK;
 }
 
 PhoneMainHallMediator::Links PhoneMainHallMediator::filterSupportedLocationsForPhone(const Links& links)

@@ -50,6 +50,8 @@ protected:
 private:
     void locationClickedHandler(const std::shared_ptr<flashproxy::location::HallLinkFDTO>& link);
 
+    // The hall last asked for.
+    QString _hallPK;
 };
 
 } // namespace vx::mobile
