@@ -314,6 +314,22 @@ TEST_F(Navigation, ChangeLocationSwapsModulesBehindAGhost)
     EXPECT_EQ(count(Names::CHANGE_LOCATION_EFFECT_ENDED), 1);
 }
 
+// The placeholder names the location it was made for, whatever the main proxy holds as pending by the time it is made.
+TEST_F(Navigation, ThePlaceholderNamesTheLocationItWasMadeFor)
+{
+    start(false);
+    enterFirstLocation();
+    facade->sendNotification(Names::LOCATION_CHANGED, std::shared_ptr<MobileLocationChangedPayload>());
+    changeTo(QStringLiteral("LOUNGE1"), LocationTypeConstants::LOUNGE);
+    locations->lastHandler->getLocationDesignHandleReturn(design());
+    main->setPendingChangeLocation(
+        std::make_shared<ChangeLocationPayload>(QStringLiteral("LOUNGE2"), LocationTypeConstants::LOUNGE, 4));
+    clock.runPending();
+    auto* placeholder = qobject_cast<LocationPlaceholderModule*>(frame->locationLoader()->module());
+    ASSERT_TRUE(placeholder);
+    EXPECT_TRUE(placeholder->text().contains(QStringLiteral("LOUNGE1"))) << qPrintable(placeholder->text());
+}
+
 // A back request is carried out like any change; the main command then pops the visited stack instead of pushing.
 TEST_F(Navigation, BackRequestReturnsToThePreviousLocation)
 {

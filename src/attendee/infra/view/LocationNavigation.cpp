@@ -86,7 +86,7 @@ const infra::ModuleRegistry& modulesOf(const AttendeeMediator& mediator)
 }
 
 // The module type made for one location: each module it makes carries the
-// location to its mediators.
+// location to its mediators; a placeholder names it.
 infra::ModuleType madeFor(const infra::ModuleType& module, const std::shared_ptr<ChangeLocationPayload>& location)
 {
     if (module.isNull())
@@ -95,6 +95,8 @@ infra::ModuleType madeFor(const infra::ModuleType& module, const std::shared_ptr
         QWidget* made = module.create();
         if (auto* located = dynamic_cast<BaseModule*>(made))
             located->setLocation(location);
+        else if (auto* placeholder = dynamic_cast<LocationPlaceholderModule*>(made))
+            placeholder->setLocation(location);
         return made;
     });
 }

@@ -4,8 +4,6 @@
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/CaptionDictionary.h"
 #include "common/infra/model/ChangeLocationPayload.h"
-#include "common/infra/model/InfraModelProxiesNames.h"
-#include "common/infra/model/interfaces/MainApplicationProxyInterface.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/style/Derive.h"
@@ -16,13 +14,7 @@ namespace vx::attendee {
 
 LocationPlaceholderModule::LocationPlaceholderModule(QWidget* parent) : Component(parent)
 {
-    const auto main = infra::ApplicationFacade::getInstance()->retrieveProxyAs<infra::MainApplicationProxyInterface>(
-        infra::InfraModelProxiesNames::MAIN_APPLICATION_PROXY);
-    const auto pending = main ? main->pendingChangeLocation() : nullptr;
-    const QString location = pending ? pending->locationType + QLatin1Char(' ') + pending->locationPK : QString();
-    _text = infra::CaptionDictionary::instance().translate(
-        QStringLiteral("mobile.vx.location.not.available"),
-        QStringLiteral("This location is not available in this version: {0}"), {location});
+    setLocation(nullptr);
     // Shown as soon as it is on screen: nothing is loaded for it.
     callLater([] {
         infra::ApplicationFacade::getInstance()->sendNotification(AttendeeNotificationNames::LOCATION_CHANGED,
@@ -31,6 +23,16 @@ LocationPlaceholderModule::LocationPlaceholderModule(QWidget* parent) : Componen
 }
 
 LocationPlaceholderModule::~LocationPlaceholderModule() = default;
+
+void LocationPlaceholderModule::setLocation(const std::shared_ptr<infra::ChangeLocationPayload>& location)
+{
+    const QString named = location ? location->locationType + QLatin1Char(' ') + location->locationPK : QString();
+    _text = infra::CaptionDictionary::instance().translate(
+        QStringLiteral("mobile.vx.location.not.available"),
+        QStringLiteral("This location is not available in this version: {0}"), {named});
+    if (_label)
+        _label->setText(_text);
+}
 
 namespace {
 

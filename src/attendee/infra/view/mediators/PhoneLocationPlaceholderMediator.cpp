@@ -54,7 +54,7 @@ void PhoneLocationPlaceholderMediator::init(platform::ui::Event*)
     initDone();
 }
 
-void PhoneLocationPlaceholderMediator::enterLocation(const infra::ChangeLocationPayload&)
+void PhoneLocationPlaceholderMediator::enterLocation(const infra::ChangeLocationPayload& location)
 {
     if (!_host || !_frameView)
         return;
@@ -70,6 +70,7 @@ void PhoneLocationPlaceholderMediator::enterLocation(const infra::ChangeLocation
     _host->setGeometry(place);
     // The screen announces the location shown once it is on screen.
     _screen = new LocationPlaceholderModule(_host);
+    _screen->setLocation(std::make_shared<infra::ChangeLocationPayload>(location));
     _screen->setGeometry(_host->rect());
     _screen->initialize();
     _screen->show();
