@@ -5,6 +5,7 @@
 #pragma once
 
 #include "attendee/infra/AttendeeNotificationNames.h"
+#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/MobileLocationChangedPayload.h"
 #include "common/infra/ApplicationFacade.h"
 #include "common/infra/model/ChangeLocationPayload.h"
@@ -168,6 +169,20 @@ protected:
     {
         const auto m = main();
         return m ? m->locationPK() : QString();
+    }
+    // Makes the location given the main proxy's pending one, once, as the
+    // navigation tells the promotion of the design's answer: after the design
+    // answered and before the location's module is made. True once it has.
+    std::shared_ptr<bool> replacePendingOnceTheDesignAnswers(std::shared_ptr<infra::ChangeLocationPayload> other)
+    {
+        auto replaced = std::make_shared<bool>(false);
+        const auto replace = [this, replaced, other] {
+            if (!std::exchange(*replaced, true))
+                main()->setPendingChangeLocation(other);
+        };
+        facade()->registerObserver(attendee::PromotionAttendeeNotificationNames::SHOW_PROMOTION, this, replace);
+        facade()->registerObserver(attendee::PromotionAttendeeNotificationNames::HIDE_PROMOTION, this, replace);
+        return replaced;
     }
 
     // The mediator registered under the name and the session's key.

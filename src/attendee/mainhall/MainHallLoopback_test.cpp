@@ -4,7 +4,6 @@
 
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
-#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/components/MediaWallComponent.h"
 #include "attendee/infra/view/components/MobileLocationDataPanel.h"
 #include "attendee/infra/view/templates/TemplateRecords.h"
@@ -42,8 +41,6 @@
 #include "testsupport/VenueLoopback.h"
 
 #include <QMouseEvent>
-
-#include <utility>
 
 namespace vx::attendee::mainhall {
 namespace {
@@ -278,22 +275,16 @@ TEST_F(MainHallLoopback, AVideoLinkShowsItsVideo)
 TEST_F(MainHallLoopback, TheHallsModuleAsksForTheHallItWasMadeFor)
 {
     openHall();
-    bool replaced = false;
-    const auto replacePending = [&] {
-        if (std::exchange(replaced, true))
-            return;
-        main()->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(
+    const auto replaced = replacePendingOnceTheDesignAnswers(
+        std::make_shared<infra::ChangeLocationPayload>(
             QStringLiteral("LOC_MAIN_HALL_1"), QStringLiteral("MAIN_HALL"), 1));
-    };
-    facade()->registerObserver(PromotionAttendeeNotificationNames::SHOW_PROMOTION, this, replacePending);
-    facade()->registerObserver(PromotionAttendeeNotificationNames::HIDE_PROMOTION, this, replacePending);
     server.clearLog();
     go(QStringLiteral("LOC_MAIN_HALL_WALL"), QStringLiteral("MAIN_HALL"), 13);
     ASSERT_TRUE(pump([&] {
         const auto m = mediator();
         return m && m->isComplete() && callsTo(QStringLiteral("goToMainHall")).size() == 1;
     })) << qPrintable(operations().join(' '));
-    ASSERT_TRUE(replaced);
+    ASSERT_TRUE(*replaced);
     EXPECT_EQ(callsTo(QStringLiteral("goToMainHall")).first().arguments.value(0).toString(),
               QStringLiteral("LOC_MAIN_HALL_WALL"));
     EXPECT_TRUE(mediator()->isMediaWall());

@@ -5,7 +5,6 @@
 
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
-#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/RatingComponent.h"
 #include "attendee/infra/view/components/RatingEvent.h"
@@ -50,8 +49,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
-
-#include <utility>
 
 namespace vx::attendee::moderatedChat {
 namespace {
@@ -596,22 +593,16 @@ TEST_F(ModeratedChatLoopback, TheRoomAsksForTheChatItWasMadeFor)
 {
     open();
     ASSERT_FALSE(HasFatalFailure());
-    bool replaced = false;
-    const auto replacePending = [&] {
-        if (std::exchange(replaced, true))
-            return;
-        main()->setPendingChangeLocation(
-            std::make_shared<infra::ChangeLocationPayload>(BEFORE, QStringLiteral("MODERATED_CHAT"), 16));
-    };
-    facade()->registerObserver(PromotionAttendeeNotificationNames::SHOW_PROMOTION, this, replacePending);
-    facade()->registerObserver(PromotionAttendeeNotificationNames::HIDE_PROMOTION, this, replacePending);
+    const auto replaced = replacePendingOnceTheDesignAnswers(
+        std::make_shared<infra::ChangeLocationPayload>(
+            BEFORE, QStringLiteral("MODERATED_CHAT"), 16));
     server.clearLog();
     go(RUNNING, QStringLiteral("MODERATED_CHAT"), 15);
     ASSERT_TRUE(pump([&] {
         const auto m = mediator(RUNNING);
         return m && m->isRoomShown();
     })) << qPrintable(operations().join(QLatin1Char(' ')));
-    ASSERT_TRUE(replaced);
+    ASSERT_TRUE(*replaced);
     EXPECT_FALSE(mediator(BEFORE));
     EXPECT_EQ(callsOf("goToModeratedChat"), (QList<QStringList>{{RUNNING, "15"}}));
     EXPECT_EQ(mediator(RUNNING)->module()->mainTitleWindowHeader()->text(), QStringLiteral("Ask the Experts"));

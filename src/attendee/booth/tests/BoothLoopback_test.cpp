@@ -17,7 +17,6 @@
 #include "attendee/information/control/payloads/ShowInformationPanelNotificationPayload.h"
 #include "attendee/information/view/wrappers/BoothInformationPanelWrapper.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
-#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/components/CommunicationPanel.h"
 #include "attendee/infra/view/templates/TemplateRecords.h"
 #include "attendee/networking/NetworkingNotificationNames.h"
@@ -263,21 +262,15 @@ TEST_F(BoothLoopback, TheBoothsModuleAsksForTheBoothItWasMadeFor)
     open();
     ASSERT_FALSE(HasFatalFailure());
     onTheStage();
-    bool replaced = false;
-    const auto replacePending = [&] {
-        if (std::exchange(replaced, true))
-            return;
-        main()->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(
+    const auto replaced = replacePendingOnceTheDesignAnswers(
+        std::make_shared<infra::ChangeLocationPayload>(
             LIST_MENU_BOOTH, flashproxy::LocationTypeConstants::BOOTH, 13));
-    };
-    facade()->registerObserver(PromotionAttendeeNotificationNames::SHOW_PROMOTION, this, replacePending);
-    facade()->registerObserver(PromotionAttendeeNotificationNames::HIDE_PROMOTION, this, replacePending);
     go(TEMPLATE_BOOTH, QStringLiteral("BOOTH"), 6);
     ASSERT_TRUE(pump([&] {
         const auto m = mediator();
         return m && m->isComplete();
     })) << qPrintable(operations().join(QLatin1Char(' ')));
-    ASSERT_TRUE(replaced);
+    ASSERT_TRUE(*replaced);
     const auto calls = callsTo(QStringLiteral("goToBooth"));
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls.first().arguments.value(0).toString(), TEMPLATE_BOOTH);

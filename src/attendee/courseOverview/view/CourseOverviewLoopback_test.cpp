@@ -21,7 +21,6 @@
 #include "attendee/files/FilesNotificationNames.h"
 #include "attendee/infra/AttendeeMediatorNames.h"
 #include "attendee/infra/AttendeeNotificationNames.h"
-#include "attendee/infra/features/PromotionAttendeeNotificationNames.h"
 #include "attendee/infra/view/components/ButtonAttendee.h"
 #include "attendee/infra/view/components/CheckBoxAttendee.h"
 #include "common/infra/control/InfraControlNotificationNames.h"
@@ -45,8 +44,6 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-
-#include <utility>
 
 namespace vx::attendee::courseOverview {
 namespace {
@@ -271,21 +268,15 @@ TEST_F(CourseOverviewLoopback, TheCoursesModuleAsksForTheCourseItWasMadeFor)
 {
     open();
     ASSERT_FALSE(HasFatalFailure());
-    bool replaced = false;
-    const auto replacePending = [&] {
-        if (std::exchange(replaced, true))
-            return;
-        main()->setPendingChangeLocation(std::make_shared<infra::ChangeLocationPayload>(
+    const auto replaced = replacePendingOnceTheDesignAnswers(
+        std::make_shared<infra::ChangeLocationPayload>(
             QStringLiteral("COURSE(1,8,903)"), QStringLiteral("COURSE"), 8));
-    };
-    facade()->registerObserver(PromotionAttendeeNotificationNames::SHOW_PROMOTION, this, replacePending);
-    facade()->registerObserver(PromotionAttendeeNotificationNames::HIDE_PROMOTION, this, replacePending);
     go(COURSE, QStringLiteral("COURSE"), 8);
     ASSERT_TRUE(pump([&] {
         const auto m = mediator();
         return m && m->isFilled();
     })) << qPrintable(operations().join(QLatin1Char(' ')));
-    ASSERT_TRUE(replaced);
+    ASSERT_TRUE(*replaced);
     const auto calls = callsTo(QStringLiteral("goToCourse"));
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls.first().arguments.value(0).toString(), COURSE);
