@@ -7,11 +7,14 @@ Every other row is a message, which production code (src/ without tests, test
 support and test data) must both send and hear:
 
   sent   the first argument of sendNotification (a Notifier's, a facade's, a
-         list item's), a name handed to a helper that sends it (HELPERS) or
-         set in a popup's member that it sends (SENDING_FIELDS);
+         list item's), of a widget's dispatchEvent or a player control's
+         raiseControl, the name a widget's event is made with, a name handed
+         to a helper that sends it (HELPERS) or set in a popup's member that
+         it sends (SENDING_FIELDS);
   heard  the name of a NotificationTable entry (`.on`, also in a braced list
          of names, `onNameOf`, `handlerOf`), of registerCommand or
-         registerObserver, of a route `{NAME, handler}` of a command's table,
+         registerObserver or a widget's addEventListener, of a route
+         `{NAME, handler}` of a command's table,
          a name in the list a listNotificationInterests returns, or a name
          handed to a helper that registers it (HELPERS).
 
@@ -72,11 +75,13 @@ TEST_DIRS = {"testsupport", "tests", "testdata"}
 # parameter, not a row.
 FRAMEWORK = "src/platform/mvc/"
 
-SEND_CALLS = {"sendNotification"}
-HEAR_CALLS = {"on", "onNameOf", "handlerOf", "registerCommand", "registerObserver"}
+# A widget's event goes out by dispatchEvent (a player's control by
+# raiseControl) and is heard by addEventListener.
+SEND_CALLS = {"sendNotification", "dispatchEvent", "raiseControl"}
+HEAR_CALLS = {"on", "onNameOf", "handlerOf", "registerCommand", "registerObserver", "addEventListener"}
 # Calls that take a name and neither send nor register it: a use in one is
 # neither, and is no fault of the check.
-NEUTRAL_CALLS = {"hasCommand", "removeCommand", "removeObserver", "commandFor"}
+NEUTRAL_CALLS = {"hasCommand", "removeCommand", "removeObserver", "commandFor", "removeEventListener", "hasEventListener"}
 # Helpers that send or register a name handed to them: call name to what each
 # of its name arguments gets ("send", "hear" or both), by argument position;
 # a position not listed is not a name.
@@ -98,6 +103,16 @@ HELPERS = {
     "Notification": {0: ("send",)},
     # Sent by the dialog when its button is pressed.
     "DialogWindowButtonObject": {2: ("send",)},
+    # A widget's event made to be dispatched (`Event(NAME, bubbles)`, also
+    # as a variable: `ui::Event more(NAME, true)`).
+    "Event": {0: ("send",)},
+    # A row of a phone list that dispatches its event when tapped.
+    "LabelIconEventVO": {2: ("send",)},
+    # Mediators' own helpers that send the name they are handed: the booth's
+    # welcome window the chosen chat's, the phone's settings what a
+    # confirmation sends.
+    "chosen": {0: ("send",)},
+    "confirm": {0: ("send",)},
 }
 # A member that a popup sends when it closes or a button of it is pressed.
 SENDING_FIELDS = {"closeNotificationName": ("send",), "popupButtons": ("send",), "notificationName": ("send",)}
@@ -253,8 +268,14 @@ def enclosing(code, position):
             elif c == "[":
                 return Context(braced=braced, statement=code[i + 1:position])
             else:
-                m = re.search(r"([A-Za-z_]\w*)\s*(?:<[^()]*>)?\s*$", code[:i])
-                return Context(m.group(1) if m else None, argument, braced, m.start(1) if m else i)
+                before = code[:i]
+                # An object made by make_shared or make_unique is a call of its class.
+                made = re.search(r"\bmake_(?:shared|unique)\s*<\s*(?:const\s+)?(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*>\s*$", before)
+                # A variable of an event type made with its arguments: the event's constructor.
+                declared = re.search(r"\b(?:[A-Za-z_]\w*::)*(\w*Event)\s+[A-Za-z_]\w*\s*$", before)
+                m = made or declared or re.search(r"([A-Za-z_]\w*)\s*(?:<[^()]*>)?\s*$", before)
+                call = "Event" if declared and not made else (m.group(1) if m else None)
+                return Context(call, argument, braced, m.start(1) if m else i)
         elif c == "{":
             if depth_curly:
                 depth_curly -= 1

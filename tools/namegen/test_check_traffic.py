@@ -76,6 +76,12 @@ class TrafficTest(unittest.TestCase):
             ({"src/a/M.cpp": HEARS, "src/a/M_test.cpp": SENDS}, "ANames::OPEN is never sent"),
             ({"src/a/M.cpp": HEARS, "src/testsupport/Send.h": SENDS}, "ANames::OPEN is never sent"),
             ({"src/a/M.cpp": SENDS, "src/a/tests/Hear.cpp": HEARS}, "ANames::OPEN is never heard"),
+            # a listener taken away hears nothing; an event of another kind made
+            # with the name is no send
+            ({"src/a/M.cpp": SENDS + ".on(ANames::SHOW, &M::show)\nvoid f() { v->removeEventListener(ANames::OPEN, this); }\n"},
+             "ANames::OPEN is never heard"),
+            ({"src/a/M.cpp": HEARS + "void f() { sendNotification(ANames::SHOW); Popup p(ANames::OPEN); }\n"},
+             "uses the check cannot classify: src/a/M.cpp:3 (in p())"),
             # a use the check cannot classify is named, and counts as nothing
             ({"src/a/M.cpp": HEARS + "void f() { sendNotification(ANames::SHOW); mystery(ANames::OPEN); }\n"},
              "uses the check cannot classify: src/a/M.cpp:3 (in mystery())"),
@@ -108,6 +114,16 @@ class TrafficTest(unittest.TestCase):
             "void f() { confirm(make_shared<Payload>(Notification(ANames::OPEN), pk)); }\n",
             "void f() { b.append(DialogWindowButtonObject{.label = x, .notificationName = ANames::OPEN}); }\n",
             "void f() { for (const QString& n : ANames::all()) sendNotification(n); }\n",
+            # a widget's event: dispatched, raised by a player's control, made
+            # as a variable or in a constructor, or a tapped row's
+            "void f() { dispatchEvent(ANames::OPEN); }\n",
+            "void f() { raiseControl(ANames::OPEN); }\n",
+            "void f() {\n    ui::Event more(ANames::OPEN, true);\n    dispatchEvent(more);\n}\n",
+            "E::E(double v) : Event(ANames::OPEN, false), v(v) {}\n",
+            "void f() { e << std::make_shared<const LabelIconEventVO>(caption(\"a\", \"b\"), icon(), ANames::OPEN); }\n",
+            # a mediator's helper that sends the name it is handed
+            "void f() { chosen(ANames::OPEN); }\n",
+            "void f() { confirm(ANames::OPEN, \"title\", \"Logout\"); }\n",
         ]
         hears_all = "void h() { for (const QString& n : QStringList{ANames::OPEN, ANames::SHOW}) f->registerCommand(n, c); }\n"
         for form in forms:
@@ -126,6 +142,7 @@ class TrafficTest(unittest.TestCase):
             "void C::registerCommands()\n{\n    for (const QString& name : bound())\n        facade()->registerCommand(name, c);\n}\n",
             "static const QList<Route> routes{\n    {ANames::OPEN, [](Self& self, const Notification&) { self.open(); }},\n"
             "    {ANames::SHOW, NotificationTable<Self>::handlerOf(ANames::SHOW, &Self::show)}};\n",
+            "void h() { view->addEventListener(ANames::OPEN, owner, guarded([](Event&) {})); }\n",
         ]
         for form in hearings:
             with self.subTest(form=form):
