@@ -1025,6 +1025,19 @@ def problems(classes):
     return out
 
 
+def unbodied(classes):
+    """The message rows that declare no body (`: Type`, or `: none`); a widget's events carry none."""
+    seen = set()
+    out = []
+    for rows in classes.values():
+        for row in rows.values():
+            if id(row) in seen or row.group.events or row.constant.body:
+                continue
+            seen.add(id(row))
+            out.append(f"{row.where}: {row.name} declares no body: give its type after the value, or none")
+    return sorted(out)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("root", nargs="?", default=pathlib.Path(__file__).resolve().parents[2], type=pathlib.Path)
@@ -1045,6 +1058,12 @@ def main(argv=None):
     lines, stale = held(problems(classes), parse_baseline(baseline.read_text()) if baseline.exists() else set())
     for line in lines:
         print(line)
+    bodiless = unbodied(classes)
+    for line in bodiless:
+        print(line)
+    if bodiless:
+        print("check_traffic: a message is declared without its body", file=sys.stderr)
+        return 1
     unstarted, unread = start_up_problems(sources, classes, tables)
     for line in unstarted:
         print(line)

@@ -24,6 +24,11 @@ Table format, one statement a line:
                                          `all` gives `static QStringList all()`,
                                          every value of the class in table order
                                          (the postfix is no name: it is left out);
+                                         `events` says the values are the types
+                                         of a widget's events (dispatchEvent,
+                                         addEventListener), which carry what
+                                         their event classes hold: its rows
+                                         declare no body;
                                          `ids` says the values are ids the code
                                          looks up, not notification, event or
                                          registry names: tools/namecheck does not
@@ -79,7 +84,7 @@ _IDENT = r"[A-Za-z_][A-Za-z0-9_]*"
 _STRING = r'"((?:[^"\\]|\\["\\])*)"'
 _NAMESPACE = re.compile(rf"namespace\s+({_IDENT}(?:::{_IDENT})*)$")
 _INCLUDE = re.compile(r'include\s+("[^"]+"|<[^>]+>)$')
-_CLASS = re.compile(rf"(class|struct)\s+({_IDENT})((?:\s+(?:qualified|all|ids))*)(?:\s*:\s*({_IDENT}(?:::{_IDENT})*))?$")
+_CLASS = re.compile(rf"(class|struct)\s+({_IDENT})((?:\s+(?:qualified|all|ids|events))*)(?:\s*:\s*({_IDENT}(?:::{_IDENT})*))?$")
 _FREE = re.compile(r"constants$")
 _POSTFIX = re.compile(rf"postfix\s+{_STRING}(?:\s+as\s+({_IDENT}))?$")
 _CONSTANT = re.compile(rf"({_IDENT})\s+{_STRING}(?:\s*:\s*(.*?))?(?:\s+(unsent|unheard|unused)\s+{_STRING})?$")
@@ -119,6 +124,7 @@ class Group:
     comments: list
     base: str = ""  # the class of names it derives from, "" for none
     ids: bool = False  # its values are ids, not names the name check owns
+    events: bool = False  # its values are a widget's event types, whose events carry what they carry
     constants: list = field(default_factory=list)
 
 
@@ -177,7 +183,7 @@ def parse(path, text):
             if len(set(options)) != len(options):
                 raise TableError(f"{where}: an option given twice")
             group = Group(m.group(1), m.group(2), "qualified" in options, "all" in options, comments,
-                          base=m.group(4) or "", ids="ids" in options)
+                          base=m.group(4) or "", ids="ids" in options, events="events" in options)
             comments = []
             postfix = ""
             table.groups.append(group)
@@ -282,6 +288,9 @@ def message_type(body):
 
 
 def add_constant(group, constant):
+    if group.events and constant.body:
+        raise TableError(f"{constant.where}: {constant.name} is a widget's event type: its event carries what it "
+                         "carries, and the row declares no body")
     if any(c.name == constant.name for c in group.constants):
         raise TableError(f"{constant.where}: {constant.name} declared twice in class {group.name}")
     group.constants.append(constant)

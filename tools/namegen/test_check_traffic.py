@@ -82,6 +82,9 @@ class TrafficTest(unittest.TestCase):
              "ANames::OPEN is never heard"),
             ({"src/a/M.cpp": HEARS + "void f() { sendNotification(ANames::SHOW); Popup p(ANames::OPEN); }\n"},
              "uses the check cannot classify: src/a/M.cpp:3 (in p())"),
+            # a message says its body; a widget's event carries none
+            ({"src/a/M.cpp": HEARS + SENDS + "void f() { sendNotification(ANames::BARE); registerCommand(ANames::BARE, c); }\n"},
+             "src/a/ANames.names:7: ANames::BARE declares no body"),
             # a use the check cannot classify is named, and counts as nothing
             ({"src/a/M.cpp": HEARS + "void f() { sendNotification(ANames::SHOW); mystery(ANames::OPEN); }\n"},
              "uses the check cannot classify: src/a/M.cpp:3 (in mystery())"),
@@ -89,9 +92,17 @@ class TrafficTest(unittest.TestCase):
             ({"src/a/M.cpp": HEARS + "void f() { sendNotification(ANames::SHOW); sendNotification(Other::OPEN); }\n"},
              "src/a/M.cpp:3 (Other:: names no table class in this file)"),
         ]
+        events = "void v() { dispatchEvent(AEvents::PLAYED); addEventListener(AEvents::PLAYED, this, h); }\n"
+        cases.append(({"src/a/M.cpp": HEARS + SENDS + events}, ""))
         for files, named in cases:
             with self.subTest(files=files):
-                run = run_check(files)
+                if "BARE" in str(files):
+                    table = TABLE + 'BARE "bare"\n'
+                elif "AEvents" in str(files):
+                    table = TABLE + 'class AEvents events\nPLAYED "played"\n'
+                else:
+                    table = TABLE
+                run = run_check(files, table)
                 self.assertEqual(run.returncode, 1 if named else 0, run.stdout + run.stderr)
                 self.assertIn(named, run.stdout)
 

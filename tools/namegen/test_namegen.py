@@ -98,6 +98,14 @@ class RenderTest(unittest.TestCase):
         self.assertFalse(namegen.parse("t.names", 'namespace vx\nclass M\nNONE "none"\n').groups[0].ids)
         self.assertEqual(namegen.render(ids), namegen.render(namegen.parse("t.names", 'namespace vx\nclass M\nNONE "none"\n')))
 
+    def test_a_class_of_widget_events_is_written_as_any_other_and_declares_no_body(self):
+        events = namegen.parse("t.names", 'namespace vx\nclass E events\nPLAY "play"\n')
+        self.assertTrue(events.groups[0].events)
+        self.assertEqual(namegen.render(events), namegen.render(namegen.parse("t.names", 'namespace vx\nclass E\nPLAY "play"\n')))
+        with self.assertRaises(namegen.TableError) as raised:
+            namegen.parse("t.names", 'namespace vx\nclass E events\nPLAY "play" : none\n')
+        self.assertIn("t.names:3: PLAY is a widget's event type", str(raised.exception))
+
     def test_all_lists_every_value_but_the_other_names(self):
         table = namegen.parse("t.names", 'namespace vx\nclass M all qualified\nA "a"\nB "b"\nC = A\n')
         header = namegen.render(table)
