@@ -7,6 +7,7 @@
 
 #include "platform/ui/Effect.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "platform/ui/PaintedText.h"
 
 #include "platform/media/VideoView.h"
@@ -17,7 +18,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QListView>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,7 +39,29 @@ const QColor INK(30, 30, 40);
 // The faults a copy of the screen gets.
 enum class Fault {
     None, DeadButton, EmptyPopup, ControlOutside, TextAsBackground, CutText, CoveredVideo, BlackVideo, StillVideo,
-    PaintedCut, PaintedLeftOut, PaintedAsBackground
+    PaintedCut, PaintedLeftOut, PaintedAsBackground, RowCut, RowLeftOut
+};
+
+// A list's row as the client's renderers paint one: its name, elided at its
+// box, through the row's state.
+class HallRow : public platform::ui::ItemRenderer {
+public:
+    explicit HallRow(Fault fault) : _fault(fault) {}
+    void paint(QPainter& painter, const platform::ui::ItemState& state, const QModelIndex& index) const override
+    {
+        if (_fault == Fault::RowLeftOut && index.row() == 1)
+            return;
+        painter.setPen(INK);
+        QRect box = state.rect.adjusted(4, 0, -4, 0);
+        if (_fault == Fault::RowCut)
+            box.setWidth(24);
+        platform::ui::drawRowText(painter, state, box, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString(),
+                                  Qt::ElideRight);
+    }
+    int heightForWidth(const QModelIndex&, int) const override { return 24; }
+
+private:
+    Fault _fault;
 };
 
 // Two tabs that paint their own names, as a phone's tab bar does.
@@ -101,6 +127,13 @@ public:
         auto* moving = new QLabel(QStringLiteral("  Spring news"), ticker);
         moving->resize(moving->sizeHint().width(), 30);
         moving->move(ticker->width() - 5, 0);
+        // A list of halls taller than its place, which scrolls.
+        halls = new platform::ui::List(this);
+        halls->setGeometry(340, 100, 130, 60);
+        hallNames.setStringList({QStringLiteral("Hall A"), QStringLiteral("Hall B"), QStringLiteral("Hall C"),
+                                 QStringLiteral("Hall D"), QStringLiteral("Hall E")});
+        halls->setModel(&hallNames);
+        halls->setItemRenderer(std::make_shared<HallRow>(fault));
 
         change = new QPushButton(QStringLiteral("Next"), this);
         change->setGeometry(10, 50, 100, 30);
@@ -169,6 +202,8 @@ public:
 
     QLabel* title;
     PaintedTabs* tabs;
+    platform::ui::List* halls;
+    QStringListModel hallNames;
     QPushButton* change;
     QPushButton* open;
     QPushButton* menu;
@@ -407,6 +442,8 @@ TEST_F(ScreenChecksTest, textAViewPaintsItselfIsReadLikeALabels)
         {Fault::PaintedCut, QStringLiteral("About"), QStringLiteral("is drawn cut to 'A")},
         {Fault::PaintedLeftOut, QStringLiteral("Speakers"), QStringLiteral("is drawn nowhere")},
         {Fault::PaintedAsBackground, QStringLiteral("About"), QStringLiteral("is drawn in nearly its background's colour")},
+        {Fault::RowCut, QStringLiteral("Hall A"), QStringLiteral("is drawn cut to '")},
+        {Fault::RowLeftOut, QStringLiteral("Hall B"), QStringLiteral("is drawn nowhere")},
     };
     for (const Case& c : cases) {
         show(c.fault);
@@ -417,6 +454,25 @@ TEST_F(ScreenChecksTest, textAViewPaintsItselfIsReadLikeALabels)
         EXPECT_TRUE(found) << int(c.fault) << ": " << faults.join(u'\n').toStdString();
         TearDown();
     }
+}
+
+// A list scrolled after its rows were painted reads each where it shows now.
+TEST_F(ScreenChecksTest, aScrolledListIsReadWhereItsRowsShow)
+{
+    show(Fault::None);
+    QScrollBar* bar = screen->halls->view()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTest::qWait(100);
+    const QStringList shown = screen->halls->textsToShow();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Hall C"), QStringLiteral("Hall D"), QStringLiteral("Hall E")}));
+    // The row half out of sight tells its text where the row shows now.
+    const QRect row = screen->halls->view()->visualRect(screen->hallNames.index(2));
+    const auto& painted = screen->halls->paintedTexts();
+    const auto c = std::find_if(painted.cbegin(), painted.cend(), [](const auto& t) { return t.whole == QStringLiteral("Hall C"); });
+    ASSERT_NE(c, painted.cend());
+    EXPECT_EQ(c->box.top(), row.top());
+    const QStringList faults = textFaults();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST_F(ScreenChecksTest, aVideoThatDoesNotPlayIsNamed)

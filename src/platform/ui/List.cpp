@@ -39,7 +39,19 @@ private:
     int _input = 0;
 };
 
+// Rows whose texts are kept at most; a list shows far fewer at once.
+constexpr qsizetype ROW_TEXTS_LIMIT = 512;
+
 } // namespace
+
+void drawRowText(QPainter& painter, const ItemState& state, const QRect& box, int flags, const QString& text,
+                 Qt::TextElideMode elide)
+{
+    const QString drawn = elide == Qt::ElideNone ? text : painter.fontMetrics().elidedText(text, elide, box.width());
+    painter.drawText(box, flags, drawn);
+    if (state.texts)
+        state.texts->add({box, flags, painter.font(), drawn, text});
+}
 
 ItemRenderer::~ItemRenderer() = default;
 
@@ -64,6 +76,12 @@ void ItemRendererDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     state.hovered = option.state & QStyle::State_MouseOver;
     state.enabled = option.state & QStyle::State_Enabled;
     state.pressed = index.row() == _pressedRow;
+    if (_rowTexts.size() >= ROW_TEXTS_LIMIT && !_rowTexts.contains(index.row()))
+        _rowTexts.clear();
+    RowTexts& told = _rowTexts[index.row()];
+    told.rect = option.rect;
+    told.texts.begin();
+    state.texts = &told.texts;
     painter->save();
     painter->setClipRect(option.rect);
     _renderer->paint(*painter, state, index);
@@ -99,6 +117,8 @@ List::~List() = default;
 void List::setModel(QAbstractItemModel* model)
 {
     _view->setModel(model);
+    if (auto* delegate = qobject_cast<ItemRendererDelegate*>(_view->itemDelegate()))
+        delegate->forgetRowTexts();
     _selected = -1;
     watchSelection();
 }
@@ -124,6 +144,44 @@ QString List::rowText(int row) const
     if (const auto* delegate = qobject_cast<const ItemRendererDelegate*>(_view->itemDelegate()))
         return delegate->renderer().text(index);
     return index.data(Qt::DisplayRole).toString();
+}
+
+const QList<PaintedText>& List::paintedTexts() const
+{
+    _painted.clear();
+    const auto* delegate = qobject_cast<const ItemRendererDelegate*>(_view->itemDelegate());
+    if (!delegate || !model())
+        return _painted;
+    const QRect sight = _view->viewport()->rect();
+    const QPoint offset = _view->viewport()->mapTo(this, QPoint());
+    for (auto it = delegate->rowTexts().cbegin(); it != delegate->rowTexts().cend(); ++it) {
+        const QRect row = _view->visualRect(model()->index(it.key(), _view->modelColumn()));
+        // A row out of sight, or laid out anew since it was painted, shows
+        // nothing of what it drew then.
+        if (it.key() >= model()->rowCount() || !row.intersects(sight) || row.size() != it->rect.size())
+            continue;
+        for (PaintedText text : it->texts.texts()) {
+            text.box.translate(row.topLeft() - it->rect.topLeft() + offset);
+            _painted.append(text);
+        }
+    }
+    return _painted;
+}
+
+QStringList List::textsToShow() const
+{
+    QStringList out;
+    if (!model() || _view->isHidden())
+        return out;
+    const QRect sight = _view->viewport()->rect();
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, _view->modelColumn());
+        if (_view->isRowHidden(row) || !_view->visualRect(index).intersects(sight))
+            continue;
+        if (const QString text = rowText(row); !text.trimmed().isEmpty())
+            out << text;
+    }
+    return out;
 }
 
 int List::selectedIndex() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/ui/Component.h"
+#include "platform/ui/PaintedText.h"
 
 #include <QAbstractItemDelegate>
+#include <QHash>
 #include <QModelIndex>
 #include <QPointer>
 #include <QRect>
@@ -24,7 +26,15 @@ struct ItemState {
     bool hovered = false;
     bool pressed = false; // held down by a finger or the mouse button
     bool enabled = true;
+    // Where the row tells the texts it draws (drawRowText does), for what
+    // reads the screen; null when nobody listens.
+    PaintedTexts* texts = nullptr;
 };
+
+// Draws a row's text in its box, elided at the box's width when elide asks,
+// and tells the row's listener what was drawn and what it stands for.
+void drawRowText(QPainter& painter, const ItemState& state, const QRect& box, int flags, const QString& text,
+                 Qt::TextElideMode elide = Qt::ElideNone);
 
 // Paints one row from the model's data and answers its height; one renderer
 // serves every row, so it keeps no per-row widgets (cache text layouts by
@@ -53,10 +63,20 @@ public:
     void setPressedRow(int row) { _pressedRow = row; }
     const ItemRenderer& renderer() const { return *_renderer; }
 
+    // The texts each row drew in its last paint, and where the row was then
+    // (a scroll moves painted rows without painting them again).
+    struct RowTexts {
+        QRect rect;
+        PaintedTexts texts;
+    };
+    const QHash<int, RowTexts>& rowTexts() const { return _rowTexts; }
+    void forgetRowTexts() { _rowTexts.clear(); }
+
 private:
     std::shared_ptr<const ItemRenderer> _renderer;
     QPointer<QListView> _view;
     int _pressedRow = -1;
+    mutable QHash<int, RowTexts> _rowTexts;
 };
 
 // The row of an ITEM_CLICK, and the rows before and after a CHANGE.
@@ -74,8 +94,10 @@ public:
 };
 
 // A vertical list over any QAbstractItemModel (not owned), painted row by
-// row by an item renderer, with single selection and kinetic scrolling.
-class List : public Component {
+// row by an item renderer, with single selection and kinetic scrolling. It
+// tells the texts its rows drew, as a view that paints its own does: each
+// row in sight is there to show its renderer's text.
+class List : public Component, public PaintsTexts {
     Q_OBJECT
 public:
     static constexpr const char* ITEM_CLICK = "itemClick"; // ListEvent
@@ -101,6 +123,9 @@ public:
     // The row held down now; -1 for none.
     int pressedRow() const { return _pressed; }
 
+    const QList<PaintedText>& paintedTexts() const override;
+    QStringList textsToShow() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +141,7 @@ private:
     int _selected = -1;
     int _pressed = -1;
     bool _quiet = false;
+    mutable QList<PaintedText> _painted;
 };
 
 } // namespace vx::platform::ui

@@ -88,6 +88,11 @@ PaintedRow::Texts PaintedRow::textsFor(const QModelIndex& index, int width) cons
     return texts;
 }
 
+QString PaintedRow::text(const QModelIndex& index) const
+{
+    return index.data(_roles.title).toString();
+}
+
 int PaintedRow::heightForWidth(const QModelIndex& index, int width) const
 {
     const Texts texts = textsFor(index, textWidth(index, width));
@@ -117,16 +122,24 @@ void PaintedRow::paint(QPainter& p, const ItemState& state, const QModelIndex& i
         icon.paint(&p, iconRect, Qt::AlignCenter, state.enabled ? QIcon::Normal : QIcon::Disabled);
         x += _st.iconSize.width() + _st.spacing;
     }
-    const Texts texts = textsFor(index, textWidth(index, state.rect.width()));
+    const int width = textWidth(index, state.rect.width());
+    const Texts texts = textsFor(index, width);
     int y = content.top() + qMax(0, (content.height() - texts.height) / 2);
+    const auto tell = [&](const QStaticText& text, const QFont& font) {
+        if (state.texts)
+            state.texts->add({QRect(x, y, width, qCeil(text.size().height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                              font, text.text(), text.text()});
+    };
     p.setFont(_st.titleFont);
     p.setPen(_st.title);
     p.drawStaticText(x, y, texts.title);
+    tell(texts.title, _st.titleFont);
     if (texts.detail) {
         y += qCeil(texts.title.size().height()) + _st.lineGap;
         p.setFont(_st.detailFont);
         p.setPen(_st.detail);
         p.drawStaticText(x, y, *texts.detail);
+        tell(*texts.detail, _st.detailFont);
     }
 }
 

@@ -51,6 +51,7 @@ public:
 
     void paint(QPainter& painter, const ItemState& state, const QModelIndex& index) const override;
     int heightForWidth(const QModelIndex& index, int width) const override;
+    QString text(const QModelIndex& index) const override;
 
     const RowStyle& style() const { return _st; }
     // How many texts have been laid out so far.

@@ -28,6 +28,8 @@ public:
     void begin() { _texts.clear(); }
     void draw(QPainter& painter, const QRect& box, int flags, const QString& drawn, const QString& whole);
     void draw(QPainter& painter, const QRect& box, int flags, const QString& text) { draw(painter, box, flags, text, text); }
+    // A text drawn some other way (a laid-out static text).
+    void add(PaintedText text) { _texts.append(std::move(text)); }
     const QList<PaintedText>& texts() const { return _texts; }
 
 private:

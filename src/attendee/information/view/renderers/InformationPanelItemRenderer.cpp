@@ -67,8 +67,7 @@ void InformationPanelItemRenderer::paint(QPainter& p, const platform::ui::ItemSt
     p.setFont(_st.font);
     p.setPen(_st.text);
     const QRect text(x, row.y(), std::max(0, row.right() - x - _st.spacing), row.height());
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(_st.font).elidedText(content.label, Qt::ElideRight, text.width()));
+    platform::ui::drawRowText(p, state, text, Qt::AlignLeft | Qt::AlignVCenter, content.label, Qt::ElideRight);
     p.restore();
 }
 

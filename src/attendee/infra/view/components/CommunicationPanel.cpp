@@ -92,7 +92,7 @@ public:
         painter.setFont(_st.text.font);
         painter.setPen(_st.text.color);
         // A label wider than its row goes on to a second line, not past the edge.
-        painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, index.data().toString());
+        ui::drawRowText(painter, state, content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, index.data().toString());
         const bool separator = _subMenu ? (first || !last) : !last;
         if (separator) {
             painter.setPen(_st.separator);

@@ -30,8 +30,8 @@ public:
         painter.fillRect(state.rect, state.selected || state.hovered ? _st.selectedRow : fill);
         painter.setFont(_st.text.font);
         painter.setPen(_st.text.color);
-        painter.drawText(state.rect.marginsRemoved(_st.padding), Qt::AlignLeft | Qt::AlignVCenter,
-                         index.data().toString());
+        platform::ui::drawRowText(painter, state, state.rect.marginsRemoved(_st.padding), Qt::AlignLeft | Qt::AlignVCenter,
+                                  index.data().toString());
     }
     int heightForWidth(const QModelIndex&, int) const override { return _st.rowHeight; }
 

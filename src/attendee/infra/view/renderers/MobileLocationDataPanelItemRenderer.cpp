@@ -23,8 +23,8 @@ void MobileLocationDataPanelItemRenderer::paint(QPainter& painter, const platfor
     painter.fillRect(QRect(row.left(), row.top() + row.height() / 2, row.width(), row.height() / 2), lower);
     painter.setFont(_st.label.font);
     painter.setPen(_st.label.color);
-    painter.drawText(row.marginsRemoved(_st.label.padding), static_cast<int>(_st.label.alignment),
-                     index.data(Qt::DisplayRole).toString());
+    platform::ui::drawRowText(painter, state, row.marginsRemoved(_st.label.padding), static_cast<int>(_st.label.alignment),
+                              index.data(Qt::DisplayRole).toString());
     painter.restore();
 }
 

@@ -86,8 +86,8 @@ void MonitoringItemRenderer::paint(QPainter& painter, const ui::ItemState& state
     const QRect visitors(stakeholders.left() - _st.countWidth, r.top(), _st.countWidth, r.height());
     painter.setPen(_st.text);
     painter.setFont(_st.countFont);
-    painter.drawText(visitors, Qt::AlignRight | Qt::AlignVCenter, c.visitorsCount);
-    painter.drawText(stakeholders, Qt::AlignRight | Qt::AlignVCenter, c.stakeHoldersCount);
+    ui::drawRowText(painter, state, visitors, Qt::AlignRight | Qt::AlignVCenter, c.visitorsCount);
+    ui::drawRowText(painter, state, stakeholders, Qt::AlignRight | Qt::AlignVCenter, c.stakeHoldersCount);
     r.setRight(visitors.left() - _st.padding);
     painter.setFont(_st.font);
     if (c.live) {
@@ -95,12 +95,11 @@ void MonitoringItemRenderer::paint(QPainter& painter, const ui::ItemState& state
                                                                               QStringLiteral("LIVE"));
         const int w = painter.fontMetrics().horizontalAdvance(badge) + _st.padding;
         painter.setPen(_st.live);
-        painter.drawText(QRect(r.right() - w, r.top(), w, r.height()), Qt::AlignRight | Qt::AlignVCenter, badge);
+        ui::drawRowText(painter, state, QRect(r.right() - w, r.top(), w, r.height()), Qt::AlignRight | Qt::AlignVCenter, badge);
         r.setRight(r.right() - w - _st.padding);
         painter.setPen(_st.text);
     }
-    painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(c.name, Qt::ElideRight, r.width()));
+    ui::drawRowText(painter, state, r, Qt::AlignLeft | Qt::AlignVCenter, c.name, Qt::ElideRight);
 }
 
 int MonitoringItemRenderer::heightForWidth(const QModelIndex&, int) const

@@ -103,7 +103,8 @@ void NowLiveAttendeeItemRenderer::paint(QPainter& painter, const platform::ui::I
         painter.fillRect(header, _st.headerFill);
         painter.setFont(_st.headerFont);
         painter.setPen(_st.header);
-        painter.drawText(header.marginsRemoved(_st.padding), Qt::AlignLeft | Qt::AlignVCenter, content.listLabel);
+        platform::ui::drawRowText(painter, state, header.marginsRemoved(_st.padding), Qt::AlignLeft | Qt::AlignVCenter,
+                                  content.listLabel);
         rect.setTop(header.bottom() + 1);
     }
     const QRect body = rect.marginsRemoved(_st.padding);
@@ -123,8 +124,7 @@ void NowLiveAttendeeItemRenderer::paint(QPainter& painter, const platform::ui::I
     painter.setFont(_st.nameFont);
     painter.setPen(_st.name);
     const QRect name(QPoint(x, body.top()), QPoint(live.left() - _st.spacing, body.bottom()));
-    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(content.labelDisplay, Qt::ElideRight, name.width()));
+    platform::ui::drawRowText(painter, state, name, Qt::AlignLeft | Qt::AlignVCenter, content.labelDisplay, Qt::ElideRight);
     painter.setPen(_st.separator);
     painter.drawLine(state.rect.bottomLeft(), state.rect.bottomRight());
     painter.restore();
@@ -183,11 +183,10 @@ void NowLiveItemRenderer::paint(QPainter& painter, const platform::ui::ItemState
     const QRect text(QPoint(badge.right() + 1 + _st.spacing, body.top()), QPoint(arrow.left() - _st.spacing, body.bottom()));
     painter.setFont(_st.nameFont);
     painter.setPen(_st.name);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop,
-                     painter.fontMetrics().elidedText(content.title, Qt::ElideRight, text.width()));
+    platform::ui::drawRowText(painter, state, text, Qt::AlignLeft | Qt::AlignTop, content.title, Qt::ElideRight);
     painter.setFont(_st.statusFont);
     painter.setPen(_st.status);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignBottom, content.webcastStatus);
+    platform::ui::drawRowText(painter, state, text, Qt::AlignLeft | Qt::AlignBottom, content.webcastStatus);
     painter.restore();
 }
 

@@ -91,15 +91,15 @@ void paintVenueTreeRowEnd(QPainter& painter, const platform::ui::ItemState& stat
     if (badgeSpace) {
         if (live) {
             painter.setPen(look.live);
-            painter.drawText(QRect(right - look.badgeWidth, top, look.badgeWidth, h), Qt::AlignCenter,
-                             infra::caption("attendee.nowlive.badge", "LIVE"));
+            platform::ui::drawRowText(painter, state, QRect(right - look.badgeWidth, top, look.badgeWidth, h), Qt::AlignCenter,
+                                      infra::caption("attendee.nowlive.badge", "LIVE"));
         }
         right -= look.badgeWidth;
     }
     painter.setPen(look.text);
     painter.setFont(look.font);
     const QRect box(x, top, qMax(0, right - x), h);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, painter.fontMetrics().elidedText(name, Qt::ElideRight, box.width()));
+    platform::ui::drawRowText(painter, state, box, Qt::AlignLeft | Qt::AlignVCenter, name, Qt::ElideRight);
 }
 
 } // namespace vx::attendee::personalMap

@@ -50,7 +50,10 @@ public:
             const QRect r = _grid->tileRect(i).translated(-_grid->horizontalScrollPosition(), 0);
             if (!r.intersects(state.rect))
                 continue;
-            _grid->_renderer->paint(painter, r, _grid->itemAt(i), i == _grid->_selected, _grid->view()->viewport());
+            ItemState tile = state;
+            tile.rect = r;
+            tile.selected = i == _grid->_selected;
+            _grid->_renderer->paint(painter, tile, _grid->itemAt(i), _grid->view()->viewport());
         }
     }
     int heightForWidth(const QModelIndex&, int) const override

@@ -2,6 +2,7 @@
 
 #include "common/infra/model/CheckArrayCollection.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/List.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -24,8 +25,9 @@ namespace vx::attendee::networking {
 class PeopleTileRenderer {
 public:
     virtual ~PeopleTileRenderer() = default;
-    // surface: the widget to repaint when a picture it asked for arrives.
-    virtual void paint(QPainter& painter, const QRect& rect, const QVariant& item, bool selected,
+    // The tile's place and state come as a row's do; surface: the widget to
+    // repaint when a picture it asked for arrives.
+    virtual void paint(QPainter& painter, const platform::ui::ItemState& tile, const QVariant& item,
                        QWidget* surface) const = 0;
 };
 

@@ -153,10 +153,12 @@ SearchVisitorsTile SearchVisitorsItemRenderer::tileFor(const QVariant& item,
     return tile;
 }
 
-void SearchVisitorsItemRenderer::paint(QPainter& p, const QRect& rect, const QVariant& item, bool selected,
+void SearchVisitorsItemRenderer::paint(QPainter& p, const platform::ui::ItemState& state, const QVariant& item,
                                        QWidget* surface) const
 {
     const SearchVisitorsTile tile = this->tile(item);
+    const QRect& rect = state.rect;
+    const bool selected = state.selected;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -224,7 +226,7 @@ void SearchVisitorsItemRenderer::paint(QPainter& p, const QRect& rect, const QVa
             p.fillPath(b, _st.badge);
             p.setFont(_st.badgeFont);
             p.setPen(_st.badgeText);
-            p.drawText(badge, Qt::AlignCenter, QStringLiteral("1st"));
+            platform::ui::drawRowText(p, state, badge, Qt::AlignCenter, QStringLiteral("1st"));
         }
     }
     const int left = picture.right() + 1 + _st.gap;
@@ -246,8 +248,8 @@ void SearchVisitorsItemRenderer::paint(QPainter& p, const QRect& rect, const QVa
         const QFontMetrics metrics(*fonts[i]);
         p.setFont(*fonts[i]);
         p.setPen(colours[i]);
-        p.drawText(QRect(left, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   metrics.elidedText(lines[i], Qt::ElideRight, width));
+        platform::ui::drawRowText(p, state, QRect(left, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                                  lines[i], Qt::ElideRight);
         y += metrics.height() + _st.lineGap;
     }
     p.restore();

@@ -92,7 +92,7 @@ public:
                                       const common::networking::NetworkingVisitorRepositoryI* repository);
     // What this renderer's tile shows for the item.
     SearchVisitorsTile tile(const QVariant& item) const { return tileFor(item, _repository.lock().get()); }
-    void paint(QPainter& painter, const QRect& rect, const QVariant& item, bool selected,
+    void paint(QPainter& painter, const platform::ui::ItemState& tile, const QVariant& item,
                QWidget* surface) const override;
 
     const SearchVisitorsItemRendererStyle& style() const { return _st; }

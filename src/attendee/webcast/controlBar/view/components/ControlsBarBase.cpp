@@ -35,8 +35,8 @@ public:
         painter.fillRect(state.rect, state.selected ? st.rowSelected : st.calloutFill);
         painter.setFont(st.rowText.font);
         painter.setPen(st.rowText.color);
-        painter.drawText(state.rect.marginsRemoved(st.rowText.padding), Qt::AlignLeft | Qt::AlignVCenter,
-                         index.data().toString());
+        platform::ui::drawRowText(painter, state, state.rect.marginsRemoved(st.rowText.padding), Qt::AlignLeft | Qt::AlignVCenter,
+                                  index.data().toString());
     }
     int heightForWidth(const QModelIndex&, int) const override { return ControlBarStyle::standard().rowHeight; }
 };
