@@ -52,7 +52,8 @@ const SearchVisitorsViewStyle& SearchVisitorsViewStyle::standard()
             .tileHeight = scaled(64),
             .tileGap = scaled(6),
             .columns = 4,
-            .preferredWidth = scaled(700),
+            // Four tiles wide enough for a whole name and company.
+            .preferredWidth = scaled(860),
             .titleHeight = scaled(60),
             .bottomRoom = scaled(40),
             .suggestionsMaxHeight = scaled(385),
@@ -103,6 +104,8 @@ void SearchVisitorsView::createChildren()
     layout.rowHeight = _st.tileHeight;
     layout.horizontalGap = _st.tileGap;
     layout.verticalGap = _st.tileGap;
+    // The first row's edge clear of the search title's rule above it.
+    layout.paddingTop = _st.tileGap;
     if (_renderer)
         _list->setItemRenderer(_renderer);
     _list->setSelectionDisabled(isListSelectionDisabled);
@@ -311,7 +314,7 @@ QList<infra::TitleWindowButtonObject> SearchVisitorsView::popupButtons() const
 QSize SearchVisitorsView::sizeHint() const
 {
     const PeopleTileLayout* l = _list ? &_list->tileLayout() : nullptr;
-    const int grid = l ? l->requestedRowCount * l->rowHeight + (l->requestedRowCount - 1) * l->verticalGap
+    const int grid = l ? l->paddingTop + l->requestedRowCount * l->rowHeight + (l->requestedRowCount - 1) * l->verticalGap
                        : 5 * _st.tileHeight;
     const int title = _searchTitle ? _searchTitle->heightForWidth(_st.preferredWidth) : _st.titleHeight;
     return {_st.preferredWidth, title + grid + _st.padding.bottom() + _st.bottomRoom};
