@@ -158,13 +158,12 @@ void SearchVisitorsItemRenderer::paint(QPainter& p, const platform::ui::ItemStat
 {
     const SearchVisitorsTile tile = this->tile(item);
     const QRect& rect = state.rect;
-    const bool selected = state.selected;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath outline;
     outline.addRoundedRect(box, _st.cornerRadius, _st.cornerRadius);
-    p.fillPath(outline, tile.empty ? _st.emptyFill : selected ? _st.selectedFill : _st.fill);
+    p.fillPath(outline, tile.empty ? _st.emptyFill : state.selected ? _st.selectedFill : _st.fill);
     p.setPen(QPen(_st.stroke, 1));
     p.drawPath(outline);
     if (tile.empty) {
