@@ -67,7 +67,10 @@ Table format (TOML):
   handler = "..."                   # default: Name + "HandlerInterface"
   [[service.push]]
   type = "RepEnteredBooth"
-  payload = "RepFDTO"               # omitted: payload not read
+  payload = "RepFDTO"               # required: a record or a field type (object for a
+                                    # body the client does not decode), or "none" for a
+                                    # message that carries nothing; a listener of a
+                                    # "none" message gets the raw data value
   listener = true                   # RepEnteredBoothListenerInterface; or a name, which
                                     # several types of the service may share (one
                                     # interface, one method per type)
@@ -221,7 +224,7 @@ class Operation:
 @dataclass
 class Push:
     type: str
-    payload: Type | None
+    payload: Type | None  # None: the message carries nothing ("none")
     listener: str | None
     clears: str | None
     nonempty: list  # field path to a list that must hold an item
@@ -525,7 +528,9 @@ def parse_service(table: Table, doc: dict, data: dict) -> Service:
         pwhere = f"{where}: push '{ptype}'"
         if any(x.type == ptype for x in pushes):
             raise TableError(f"{pwhere}: type is listed twice")
-        payload = parse_type(pwhere + ": payload", p["payload"]) if "payload" in p else None
+        if "payload" not in p:
+            raise TableError(f"{pwhere}: no payload (name what the message carries, or \"none\")")
+        payload = None if p["payload"] == "none" else parse_type(pwhere + ": payload", p["payload"])
         listener = p.get("listener", False)
         if listener is True:
             listener = ptype + "ListenerInterface"

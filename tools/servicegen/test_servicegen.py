@@ -81,6 +81,9 @@ class GeneratorTest(unittest.TestCase):
             "handler named like a record": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
                                             '[[service.operation]]\nname = "op"\nhandler = "FlashDTO"\n',
                                             "class vx::flashproxy::FlashDTO is emitted twice"),
+            "push without payload": (BASE + '\n[service]\ninterface = "XServiceInterface"\nregistry = "X_PROXY"\n'
+                                     '[[service.push]]\ntype = "ThingChanged"\nlistener = true\n',
+                                     "infra.toml: service: push 'ThingChanged': no payload"),
         }
         for what, (text, message) in cases.items():
             with self.subTest(what):
@@ -172,6 +175,7 @@ class GeneratorTest(unittest.TestCase):
             on_fault = "connection lost"
             [[service.push]]
             type = "ThingChanged"
+            payload = "none"
             listener = true
             """}
 
@@ -346,7 +350,8 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn("namespace vx::flashproxy::fms {\nstruct FMSClusterFDTO;", handlers)
         self.assertIn("const std::shared_ptr<::vx::flashproxy::fms::FMSClusterFDTO>& result", handlers)
 
-    # One listener interface may serve two pushed types: one class, one method per type.
+    # One listener interface may serve two pushed types: one class, one method per type. A push
+    # declared to carry nothing hands its listener the raw data value, one with a record the record.
     def test_one_listener_for_two_pushed_types(self):
         out = self.generate({"x.toml": """
             package = "com.kestrova.proxy.flashproxy.features.x.pub"
@@ -360,15 +365,21 @@ class GeneratorTest(unittest.TestCase):
             listener = "FileChangedListenerInterface"
             [[service.push]]
             type = "FileRemoved"
+            payload = "none"
             listener = "FileChangedListenerInterface"
             [[service.push]]
             type = "Other"
+            payload = "none"
             listener = true
             """})
         listeners = (out / "proxy/flashproxy/features/x/pub/handlers/XServiceInterfaceListeners.h").read_text()
         self.assertEqual(listeners.count("class FileChangedListenerInterface {"), 1)
-        self.assertIn("virtual void handleFileAddedMessage(", listeners)
-        self.assertIn("virtual void handleFileRemovedMessage(", listeners)
+        message = "const std::shared_ptr<::vx::flashproxy::ServerMessage>& message"
+        self.assertIn(f"virtual void handleFileAddedMessage({message}, "
+                      "const std::shared_ptr<::vx::flashproxy::FlashDTO>& data) = 0;", listeners)
+        self.assertIn(f"virtual void handleFileRemovedMessage({message}, "
+                      "const ::vx::platform::amf::Value& data) = 0;", listeners)
+        self.assertIn('#include "platform/amf/Value.h"', listeners)
         self.assertIn("class OtherListenerInterface {", listeners)
 
     # Two services in different packages may each have a handler interface of the same name;
