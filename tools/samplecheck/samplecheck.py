@@ -260,16 +260,30 @@ def check_sent_forms(answers, records, operations, types, known):
 
 
 def heard_pushes(tables=SERVICE_TABLES):
-    """{(destination, message type): the record name it carries, or None}."""
+    """{(destination, message type): (the record it carries, the names of that
+    record and of the records extending it)}, or None for a body that names no
+    record (a field type, object, none)."""
+    docs = [tomllib.loads(path.read_text(encoding="utf-8")) for path in sorted(tables.glob("*.toml"))]
+    bases = {record["name"]: None if record.get("plain") else record.get("base", doc.get("base"))
+             for doc in docs for record in doc.get("record", [])}
+
+    def extends(name, record):
+        for _ in range(16):
+            if name == record:
+                return True
+            name = bases.get(name)
+        return False
+
     heard = {}
-    for path in sorted(tables.glob("*.toml")):
-        table = tomllib.loads(path.read_text(encoding="utf-8"))
-        service = table.get("service")
+    for doc in docs:
+        service = doc.get("service")
         if not isinstance(service, dict):
             continue
         for push in service.get("push", []):
-            payload = push.get("payload")
-            heard[(service.get("interface"), push.get("type"))] = payload.split()[-1] if payload else None
+            record = (push.get("payload") or "").split()[-1:]
+            record = record[0] if record and record[0] in bases else None
+            heard[(service.get("interface"), push.get("type"))] = \
+                (record, {n for n in bases if extends(n, record)}) if record else None
     return heard
 
 
@@ -375,9 +389,9 @@ def check_pushes(pushes, records, documents, heard):
             if kind not in heard:
                 faults.append(f"push {name}: no stub hears {kind[1]} on {kind[0]}")
                 continue
-            record = heard[kind]
+            record, carried = heard[kind] or (None, set())
             if record and isinstance(body, dict) and "$alias" in body \
-                    and not alias_of(body).endswith("." + record):
+                    and alias_of(body).rsplit(".", 1)[-1] not in carried:
                 faults.append(f"push {name}: {kind[1]} carries a {record}, not a {alias_of(body)}")
         if alias_of(body).endswith(SLIDE_MARK_ALIAS):
             deck, slide = deck_id(body, records), body.get("slideIndex")

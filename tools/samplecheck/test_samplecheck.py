@@ -33,9 +33,9 @@ FORM = "com.kestrova.proxy.flashproxy.features.exhibition.pub.RegFormFDTO"
 FIELD = "com.kestrova.proxy.flashproxy.features.exhibition.pub.FormFieldFDTO"
 OPTION = "com.kestrova.proxy.flashproxy.features.exhibition.pub.FieldOptionFDTO"
 # The pushes the client hears, as the services' tables name them.
-HEARD = {("MessageBoardServiceInterface", "ShowMessage"): "MessageFDTO",
+HEARD = {("MessageBoardServiceInterface", "ShowMessage"): ("MessageFDTO", {"MessageFDTO"}),
          ("BroadcastServiceInterface", "CuePoint"): None,
-         ("SlideshowServiceInterface", "AddSlideshow"): "SlideshowFDTO"}
+         ("SlideshowServiceInterface", "AddSlideshow"): ("SlideshowFDTO", {"SlideshowFDTO"})}
 
 
 def name(text):
@@ -325,8 +325,10 @@ class SampleCheckTest(unittest.TestCase):
     def test_the_client_hears_the_samples_pushes(self):
         # The tables the check reads name the announcement and the slide mark.
         heard = samplecheck.heard_pushes()
-        self.assertEqual(heard.get(("MessageBoardServiceInterface", "ShowMessage")), "MessageFDTO")
-        self.assertIn(("BroadcastServiceInterface", "CuePoint"), heard)
+        self.assertEqual(heard.get(("MessageBoardServiceInterface", "ShowMessage")), ("MessageFDTO", {"MessageFDTO"}))
+        record, carried = heard[("BroadcastServiceInterface", "CuePoint")]
+        self.assertEqual(record, "FlashDTO")
+        self.assertIn("SlideTimelineMarkFDTO", carried)
 
     def test_files_beside_the_sample(self):
         # A clip that run-sample no longer makes, a template without its layout.
