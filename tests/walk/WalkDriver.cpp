@@ -87,8 +87,18 @@ QString shownText(const QWidget* widget)
         return e->placeholderText().isEmpty() ? e->text() : e->placeholderText();
     if (!widget->accessibleName().isEmpty())
         return widget->accessibleName();
+    // What scrolls inside it is its content, not its name: a forum window
+    // would take the name of the newest thread, and change it when the
+    // walk's own post comes in.
+    const auto scrolls = [widget](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != widget; p = p->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea*>(p))
+                return true;
+        }
+        return false;
+    };
     for (const auto* l : widget->findChildren<ui::Label*>()) {
-        if (l->isVisibleTo(widget) && !l->text().trimmed().isEmpty())
+        if (l->isVisibleTo(widget) && !l->text().trimmed().isEmpty() && !scrolls(l))
             return l->text();
     }
     return {};
